@@ -1,0 +1,58 @@
+#pragma once
+// The application object: owns the shared state and the open windows, delivers
+// internal commands to the topmost screen, and runs the main window.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.h"
+
+namespace tw {
+
+class AnalyzerWindow;
+
+using ScreenFactory =
+    std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
+
+class AnalyzerApp {
+ public:
+  static constexpr const char* kName = "Tidewell";
+
+  explicit AnalyzerApp(SharedState& state);
+  ~AnalyzerApp();
+  AnalyzerApp(const AnalyzerApp&) = delete;
+  AnalyzerApp& operator=(const AnalyzerApp&) = delete;
+
+  SharedState& State() { return state_; }
+
+  // Creates and shows the main window (the start-up steps run in its constructor).
+  AnalyzerWindow& CreateMainWindow();
+  AnalyzerWindow* MainWindow() const;
+  // The window on top: the newest open screen, or the main window.
+  AnalyzerWindow* Topmost() const;
+  const std::vector<AnalyzerWindow*> OpenWindows() const;
+
+  // Screen window types by state; a state with none registered opens a plain screen.
+  void RegisterScreen(int state, ScreenFactory factory);
+  // Constructs the screen for `state` over `parent` and makes its window.
+  AnalyzerWindow& OpenScreen(int state, AnalyzerWindow& parent, const std::string& caption);
+  // Closes a screen window: hidden at once, destroyed once control is back in the loop.
+  void CloseScreen(AnalyzerWindow& w);
+  // Delivers `id` to the topmost window at once.
+  void SendCommand(int id);
+
+  // Ends the program (main window closed).
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+  std::function<void()> onQuit;  // set by the program entry; tests may watch it
+
+ private:
+  SharedState& state_;
+  std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window
+  std::map<int, ScreenFactory> factories_;
+  bool quit_ = false;
+};
+
+}  // namespace tw

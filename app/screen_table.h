@@ -1,0 +1,31 @@
+#pragma once
+// What every screen state opens with: caption, menu, buttons and starting values.
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct ButtonDef {
+  int id;
+  const char* text;
+  int x, y, width, height;
+};
+
+struct ScreenDef {
+  int state;
+  const char* caption;
+  const char* menu;  // lower-case load name
+  std::vector<ButtonDef> buttons;
+  bool resetsTimePeriod;
+  int parentState;  // 0 for first-level screens, else the picker's state
+  int helpItem;     // the screen's own help command
+};
+
+// States 1..13; nullptr for any other.
+const ScreenDef* FindScreen(int state);
+// The main window's eleven buttons in creation order.
+const std::vector<ButtonDef>& MainButtons();
+// State opened by main-window button `id` (1000..1009).
+int StateForButton(int id);
+
+}  // namespace tw

@@ -1,0 +1,70 @@
+#pragma once
+// The draw history and the views derived from it: the full history in draw order,
+// the ring of the latest 208 draws with its header, and the chronological working
+// copy of the latest 208 draws plus the empty slot of the next draw.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/draw_record.h"
+
+namespace tw {
+
+inline constexpr int kRingSlots = 208;
+inline constexpr int kNextSlot = 209;  // RecentDraws slot of the next, not yet entered draw
+
+// Period tables, indexed by period k = 1..6 (index 0 unused).
+inline constexpr std::array<std::uint8_t, 7> PeriodFirstSlot = {0, 1, 105, 157, 183, 197, 209};
+inline constexpr std::array<std::uint8_t, 7> PeriodDrawCount = {0, 208, 104, 52, 26, 12, 0};
+inline constexpr std::array<std::uint8_t, 7> PeriodHalfCount = {0, 104, 52, 26, 13, 6, 0};
+
+// Ring record 0: byte 0 RingPosition, byte 1 RingLaps, bytes 2..6 reserved.
+struct RingHeader {
+  std::uint8_t RingPosition = 0;
+  std::uint8_t RingLaps = 0;
+  std::array<std::uint8_t, 5> reserved{};
+};
+
+struct DrawRing {
+  RingHeader header;
+  std::array<DrawRecord, kRingSlots + 1> slots{};  // slots[1..208]; slots[0] unused
+};
+
+class DrawStore {
+ public:
+  DrawStore() = default;
+  // Builds ring, header and recent draws from a full history of at least 208 valid draws.
+  // The caller validates; this asserts the precondition.
+  explicit DrawStore(std::vector<DrawRecord> history);
+
+  const std::vector<DrawRecord>& DrawHistory() const { return history_; }
+  const DrawRing& Ring() const { return ring_; }
+  std::int16_t TotalDraws() const { return totalDraws_; }
+  std::int16_t RingPosition() const { return ringPosition_; }
+  std::int16_t RingLaps() const { return ringLaps_; }
+
+  // RecentDraws slot 1..209: slot s is draw TotalDraws - 208 + s; slot 209 is seven zeros.
+  const DrawRecord& RecentDraws(int slot) const { return recent_[static_cast<std::size_t>(slot)]; }
+
+  // Corrects draw `index` (0-based) of the history; the ring and recent slots follow.
+  void ReplaceDraw(int index, const DrawRecord& record);
+  // Adds the next draw: history, ring position and laps, totals and recent slots follow.
+  void AppendDraw(const DrawRecord& record);
+
+  // True when the ring is exactly the last 208 draws of the history and the
+  // recent slots are those draws in order with an empty slot 209.
+  bool IsConsistent() const;
+
+ private:
+  // Start-up derivation: header into the globals, ring into the recent slots.
+  void DeriveRecent();
+
+  std::vector<DrawRecord> history_;
+  DrawRing ring_;
+  std::int16_t ringPosition_ = 0;
+  std::int16_t ringLaps_ = 0;
+  std::int16_t totalDraws_ = 0;
+  std::array<DrawRecord, kNextSlot + 1> recent_{};  // [1..209]; [0] unused
+};
+
+}  // namespace tw

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+namespace tw {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Color&) const = default;
+};
+
+// The palette of the whole program; half intensity is 127.
+inline constexpr Color LightGrey{192, 192, 192};
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color DarkGrey{127, 127, 127};
+inline constexpr Color Red{255, 0, 0};
+inline constexpr Color Maroon{127, 0, 0};
+inline constexpr Color Green{0, 255, 0};
+inline constexpr Color DarkGreen{0, 127, 0};
+inline constexpr Color Blue{0, 0, 255};
+inline constexpr Color Navy{0, 0, 127};
+inline constexpr Color Cyan{0, 255, 255};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color Orange{255, 127, 0};
+inline constexpr Color Magenta{255, 0, 255};
+inline constexpr Color Purple{127, 0, 127};
+inline constexpr Color Violet{127, 0, 255};
+inline constexpr Color White{255, 255, 255};  // the fresh context's background colour only
+
+}  // namespace tw

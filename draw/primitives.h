@@ -1,0 +1,27 @@
+#pragma once
+// The drawing operations every screen uses. Each creates its own pen (and brush),
+// selects it, draws, and selects the previous ones again before returning.
+#include <string>
+#include <string_view>
+
+#include "draw/canvas.h"
+
+namespace tw {
+
+void DrawLine(Canvas& dc, int x1, int y1, int x2, int y2, PenStyle style, int width, Color colour);
+// Rectangle outlined with a solid pen of `width`/`colour` and filled LightGrey.
+void DrawFilledBox(Canvas& dc, int left, int top, int right, int bottom, int width, Color colour);
+// Four lines (left,top)->(right,top)->(right,bottom)->(left,bottom)->(left,top); no fill.
+void DrawFrame(Canvas& dc, int left, int top, int right, int bottom, int width, Color colour);
+
+// TextOut with the text's own length as the character count.
+void Text(Canvas& dc, int x, int y, std::string_view s);
+
+// `v` in decimal, padded on the left with blanks to `n` characters; never cut.
+std::string RightAligned(long v, int n);
+// `v` rounded to `decimals` digits after the point, leading '-' when negative.
+std::string FixedPoint(double v, int decimals);
+// FixedPoint right-aligned in `n` characters; never cut.
+std::string FixedRight(double v, int n, int decimals);
+
+}  // namespace tw

@@ -1,0 +1,57 @@
+#pragma once
+// The pixel implementation of Canvas on an RGB image (the window's persistent surface).
+#include <QImage>
+#include <QString>
+
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kClientWidth = 638;
+inline constexpr int kClientHeight = 440;
+
+// A fresh 638 x 440 surface filled LightGrey.
+QImage NewSurface();
+
+class RasterCanvas final : public Canvas {
+ public:
+  explicit RasterCanvas(QImage& surface);  // fresh context state, no clip
+
+  Pen SelectPen(const Pen& pen) override;
+  Brush SelectBrush(const Brush& brush) override;
+  Pen SelectedPen() const override { return pen_; }
+  Brush SelectedBrush() const override { return brush_; }
+  void SetTextColor(Color c) override { text_ = c; }
+  Color TextColor() const override { return text_; }
+  void SetBkColor(Color c) override { bk_ = c; }
+  Color BkColor() const override { return bk_; }
+  void MoveTo(int x, int y) override { pos_ = {x, y}; }
+  void LineTo(int x, int y) override;
+  Point CurrentPosition() const override { return pos_; }
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void TextOut(int x, int y, const char* text, int count) override;
+  int TextWidth(const char* text, int count) const override;
+  int TextHeight() const override;
+  void SetClip(const std::vector<Rect>& rects) override;
+  void ClearClip() override;
+
+  Color PixelAt(int x, int y) const;
+
+ private:
+  void Plot(int x, int y, Color c);
+  bool InClip(int x, int y) const;
+
+  QImage& img_;
+  Pen pen_;
+  Brush brush_;
+  Color text_ = Black;
+  Color bk_ = White;
+  Point pos_;
+  bool clipped_ = false;
+  std::vector<Rect> clip_;
+};
+
+Color PixelOf(const QImage& img, int x, int y);
+bool SavePng(const QImage& img, const QString& path);
+
+}  // namespace tw

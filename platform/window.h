@@ -1,0 +1,129 @@
+#pragma once
+// A window object over Qt: fixed 638 x 440 client area with a persistent surface,
+// push buttons at pixel rectangles, a menu bar built from a table, a paint hook
+// with invalidation, immediate redraw, and a command table of its own that is
+// searched before the shared one.
+#include <QImage>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "platform/menu.h"
+
+class QWidget;
+class QPushButton;
+class QAction;
+class QMenuBar;
+
+namespace tw::platform {
+
+class TopLevelWidget;
+class SurfaceWidget;
+
+enum class WindowKind {
+  Main,    // caption, system menu and minimise box; closing it ends the program
+  Screen,  // caption only, owned by its opener and kept above it
+};
+
+class Window {
+ public:
+  Window(Window* parent, std::string caption, WindowKind kind);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // --- construction (before Create) ---
+  // A plain push button (never a default button) in client coordinates.
+  void AddButton(int id, const std::string& text, int x, int y, int width, int height);
+  void SetMenu(const MenuTable& menu);
+  // Makes the platform window at (0, 0), shows it and runs the first paint.
+  void Create();
+  // Hides and releases the platform window; the object stays until its owner drops it.
+  void Destroy();
+  bool IsCreated() const { return created_; }
+
+  // --- drawing ---
+  // The paint handler: draws on a fresh context clipped to the invalid region.
+  virtual void Paint(Canvas& dc);
+  void Invalidate(const Rect& r);
+  void InvalidateChartArea();  // (3, 3)-(637, 394)
+  bool HasPendingPaint() const { return !invalid_.empty(); }
+  // Runs a pending paint at once (normally it runs from the event loop).
+  void PaintNow();
+  // Immediate redraw: `draw` runs at once on a fresh, unclipped context.
+  void DrawImmediately(const std::function<void(Canvas&)>& draw);
+  const QImage& Surface() const { return surface_; }
+
+  // --- input ---
+  virtual void LeftButtonDown(int x, int y);
+  virtual void RightButtonDown(int x, int y);
+  // A close request from the window manager.
+  virtual void CloseRequested();
+
+  // --- commands ---
+  // Runs `id` through this window's own table, then the shared table.
+  void Dispatch(int id);
+
+  // --- menu state ---
+  void EnableMenuItem(int id, bool enabled);
+  bool HasMenuItem(int id) const;
+  bool IsMenuItemEnabled(int id) const;
+  std::vector<int> MenuItemIds() const;
+  std::vector<int> ButtonIds() const;
+  std::optional<Rect> ButtonRect(int id) const;
+  std::string ButtonText(int id) const;
+
+  // --- driving the window as a user would (tests, scripted sessions) ---
+  // Clicks the button; false when the window has no such button.
+  bool ClickButton(int id);
+  // Triggers the menu item; false when it is missing or greyed.
+  bool ChooseMenuItem(int id);
+
+  const std::string& Caption() const { return caption_; }
+  Window* Parent() const { return parent_; }
+  QWidget* Widget() const;         // the top-level widget
+  QWidget* ClientWidget() const;   // the 638 x 440 client area
+  QMenuBar* MenuBar() const;
+
+ protected:
+  // Entries of this window type's own table; searched before SharedCommand.
+  void OwnCommand(int id, std::function<void()> handler);
+  // The table shared by every window type.
+  virtual void SharedCommand(int id);
+
+ private:
+  friend class TopLevelWidget;
+  friend class SurfaceWidget;
+  void SchedulePaint();
+  QAction* FindAction(int id) const;
+
+  Window* parent_;
+  std::string caption_;
+  WindowKind kind_;
+  bool created_ = false;
+  bool paintScheduled_ = false;
+  QImage surface_;
+  std::vector<Rect> invalid_;
+  std::map<int, std::function<void()>> own_;
+  MenuTable menu_;
+  struct ButtonSpec {
+    int id;
+    std::string text;
+    Rect rect;
+    QPushButton* widget = nullptr;
+  };
+  std::vector<ButtonSpec> buttons_;
+  std::map<int, QAction*> actions_;
+  std::map<int, bool> disabled_;  // menu state kept before Create, too
+  std::unique_ptr<TopLevelWidget> top_;
+  SurfaceWidget* client_ = nullptr;
+  QMenuBar* bar_ = nullptr;
+  // Guards against the object going away while a deferred paint is queued.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tw::platform
