@@ -12,6 +12,7 @@
 namespace tw {
 
 class AnalyzerWindow;
+class AnalyzerApp;
 
 using ScreenFactory =
     std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
@@ -51,8 +52,10 @@ class AnalyzerApp {
  private:
   SharedState& state_;
   std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window
+  std::vector<std::unique_ptr<AnalyzerWindow>> closed_;  // freed once back in the event loop
   std::map<int, ScreenFactory> factories_;
   bool quit_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 // push buttons at pixel rectangles, a menu bar built from a table, a paint hook
 // with invalidation, immediate redraw, and a command table of its own that is
 // searched before the shared one.
+#include <QIcon>
 #include <QImage>
 #include <functional>
 #include <map>
@@ -57,6 +58,8 @@ class Window {
   // Immediate redraw: `draw` runs at once on a fresh, unclipped context.
   void DrawImmediately(const std::function<void(Canvas&)>& draw);
   const QImage& Surface() const { return surface_; }
+  // Copies a whole bitmap to (x, y) at its own size; inside a paint, only within its clip.
+  void DrawBitmap(int x, int y, const QImage& bitmap);
 
   // --- input ---
   virtual void LeftButtonDown(int x, int y);
@@ -83,6 +86,9 @@ class Window {
   // Triggers the menu item; false when it is missing or greyed.
   bool ChooseMenuItem(int id);
 
+  // The icon every window of the program shows.
+  static void SetProgramIcon(const QIcon& icon);
+
   const std::string& Caption() const { return caption_; }
   Window* Parent() const { return parent_; }
   QWidget* Widget() const;         // the top-level widget
@@ -108,6 +114,8 @@ class Window {
   bool paintScheduled_ = false;
   QImage surface_;
   std::vector<Rect> invalid_;
+  std::vector<Rect> paintClip_;
+  bool painting_ = false;
   std::map<int, std::function<void()>> own_;
   MenuTable menu_;
   struct ButtonSpec {

@@ -1,0 +1,78 @@
+#include "app/analyzer_app.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "app/analyzer_window.h"
+
+namespace tw {
+
+namespace {
+// A screen with no window type of its own: its buttons and menu, an empty client area.
+class PlainScreen final : public AnalyzerWindow {
+ public:
+  PlainScreen(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
+      : AnalyzerWindow(app, parent, caption, state) {}
+};
+}  // namespace
+
+AnalyzerApp::AnalyzerApp(SharedState& state) : state_(state) {}
+
+AnalyzerApp::~AnalyzerApp() {
+  // Screens go before the windows they were opened from.
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+AnalyzerWindow& AnalyzerApp::CreateMainWindow() {
+  windows_.push_back(std::make_unique<AnalyzerWindow>(*this));
+  windows_.back()->Create();
+  return *windows_.back();
+}
+
+AnalyzerWindow* AnalyzerApp::MainWindow() const { return windows_.empty() ? nullptr : windows_.front().get(); }
+
+AnalyzerWindow* AnalyzerApp::Topmost() const { return windows_.empty() ? nullptr : windows_.back().get(); }
+
+const std::vector<AnalyzerWindow*> AnalyzerApp::OpenWindows() const {
+  std::vector<AnalyzerWindow*> out;
+  for (const auto& w : windows_) out.push_back(w.get());
+  return out;
+}
+
+void AnalyzerApp::RegisterScreen(int state, ScreenFactory factory) { factories_[state] = std::move(factory); }
+
+AnalyzerWindow& AnalyzerApp::OpenScreen(int state, AnalyzerWindow& parent, const std::string& caption) {
+  std::unique_ptr<AnalyzerWindow> w;
+  if (auto it = factories_.find(state); it != factories_.end()) w = it->second(*this, &parent, caption);
+  else w = std::make_unique<PlainScreen>(*this, &parent, caption, state);
+  windows_.push_back(std::move(w));
+  AnalyzerWindow& made = *windows_.back();
+  made.Create();
+  return made;
+}
+
+void AnalyzerApp::CloseScreen(AnalyzerWindow& w) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& p) { return p.get() == &w; });
+  if (it == windows_.end() || it == windows_.begin()) return;
+  std::unique_ptr<AnalyzerWindow> closing = std::move(*it);
+  windows_.erase(it);
+  closing->Destroy();
+  // The closing window's own handler may still be on the stack: free it from the loop.
+  closed_.push_back(std::move(closing));
+  QTimer::singleShot(0, [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (alive.lock()) closed_.clear();
+  });
+}
+
+void AnalyzerApp::SendCommand(int id) {
+  if (AnalyzerWindow* top = Topmost()) top->Dispatch(id);
+}
+
+void AnalyzerApp::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) (*it)->Destroy();
+  if (onQuit) onQuit();
+}
+
+}  // namespace tw

@@ -1,0 +1,193 @@
+#include "app/analyzer_window.h"
+
+#include "app/analyzer_app.h"
+#include "app/command_ids.h"
+#include "app/screen_table.h"
+#include "dialogs/help_dialogs.h"
+#include "resources/images.h"
+#include "resources/menus.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kMainCaption = "Tidewell 'Lotto 6/49' Analyzer";
+constexpr int kEmblemX = 218;
+constexpr int kEmblemY = 50;
+
+// The main window's About and help commands, greyed while a screen is open.
+void SetMainMenuCommands(platform::Window& main, bool enabled) {
+  main.EnableMenuItem(cmd::About, enabled);
+  for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id) main.EnableMenuItem(id, enabled);
+}
+
+void SetPickerSteps(platform::Window& picker, bool enabled) {
+  for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) picker.EnableMenuItem(id, enabled);
+  for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) picker.EnableMenuItem(id, enabled);
+}
+
+bool IsHelpCommand(int id) {
+  return id == cmd::About || (id >= cmd::HelpFirst && id <= cmd::HelpLast) || id == cmd::HelpFrequencyPicker ||
+         id == cmd::HelpFrequencyChart || id == cmd::HelpEntryPicker || id == cmd::HelpDataEntry ||
+         id == cmd::HelpTrendPicker || id == cmd::HelpTrendGraph;
+}
+
+}  // namespace
+
+AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
+    : platform::Window(nullptr, kMainCaption, platform::WindowKind::Main), app_(app) {
+  for (const ButtonDef& b : MainButtons()) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  SetMenu(LoadMenu("menum"));
+  SharedState& s = State();
+  s.ScreenState = 0;
+  // The draw store derives its ring header and recent draws when it is loaded,
+  // so the recent slots (with the empty slot 209) are ready here.
+  NewRandomSet(s.randomSet, s.clock());
+  s.TestedNumber = 1;
+  s.BonusMode = 7;
+  // Set up once for every window of the program, as the window class is.
+  platform::Window::SetProgramIcon(ProgramIcon());
+  emblem_ = LoadEmblem();
+}
+
+AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
+    : platform::Window(parent, caption, platform::WindowKind::Screen), app_(app), ownState_(state) {
+  SharedState& s = State();
+  s.ScreenState = static_cast<std::int16_t>(state);
+  const ScreenDef* def = FindScreen(state);
+  if (!def) return;
+  for (const ButtonDef& b : def->buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  if (def->resetsTimePeriod) s.TimePeriod = 1;
+  SetMenu(LoadMenu(def->menu));
+}
+
+AnalyzerWindow::~AnalyzerWindow() = default;
+
+SharedState& AnalyzerWindow::State() const { return app_.State(); }
+
+void AnalyzerWindow::Paint(Canvas&) {
+  // Screens without a paint of their own show an empty LightGrey client area.
+  if (!emblem_.isNull()) DrawBitmap(kEmblemX, kEmblemY, emblem_);
+}
+
+void AnalyzerWindow::CloseRequested() {
+  // A close request from the window manager takes the same way as the Exit buttons,
+  // so the screen state and the greyed items stay consistent.
+  if (ownState_ == 0) app_.Quit();
+  else if (ownState_ <= 10) Dispatch(cmd::Exit);
+  else Dispatch(cmd::ExitSecondLevel);
+}
+
+void AnalyzerWindow::SendRefresh(int id) { app_.SendCommand(id); }
+
+void AnalyzerWindow::RuleR() {
+  const int st = State().ScreenState;
+  if (st == 6) SendRefresh(cmd::PatternsRefresh);
+  else if (st == 9) SendRefresh(cmd::SkippingRefresh);
+  else InvalidateChartArea();
+}
+
+void AnalyzerWindow::RuleS() {
+  if (State().ScreenState == 9) SendRefresh(cmd::SkippingRefresh);
+  else InvalidateChartArea();
+}
+
+void AnalyzerWindow::SharedCommand(int id) {
+  SharedState& s = State();
+  if (id >= cmd::OpenFirst && id <= cmd::OpenLast) {
+    if (s.ScreenState == 0 && ownState_ == 0) OpenFirstLevel(StateForButton(id));
+    return;
+  }
+  if (IsHelpCommand(id)) {
+    RunHelp(id);
+    return;
+  }
+  if (id >= cmd::TimePeriodFirst && id <= cmd::TimePeriodLast) {
+    s.TimePeriod = static_cast<std::int16_t>(id - 100);
+    RuleS();
+    return;
+  }
+  if (id >= cmd::NumberFirst && id <= cmd::NumberLast) {
+    s.TestedNumber = static_cast<std::int16_t>(id - 600);
+    RuleS();
+    return;
+  }
+  switch (id) {
+    case cmd::ExitProgram:
+      if (s.ScreenState == 0 && ownState_ == 0) app_.Quit();
+      return;
+    case cmd::BonusIncluded:
+      s.BonusMode = 7;
+      RuleR();
+      return;
+    case cmd::BonusExcluded:
+      s.BonusMode = 6;
+      RuleR();
+      return;
+    case cmd::Exit:
+      FirstLevelExit();
+      return;
+    case cmd::NumberDown:
+      s.TestedNumber = static_cast<std::int16_t>(s.TestedNumber < 2 ? 49 : s.TestedNumber - 1);
+      RuleR();
+      return;
+    case cmd::NumberUp:
+      s.TestedNumber = static_cast<std::int16_t>(s.TestedNumber > 48 ? 1 : s.TestedNumber + 1);
+      RuleR();
+      return;
+    case cmd::ExitSecondLevel:
+      SecondLevelExit();
+      return;
+    case cmd::NewRandomNumbers:
+      InvalidateChartArea();
+      NewRandomSet(s.randomSet, s.clock());
+      return;
+    default:
+      return;  // no table entry: ignored
+  }
+}
+
+void AnalyzerWindow::OpenFirstLevel(int state) {
+  const ScreenDef* def = FindScreen(state);
+  if (!def) return;
+  SetMainMenuCommands(*this, false);
+  app_.OpenScreen(state, *this, def->caption);
+}
+
+void AnalyzerWindow::FirstLevelExit() {
+  // Only a first-level screen leaves this way, and not while its follow-on screen is open.
+  if (State().ScreenState >= 11 || ownState_ < 1 || ownState_ > 10) return;
+  if (auto* main = app_.MainWindow()) SetMainMenuCommands(*main, true);
+  State().ScreenState = 0;
+  app_.CloseScreen(*this);
+}
+
+void AnalyzerWindow::SecondLevelExit() {
+  // Only a follow-on screen leaves this way; elsewhere the command would close a
+  // screen without restoring the state that belongs to it.
+  if (ownState_ < 11 || ownState_ > 13) return;
+  auto* picker = Parent();
+  if (picker) SetPickerSteps(*picker, true);
+  SharedState& s = State();
+  switch (s.ScreenState) {
+    case 11:
+      s.ScreenState = 5;
+      if (picker) picker->EnableMenuItem(cmd::HelpFrequencyPicker, true);
+      break;
+    case 12:
+      s.ScreenState = 8;
+      if (picker) picker->EnableMenuItem(cmd::HelpTrendPicker, true);
+      break;
+    case 13:
+      s.ScreenState = 7;
+      if (picker) picker->EnableMenuItem(cmd::HelpEntryPicker, true);
+      break;
+    default:
+      break;
+  }
+  app_.CloseScreen(*this);
+}
+
+void AnalyzerWindow::RunHelp(int id) { RunHelpCommand(*this, id); }
+
+}  // namespace tw

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+namespace tw::platform {
+class Window;
+// A plain warning box over `owner`, run modally until the user closes it.
+void ShowWarning(Window& owner, const std::string& title, const std::string& text);
+}  // namespace tw::platform

@@ -1,0 +1,328 @@
+#include "platform/window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include "draw/raster_canvas.h"
+#include "draw/system_font.h"
+
+namespace tw::platform {
+
+// The top-level widget: forwards close requests to the window object.
+class TopLevelWidget final : public QWidget {
+ public:
+  TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) {}
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    // The window object decides; the platform never closes a window on its own.
+    e->ignore();
+    window_.CloseRequested();
+  }
+
+ private:
+  Window& window_;
+};
+
+// The client area: shows the persistent surface and reports mouse buttons.
+class SurfaceWidget final : public QWidget {
+ public:
+  SurfaceWidget(Window& w, QWidget* parent) : QWidget(parent), window_(w) {
+    setFixedSize(kClientWidth, kClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, window_.surface_);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) window_.LeftButtonDown(pos.x(), pos.y());
+    else if (e->button() == Qt::RightButton) window_.RightButtonDown(pos.x(), pos.y());
+  }
+
+ private:
+  Window& window_;
+};
+
+namespace {
+QIcon& ProgramIconStore() {
+  static QIcon icon;
+  return icon;
+}
+}  // namespace
+
+void Window::SetProgramIcon(const QIcon& icon) { ProgramIconStore() = icon; }
+
+Window::Window(Window* parent, std::string caption, WindowKind kind)
+    : parent_(parent), caption_(std::move(caption)), kind_(kind), surface_(NewSurface()) {}
+
+Window::~Window() {
+  *alive_ = false;
+  top_.reset();
+}
+
+void Window::AddButton(int id, const std::string& text, int x, int y, int width, int height) {
+  buttons_.push_back({id, text, Rect{x, y, x + width, y + height}, nullptr});
+}
+
+void Window::SetMenu(const MenuTable& menu) { menu_ = menu; }
+
+namespace {
+
+void AddItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
+              const std::function<void(int)>& dispatch) {
+  for (const MenuItem& item : items) {
+    if (!item.items.empty()) {
+      QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+      AddItems(sub, item.items, actions, dispatch);
+      continue;
+    }
+    QAction* a = menu->addAction(QString::fromStdString(item.text));
+    const int id = item.id;
+    QObject::connect(a, &QAction::triggered, a, [dispatch, id] { dispatch(id); });
+    actions[id] = a;
+  }
+}
+
+}  // namespace
+
+void Window::Create() {
+  if (created_) return;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (kind_ == WindowKind::Main)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  top_ = std::make_unique<TopLevelWidget>(*this, flags);
+  top_->setWindowTitle(QString::fromStdString(caption_));
+  top_->setFont(SystemFont());
+  if (!ProgramIconStore().isNull()) top_->setWindowIcon(ProgramIconStore());
+
+  auto* layout = new QVBoxLayout(top_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  const std::function<void(int)> dispatch = [this, alive = std::weak_ptr<bool>(alive_)](int id) {
+    if (auto a = alive.lock(); a && *a) Dispatch(id);
+  };
+  if (!menu_.empty()) {
+    bar_ = new QMenuBar(top_.get());
+    bar_->setNativeMenuBar(false);
+    QMenuBar* right = nullptr;
+    for (const MenuItem& popup : menu_) {
+      QMenuBar* target = bar_;
+      if (popup.rightJustified) {
+        if (!right) {
+          right = new QMenuBar(bar_);
+          right->setNativeMenuBar(false);
+          bar_->setCornerWidget(right, Qt::TopRightCorner);
+        }
+        target = right;
+      }
+      QMenu* m = target->addMenu(QString::fromStdString(popup.text));
+      AddItems(m, popup.items, actions_, dispatch);
+    }
+    for (const auto& [id, off] : disabled_)
+      if (auto it = actions_.find(id); it != actions_.end()) it->second->setEnabled(!off);
+    layout->setMenuBar(bar_);
+  }
+
+  client_ = new SurfaceWidget(*this, top_.get());
+  layout->addWidget(client_);
+  for (ButtonSpec& b : buttons_) {
+    auto* pb = new QPushButton(QString::fromStdString(b.text), client_);
+    pb->setAutoDefault(false);
+    pb->setDefault(false);
+    pb->setFocusPolicy(Qt::TabFocus);
+    pb->setGeometry(b.rect.left, b.rect.top, b.rect.right - b.rect.left, b.rect.bottom - b.rect.top);
+    const int id = b.id;
+    QObject::connect(pb, &QPushButton::clicked, pb, [dispatch, id] { dispatch(id); });
+    b.widget = pb;
+  }
+
+  top_->move(0, 0);
+  top_->winId();  // makes the native window so the owner relation can be set
+  if (parent_ && parent_->top_ && top_->windowHandle())
+    top_->windowHandle()->setTransientParent(parent_->top_->windowHandle());
+  created_ = true;
+  top_->show();
+  // First show: the background is already LightGrey; the paint handler draws the rest.
+  Invalidate(Rect{0, 0, kClientWidth, kClientHeight});
+  PaintNow();
+}
+
+void Window::Destroy() {
+  if (!created_) return;
+  created_ = false;
+  invalid_.clear();
+  top_->hide();
+  if (parent_) parent_->Invalidate(Rect{0, 0, kClientWidth, kClientHeight});  // uncovered
+}
+
+void Window::Paint(Canvas&) {}
+
+void Window::Invalidate(const Rect& r) {
+  invalid_.push_back(r);
+  SchedulePaint();
+}
+
+void Window::InvalidateChartArea() { Invalidate(Rect{3, 3, 637, 394}); }
+
+void Window::SchedulePaint() {
+  if (paintScheduled_ || !created_) return;
+  paintScheduled_ = true;
+  QTimer::singleShot(0, top_.get(), [this, alive = std::weak_ptr<bool>(alive_)] {
+    if (auto a = alive.lock(); a && *a) {
+      paintScheduled_ = false;
+      PaintNow();
+    }
+  });
+}
+
+void Window::PaintNow() {
+  if (!created_ || invalid_.empty()) return;
+  std::vector<Rect> region;
+  region.swap(invalid_);
+  RasterCanvas dc(surface_);
+  dc.SetClip(region);
+  paintClip_ = region;
+  painting_ = true;
+  Paint(dc);
+  painting_ = false;
+  if (client_) client_->update();
+}
+
+void Window::DrawImmediately(const std::function<void(Canvas&)>& draw) {
+  RasterCanvas dc(surface_);
+  draw(dc);
+  if (client_) client_->update();
+}
+
+void Window::DrawBitmap(int x, int y, const QImage& bitmap) {
+  const QImage src = bitmap.convertToFormat(QImage::Format_RGB32);
+  for (int row = 0; row < src.height(); ++row) {
+    const int ty = y + row;
+    if (ty < 0 || ty >= surface_.height()) continue;
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+    auto* out = reinterpret_cast<QRgb*>(surface_.scanLine(ty));
+    for (int col = 0; col < src.width(); ++col) {
+      const int tx = x + col;
+      if (tx < 0 || tx >= surface_.width()) continue;
+      if (painting_) {
+        bool inside = false;
+        for (const Rect& r : paintClip_) inside = inside || r.Contains(tx, ty);
+        if (!inside) continue;
+      }
+      out[tx] = in[col];
+    }
+  }
+  if (client_) client_->update();
+}
+
+void Window::LeftButtonDown(int, int) {}
+void Window::RightButtonDown(int, int) {}
+void Window::CloseRequested() {}
+
+void Window::OwnCommand(int id, std::function<void()> handler) { own_[id] = std::move(handler); }
+
+void Window::SharedCommand(int) {}
+
+void Window::Dispatch(int id) {
+  if (auto it = own_.find(id); it != own_.end()) {
+    auto handler = it->second;  // the handler may replace the table entry
+    handler();
+    return;
+  }
+  SharedCommand(id);
+}
+
+QAction* Window::FindAction(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+namespace {
+bool MenuHas(const std::vector<MenuItem>& items, int id) {
+  for (const MenuItem& i : items)
+    if ((i.items.empty() && i.id == id) || MenuHas(i.items, id)) return true;
+  return false;
+}
+void MenuIds(const std::vector<MenuItem>& items, std::vector<int>& out) {
+  for (const MenuItem& i : items) {
+    if (i.items.empty()) out.push_back(i.id);
+    MenuIds(i.items, out);
+  }
+}
+}  // namespace
+
+void Window::EnableMenuItem(int id, bool enabled) {
+  if (!MenuHas(menu_, id)) return;
+  disabled_[id] = !enabled;
+  if (QAction* a = FindAction(id)) a->setEnabled(enabled);
+}
+
+bool Window::HasMenuItem(int id) const { return MenuHas(menu_, id); }
+
+bool Window::IsMenuItemEnabled(int id) const {
+  if (!HasMenuItem(id)) return false;
+  auto it = disabled_.find(id);
+  return it == disabled_.end() || !it->second;
+}
+
+std::vector<int> Window::MenuItemIds() const {
+  std::vector<int> ids;
+  MenuIds(menu_, ids);
+  return ids;
+}
+
+std::vector<int> Window::ButtonIds() const {
+  std::vector<int> ids;
+  for (const ButtonSpec& b : buttons_) ids.push_back(b.id);
+  return ids;
+}
+
+std::optional<Rect> Window::ButtonRect(int id) const {
+  for (const ButtonSpec& b : buttons_)
+    if (b.id == id) return b.rect;
+  return std::nullopt;
+}
+
+std::string Window::ButtonText(int id) const {
+  for (const ButtonSpec& b : buttons_)
+    if (b.id == id) return b.text;
+  return {};
+}
+
+bool Window::ClickButton(int id) {
+  for (const ButtonSpec& b : buttons_) {
+    if (b.id != id) continue;
+    if (b.widget && created_) b.widget->click();
+    else Dispatch(id);
+    return true;
+  }
+  return false;
+}
+
+bool Window::ChooseMenuItem(int id) {
+  if (!IsMenuItemEnabled(id)) return false;
+  if (QAction* a = FindAction(id); a && created_) a->trigger();
+  else Dispatch(id);
+  return true;
+}
+
+QWidget* Window::Widget() const { return top_.get(); }
+QWidget* Window::ClientWidget() const { return client_; }
+QMenuBar* Window::MenuBar() const { return bar_; }
+
+}  // namespace tw::platform

@@ -1,0 +1,13 @@
+#pragma once
+// The menu resources of every window, loaded by their lower-case names
+// ("menum", "menu1" .. "menu9", "menu0", "menu_1" .. "menu_3").
+#include <string_view>
+
+#include "platform/menu.h"
+
+namespace tw {
+
+// The named menu; an unknown name yields an empty table.
+const platform::MenuTable& LoadMenu(std::string_view name);
+
+}  // namespace tw
