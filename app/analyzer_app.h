@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class AnalyzerApp {
   void Quit();
   bool QuitRequested() const { return quit_; }
   std::function<void()> onQuit;  // set by the program entry; tests may watch it
+  // Keeps the whole history for the next run; returns a message for the user when the
+  // write failed (nothing is changed then). Unset: nothing is kept beyond this run.
+  std::function<std::optional<std::string>(const std::vector<DrawRecord>&)> saveHistory;
 
  private:
   SharedState& state_;

@@ -1,0 +1,54 @@
+#pragma once
+// A running program for GUI tests: shared state on the embedded history (or a given
+// store), the application with every screen type registered, and the main window.
+#include <QApplication>
+#include <QCoreApplication>
+#include <memory>
+
+#include "app/analyzer_app.h"
+#include "app/analyzer_window.h"
+#include "app/screens.h"
+#include "data/history_csv.h"
+
+namespace tw::testing {
+
+struct AppFixture {
+  SharedState state;
+  std::unique_ptr<AnalyzerApp> app;
+
+  explicit AppFixture(DrawStore store = EmbeddedStore()) {
+    state.store = std::move(store);
+    state.clock = [] { return TimeOfDay{12, 34, 56, 78}; };
+    app = std::make_unique<AnalyzerApp>(state);
+    RegisterAllScreens(*app);
+    app->CreateMainWindow();
+  }
+  ~AppFixture() {
+    app.reset();
+    QCoreApplication::processEvents();
+  }
+
+  AnalyzerWindow& Main() const { return *app->MainWindow(); }
+  AnalyzerWindow& Top() const { return *app->Topmost(); }
+
+  // Lets queued work (deferred paints, closed windows) run, then paints what is still pending.
+  void Settle() const {
+    QCoreApplication::processEvents();
+    for (AnalyzerWindow* w : app->OpenWindows()) w->PaintNow();
+  }
+
+  // Presses a button on the topmost window as a user would and settles.
+  bool Press(int id) const {
+    const bool ok = Top().ClickButton(id);
+    Settle();
+    return ok;
+  }
+  // Chooses a menu item on the topmost window and settles; false when missing or greyed.
+  bool Choose(int id) const {
+    const bool ok = Top().ChooseMenuItem(id);
+    Settle();
+    return ok;
+  }
+};
+
+}  // namespace tw::testing
