@@ -1,0 +1,101 @@
+#include "dated/date_picker.h"
+
+#include "app/analyzer_app.h"
+#include "app/command_ids.h"
+#include "data/draw_store.h"
+#include "dated/calendar_page.h"
+#include "dated/date_navigation.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kFrequencyPicker = 5;
+constexpr int kEntryPicker = 7;
+constexpr int kTrendPicker = 8;
+constexpr int kLastFirstLevel = 10;
+
+// A follow-on screen is open over the picker.
+bool FollowOnOpen(const SharedState& s) { return s.ScreenState > kLastFirstLevel; }
+
+}  // namespace
+
+DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
+    : AnalyzerWindow(app, parent, caption, state) {
+  SharedState& s = State();
+  const int total = s.store.TotalDraws();
+  // The bound follows the history, so draws entered after the embedded ones can be picked.
+  s.CalendarLimit = static_cast<std::int16_t>(total);
+  s.CalendarCursor = static_cast<std::int16_t>(state == kTrendPicker ? 0 : total - 1);
+  if (state == kEntryPicker) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+
+  OwnCommand(cmd::CalendarRefresh, [this] { DrawImmediately([this](Canvas& dc) { CalendarRefresh(dc); }); });
+  OwnCommand(cmd::Proceed, [this] { Proceed(); });
+  for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(id); });
+  if (state != kEntryPicker) {
+    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
+    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
+  }
+}
+
+void DatePickerWindow::Paint(Canvas& dc) {
+  PaintCalendarPage(dc, State().ScreenState);
+  CalendarRefresh(dc);
+}
+
+void DatePickerWindow::CalendarRefresh(Canvas& dc) {
+  SharedState& s = State();
+  const CalendarView view = ComputeCalendarView(s.ScreenState, s.CalendarCursor, s.EntrySlot, s.store);
+  s.PickedDateText = view.PickedDateText;
+  s.PickedSpanText = view.PickedSpanText;
+  DrawCalendarView(dc, view);
+}
+
+void DatePickerWindow::Navigate(int command) {
+  SharedState& s = State();
+  if (FollowOnOpen(s)) return;
+  const CalendarPick moved =
+      MovePick(s.ScreenState, command, {s.CalendarCursor, s.EntrySlot}, s.CalendarLimit, s.store.TotalDraws());
+  s.CalendarCursor = moved.CalendarCursor;
+  s.EntrySlot = moved.EntrySlot;
+  // Redrawn even when the pick did not move.
+  SendRefresh(cmd::CalendarRefresh);
+}
+
+void DatePickerWindow::Proceed() {
+  SharedState& s = State();
+  if (FollowOnOpen(s)) return;
+  const auto greySteps = [this] {
+    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) EnableMenuItem(id, false);
+    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) EnableMenuItem(id, false);
+  };
+  switch (s.ScreenState) {
+    case kFrequencyPicker:
+      EnableMenuItem(cmd::HelpFrequencyPicker, false);
+      greySteps();
+      App().OpenScreen(11, *this, "Frequency Chart");
+      break;
+    case kEntryPicker:
+      EnableMenuItem(cmd::HelpEntryPicker, false);
+      App().OpenScreen(13, *this, "Enter New Data");
+      break;
+    case kTrendPicker:
+      EnableMenuItem(cmd::HelpTrendPicker, false);
+      greySteps();
+      App().OpenScreen(12, *this, "Trend Graph");
+      break;
+    default:
+      break;
+  }
+}
+
+FrequencyDatePicker::FrequencyDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : DatePickerWindow(app, parent, caption, kFrequencyPicker) {}
+
+EntryDatePicker::EntryDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : DatePickerWindow(app, parent, caption, kEntryPicker) {}
+
+TrendDatePicker::TrendDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : DatePickerWindow(app, parent, caption, kTrendPicker) {}
+
+}  // namespace tw

@@ -1,0 +1,16 @@
+#include "dated/frequency_chart_window.h"
+
+#include "dated/frequency_chart.h"
+
+namespace tw {
+
+FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 11) {}
+
+void FrequencyChartWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  const FrequencyChart chart = ComputeFrequencyChart(s.store.DrawHistory(), s.CalendarCursor, s.BonusMode);
+  PaintFrequencyChart(dc, chart, s.BonusMode, s.PickedSpanText);
+}
+
+}  // namespace tw

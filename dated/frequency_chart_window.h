@@ -1,0 +1,16 @@
+#pragma once
+// The frequency chart to the picked date (state 11), opened over the frequency
+// date picker. Its buttons are the shared bonus and second-level exit commands.
+#include <string>
+
+#include "app/analyzer_window.h"
+
+namespace tw {
+
+class FrequencyChartWindow final : public AnalyzerWindow {
+ public:
+  FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+};
+
+}  // namespace tw

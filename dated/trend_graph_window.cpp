@@ -1,0 +1,17 @@
+#include "dated/trend_graph_window.h"
+
+#include "dated/trend_graph.h"
+
+namespace tw {
+
+TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 12) {}
+
+void TrendGraphWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  const TrendGraph graph =
+      ComputeTrendGraph(s.store.DrawHistory(), s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
+  PaintTrendGraph(dc, graph, s.TestedNumber, s.BonusMode, s.PickedDateText);
+}
+
+}  // namespace tw

@@ -1,0 +1,16 @@
+#pragma once
+// The trend graph from the picked date (state 12), opened over the trend date
+// picker. Its buttons and the "Number to Test" menu go to the shared commands.
+#include <string>
+
+#include "app/analyzer_window.h"
+
+namespace tw {
+
+class TrendGraphWindow final : public AnalyzerWindow {
+ public:
+  TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+};
+
+}  // namespace tw
