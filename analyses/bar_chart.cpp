@@ -1,0 +1,87 @@
+#include "analyses/bar_chart.h"
+
+#include <string>
+
+#include "draw/primitives.h"
+
+namespace tw {
+
+int FirstSlotOf(int timePeriod) {
+  // Only periods 1..6 have a table entry; anything else counts no draws rather
+  // than reading outside the table.
+  if (timePeriod < 1 || timePeriod >= static_cast<int>(PeriodFirstSlot.size())) return kNextSlot;
+  return PeriodFirstSlot[static_cast<std::size_t>(timePeriod)];
+}
+
+CountChart ScaleCounts(const NumberCounts& counts, int skipped, int height) {
+  CountChart c;
+  c.counts = counts;
+  c.skipped = skipped;
+  std::int16_t maxCount = 1;
+  std::int16_t minCount = 32000;
+  for (int n = 1; n <= 49; ++n) {
+    if (n == skipped) continue;
+    const std::int16_t v = counts[static_cast<std::size_t>(n)];
+    if (v > maxCount) maxCount = v;
+    if (v < minCount) minCount = v;
+  }
+  c.MaxCount = maxCount;
+  c.MinCount = minCount;
+  const int range = maxCount - minCount;
+  // All counts equal: treated as a range of 1, so the scale shows one step the full
+  // height up and every bar is a stub; the division never sees a zero.
+  const int scale = range > 0 ? static_cast<int>(static_cast<double>(height) / range) : height;
+  c.BarScale = scale > 0 ? scale : 1;
+  c.LabelStep = static_cast<int>(16.0 / c.BarScale) + 1;
+  for (int n = 1; n <= 49; ++n) c.barTop[static_cast<std::size_t>(n)] = BarTopFor(counts[static_cast<std::size_t>(n)], c);
+  return c;
+}
+
+int BarTopFor(int count, const CountChart& chart) {
+  const int h = (count - chart.MinCount) * chart.BarScale;
+  return h == 0 ? kBarBase + 1 : kBarBase - h;
+}
+
+void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color colour) {
+  bool first = true;
+  Color current{};
+  for (int n = 1; n <= 49; ++n) {
+    const Color want = n == highlighted ? highlightColour : colour;
+    if (first || want != current) {
+      dc.SetTextColor(want);
+      current = want;
+      first = false;
+    }
+    const std::string s = RightAligned(n, 2);
+    dc.TextOut(12 * n + 35, 363, s.data(), 1);
+    dc.TextOut(12 * n + 35, 376, s.data() + 1, 1);
+  }
+}
+
+void PaintCountScale(Canvas& dc, const CountChart& chart, const CountScaleStyle& style) {
+  dc.SetTextColor(style.labelColour);
+  for (int k = 1; k * chart.BarScale < style.tickLimit; ++k) {
+    const int y = k * chart.BarScale;
+    const int value = chart.MinCount + k;
+    if (value % chart.LabelStep == 0) {
+      Text(dc, 8, 347 - y, RightAligned(value, 3));
+      DrawLine(dc, style.labelledTickLeft, 355 - y, style.tickRight, 355 - y, PenStyle::Solid, 1, Purple);
+    } else if (style.plainTickLeft != 0) {
+      DrawLine(dc, style.plainTickLeft, 355 - y, style.tickRight, 355 - y, PenStyle::Solid, 1, Purple);
+    }
+  }
+  Text(dc, 8, style.baseLabelY, RightAligned(chart.MinCount, 3));
+}
+
+void PaintBars(Canvas& dc, const CountChart& chart, const BarStyle& style) {
+  for (int n = 49; n >= 1; --n) {
+    if (n == chart.skipped) continue;
+    const int x = 12 * n + 39;
+    const int top = chart.barTop[static_cast<std::size_t>(n)];
+    DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, style.barColour);
+    if (chart.counts[static_cast<std::size_t>(n)] != chart.MinCount)
+      DrawLine(dc, style.guideLeft, top, x, top, PenStyle::Dot, 1, Magenta);
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,102 @@
+#include "analyses/conjunction_analyzer.h"
+
+#include "draw/primitives.h"
+
+namespace tw {
+
+bool IsConjunctionClick(int x, int y) { return x >= 45 && x <= 632 && y >= 31 && y <= 392; }
+
+std::int16_t TestedNumberFromClick(std::int16_t conjunctionClickX, std::int16_t tested) {
+  // Below 650 a click is pending; an accepted one is never left of x 45, so the
+  // column is always 1..49.
+  if (conjunctionClickX >= 650 || conjunctionClickX < 45) return tested;
+  return static_cast<std::int16_t>(static_cast<int>((conjunctionClickX - 45) / 12.0) + 1);
+}
+
+NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bonusMode, int testedNumber,
+                                  std::int16_t& drawnCount) {
+  NumberCounts pairs{};
+  const int count = bonusMode < 7 ? bonusMode : 7;
+  for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
+    const DrawRecord& r = store.RecentDraws(i);
+    if (!r.Contains(testedNumber, count)) continue;
+    for (int j = 1; j <= count; ++j) {
+      const int v = r[j];
+      if (v >= 1 && v <= 49) ++pairs[static_cast<std::size_t>(v)];
+    }
+  }
+  drawnCount = 0;
+  if (testedNumber >= 1 && testedNumber <= 49) {
+    drawnCount = pairs[static_cast<std::size_t>(testedNumber)];
+    pairs[static_cast<std::size_t>(testedNumber)] = 0;
+  }
+  return pairs;
+}
+
+ConjunctionChart ComputeConjunctionChart(const DrawStore& store, int timePeriod, int bonusMode,
+                                         int testedNumber) {
+  ConjunctionChart m;
+  m.TestedNumber = static_cast<std::int16_t>(testedNumber);
+  m.TimePeriod = static_cast<std::int16_t>(timePeriod);
+  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  const NumberCounts pairs = ConjunctionPairCount(store, timePeriod, bonusMode, testedNumber, m.DrawnCount);
+  m.chart = ScaleCounts(pairs, testedNumber, kConjunctionBarHeight);
+  return m;
+}
+
+std::string ConjunctionPeriodTitle(int timePeriod) {
+  switch (timePeriod) {
+    case 1: return "Past 2 Years - 208 Draws";
+    case 2: return "Past Year - 104 Draws";
+    case 3: return "Past 6 Months - 52 Draws";
+    case 4: return "Past 3 Months - 26 Draws";
+    case 5: return "Past 6 Weeks - 12 Draws";
+    default: return {};
+  }
+}
+
+void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintNumberLabels(dc, m.TestedNumber, Yellow, Maroon);
+  dc.SetTextColor(Blue);
+  Text(dc, 160, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
+  dc.SetTextColor(Maroon);
+  if (const std::string title = ConjunctionPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 230, 5, title);
+  dc.SetTextColor(Yellow);
+  Text(dc, 480, 5, RightAligned(m.TestedNumber, 2));
+  Text(dc, 558, 5, RightAligned(m.DrawnCount, 3));
+  dc.SetTextColor(Purple);
+  Text(dc, 420, 5, "Number:");
+  Text(dc, 510, 5, "Drawn:");
+  Text(dc, 45, 5, "Bonus Numbers:");
+  Text(dc, 590, 5, m.DrawnCount == 1 ? "Time" : "Times");
+  PaintCountScale(dc, m.chart,
+                  CountScaleStyle{.tickLimit = 340, .labelledTickLeft = 36, .plainTickLeft = 0,
+                                  .tickRight = 40, .baseLabelY = 348, .labelColour = Purple});
+  PaintBars(dc, m.chart, BarStyle{.guideLeft = 44, .barColour = Navy});
+}
+
+ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
+                                                     const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 3) {}
+
+void ConjunctionAnalyzerWindow::Paint(Canvas& dc) {
+  SharedState& s = State();
+  // A pending click chooses the number at every paint until another click.
+  s.TestedNumber = TestedNumberFromClick(conjunctionClickX_, s.TestedNumber);
+  PaintConjunctionChart(dc, ComputeConjunctionChart(s.store, s.TimePeriod, s.BonusMode, s.TestedNumber));
+}
+
+void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
+  if (IsConjunctionClick(x, y)) {
+    conjunctionClickX_ = static_cast<std::int16_t>(x);
+    InvalidateChartArea();
+  } else {
+    conjunctionClickX_ = kNoPendingClick;
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,51 @@
+#pragma once
+// Conjunction analyzer (screen state 3): for the draws of the chosen period that
+// contain `TestedNumber`, how often every other number came out with it.
+#include <cstdint>
+#include <string>
+
+#include "analyses/bar_chart.h"
+#include "app/analyzer_window.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kConjunctionBarHeight = 317;
+inline constexpr std::int16_t kNoPendingClick = 1000;
+
+struct ConjunctionChart {
+  CountChart chart;  // counts are the PairCount of every number; the tested one is 0 and skipped
+  std::int16_t TestedNumber = 1;
+  std::int16_t DrawnCount = 0;  // draws of the period that contain the tested number
+  std::int16_t TimePeriod = 1;
+  std::int16_t BonusMode = 7;
+};
+
+// True when a click at (x, y) lies on the 49 columns of the chart.
+bool IsConjunctionClick(int x, int y);
+// The number whose column holds the pending click; `tested` when none is pending.
+std::int16_t TestedNumberFromClick(std::int16_t conjunctionClickX, std::int16_t tested);
+
+// Companion counts; `drawnCount` receives the draws containing the tested number.
+NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bonusMode, int testedNumber,
+                                  std::int16_t& drawnCount);
+ConjunctionChart ComputeConjunctionChart(const DrawStore& store, int timePeriod, int bonusMode,
+                                         int testedNumber);
+// "Past 2 Years - 208 Draws" ...; empty for a period the screen does not offer.
+std::string ConjunctionPeriodTitle(int timePeriod);
+void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m);
+
+class ConjunctionAnalyzerWindow : public AnalyzerWindow {
+ public:
+  ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+  void LeftButtonDown(int x, int y) override;
+
+  std::int16_t ConjunctionClickX() const { return conjunctionClickX_; }
+
+ private:
+  std::int16_t conjunctionClickX_ = kNoPendingClick;
+};
+
+}  // namespace tw

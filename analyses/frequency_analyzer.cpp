@@ -1,0 +1,65 @@
+#include "analyses/frequency_analyzer.h"
+
+#include "draw/primitives.h"
+
+namespace tw {
+
+NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonusMode) {
+  NumberCounts hits{};
+  for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
+    const DrawRecord& r = store.RecentDraws(i);
+    for (int j = 1; j <= bonusMode && j <= 7; ++j) {
+      const int v = r[j];
+      if (v >= 1 && v <= 49) ++hits[static_cast<std::size_t>(v)];
+    }
+  }
+  return hits;
+}
+
+FrequencyChart ComputeFrequencyChart(const DrawStore& store, int timePeriod, int bonusMode) {
+  FrequencyChart m;
+  m.TimePeriod = static_cast<std::int16_t>(timePeriod);
+  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.chart = ScaleCounts(FrequencyHitCount(store, timePeriod, bonusMode), 0, kFrequencyBarHeight);
+  return m;
+}
+
+std::string FrequencyPeriodTitle(int timePeriod) {
+  switch (timePeriod) {
+    case 1: return "Past 2 Years (208 Draws)";
+    case 2: return "Past Year (104 Draws)";
+    case 3: return "Past 6 Months (52 Draws)";
+    case 4: return "Past 3 Months (26 Draws)";
+    case 5: return "Past 6 Weeks (12 Draws)";
+    default: return {};
+  }
+}
+
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m) {
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintNumberLabels(dc, 0, Yellow, Yellow);
+  dc.SetTextColor(Blue);
+  Text(dc, 265, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
+  dc.SetTextColor(Maroon);
+  if (const std::string title = FrequencyPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 450, 5, title);
+  dc.SetTextColor(Navy);
+  Text(dc, 150, 5, "Bonus Numbers:");
+  PaintCountScale(dc, m.chart,
+                  CountScaleStyle{.tickLimit = 335, .labelledTickLeft = 35, .plainTickLeft = 37,
+                                  .tickRight = 39, .baseLabelY = 350, .labelColour = Navy});
+  PaintBars(dc, m.chart, BarStyle{.guideLeft = 41, .barColour = Purple});
+}
+
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
+                                                 const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 1) {}
+
+void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintFrequencyChart(dc, ComputeFrequencyChart(s.store, s.TimePeriod, s.BonusMode));
+}
+
+}  // namespace tw

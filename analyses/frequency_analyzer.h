@@ -1,0 +1,35 @@
+#pragma once
+// Frequency analyzer (screen state 1): how often each number was drawn in the
+// chosen recent period, as 49 bars over a scale starting at the smallest count.
+#include <cstdint>
+#include <string>
+
+#include "analyses/bar_chart.h"
+#include "app/analyzer_window.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+struct FrequencyChart {
+  CountChart chart;  // counts are the HitCount of every number
+  std::int16_t TimePeriod = 1;
+  std::int16_t BonusMode = 7;
+};
+
+inline constexpr int kFrequencyBarHeight = 331;
+
+// Times each number stands among the first `bonusMode` numbers of the period's draws.
+NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonusMode);
+FrequencyChart ComputeFrequencyChart(const DrawStore& store, int timePeriod, int bonusMode);
+// "Past 2 Years (208 Draws)" ...; empty for a period the screen does not offer.
+std::string FrequencyPeriodTitle(int timePeriod);
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m);
+
+class FrequencyAnalyzerWindow : public AnalyzerWindow {
+ public:
+  FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+};
+
+}  // namespace tw

@@ -1,0 +1,159 @@
+#include "analyses/regression_analyzer.h"
+
+#include <cmath>
+
+#include "draw/primitives.h"
+
+namespace tw {
+
+namespace {
+
+struct PeriodRowDef {
+  const char* label;
+  Color colour;
+};
+
+constexpr std::array<PeriodRowDef, kRegressionPeriods> kRows = {{
+    {"Past 2 Years", Blue},
+    {"Past Year", DarkGreen},
+    {"Past 6 Months", DarkGrey},
+    {"Past 3 Months", Red},
+    {"Past 6 Weeks", Magenta},
+}};
+
+std::string PadLeft(std::string s, std::size_t width) {
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+std::string Cut(std::string s, std::size_t width) {
+  if (s.size() > width) s.resize(width);
+  return s;
+}
+
+const char* const kNoCorrelation = "--.---";
+
+}  // namespace
+
+std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
+                                                           int bonusMode) {
+  std::array<std::uint8_t, kRingSlots + 1> hit{};
+  const int count = bonusMode < 7 ? bonusMode : 7;
+  for (int i = 1; i <= kRingSlots; ++i)
+    if (store.RecentDraws(i).Contains(testedNumber, count)) hit[static_cast<std::size_t>(i)] = 1;
+  return hit;
+}
+
+RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, int bonusMode) {
+  RegressionRow r;
+  r.period = k;
+  r.firstSlot = PeriodFirstSlot[static_cast<std::size_t>(k)];
+  r.length = PeriodDrawCount[static_cast<std::size_t>(k)];
+  r.label = kRows[static_cast<std::size_t>(k - 1)].label;
+  r.colour = kRows[static_cast<std::size_t>(k - 1)].colour;
+  r.textY = 15 * k + 3;
+
+  const int s = r.firstSlot;
+  const double n = r.length;
+  double sumX = 0, sumY = 0;
+  for (int i = s; i <= kRingSlots; ++i) {
+    sumX += i - s + 1;
+    sumY += drawHit[static_cast<std::size_t>(i)];
+  }
+  r.MeanX = sumX / n;
+  r.MeanY = sumY / n;
+  for (int i = s; i <= kRingSlots; ++i) {
+    const double dx = (i - s + 1) - r.MeanX;
+    const double dy = drawHit[static_cast<std::size_t>(i)] - r.MeanY;
+    r.Sxy += dx * dy;
+    r.Sxx += dx * dx;
+    r.Syy += dy * dy;
+  }
+  r.Slope = r.Sxy / r.Sxx;  // n >= 12, so Sxx > 0
+  r.Intercept = r.MeanY - r.Slope * r.MeanX;
+  r.Covariance = r.Sxy / n;
+  r.SdX = std::sqrt(r.Sxx / n);
+  r.SdY = std::sqrt(r.Syy / n);
+  r.hasCorrelation = r.SdX != 0 && r.SdY != 0;
+  std::string correlation = kNoCorrelation;
+  std::string percent = kNoCorrelation;
+  if (r.hasCorrelation) {
+    r.Correlation = (r.Covariance / r.SdX) / r.SdY;
+    correlation = FixedPoint(r.Correlation, 4);
+    percent = FixedPoint((r.Correlation * r.Correlation) * 100, 3);
+  }
+  r.LineStart = r.Intercept;
+  r.LineEnd = n * r.Slope + r.Intercept;
+
+  const double rise = (r.LineEnd - r.LineStart) / n;
+  const std::string factor = std::fabs(rise) < 10.0 ? FixedPoint(rise * 1000, 2) : " ---.--";
+
+  r.correlationText = Cut(PadLeft(correlation, 8), 8);
+  r.percentText = Cut("{" + PadLeft(percent, 6) + "%}", 9);
+  r.factorText = Cut(PadLeft(factor, 7), 7);
+  r.frequencyText = Cut(PadLeft(FixedPoint(r.MeanY * 100, 2), 5) + "%", 6);
+  r.expectedText = bonusMode == 7 ? "{14.29%}" : "{12.24%}";
+
+  r.Y0 = static_cast<int>(kHitHeight * r.LineStart);
+  r.Y1 = static_cast<int>(kHitHeight * r.LineEnd);
+  const int base = 365 - 34 * (k + 1);
+  r.lineX1 = 3 * s + 6;
+  r.lineY1 = base + (r.Y1 - r.Y0);
+  r.lineX2 = 629;
+  r.lineY2 = base;
+  return r;
+}
+
+RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, int bonusMode) {
+  RegressionChart m;
+  m.TestedNumber = static_cast<std::int16_t>(testedNumber);
+  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.DrawHit = RegressionDrawHit(store, testedNumber, bonusMode);
+  for (int k = 1; k <= kRegressionPeriods; ++k)
+    m.rows[static_cast<std::size_t>(k - 1)] = RegressionRowFor(m.DrawHit, k, bonusMode);
+  return m;
+}
+
+void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+  dc.SetTextColor(Maroon);
+  Text(dc, 230, 375, "Frequency and Regression Chart");
+  dc.SetTextColor(Navy);
+  Text(dc, 10, 3, "Tested Time-Period");
+  Text(dc, 7, 375, "<-Two Years Ago");
+  Text(dc, 569, 375, "Present->");
+  Text(dc, 500, 3, "Tested Number:");
+  Text(dc, 235, 3, "Bonus Numbers:");
+  for (int i = 1; i <= kRingSlots; ++i) DrawLine(dc, 3 * i + 6, 368, 3 * i + 6, 371, PenStyle::Solid, 2, Navy);
+  dc.SetTextColor(Yellow);
+  Text(dc, 350, 3, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 610, 3, RightAligned(m.TestedNumber, 2));
+  for (int i = 1; i <= kRingSlots; ++i)
+    if (m.DrawHit[static_cast<std::size_t>(i)])
+      DrawLine(dc, 3 * i + 6, 365, 3 * i + 6, 95, PenStyle::Solid, 2, Purple);
+  for (const RegressionRow& r : m.rows) {
+    dc.SetTextColor(r.colour);
+    Text(dc, 10, r.textY, r.label);
+    Text(dc, 280, r.textY, "Cor=");
+    Text(dc, 310, r.textY, r.correlationText);
+    Text(dc, 370, r.textY, r.percentText);
+    Text(dc, 130, r.textY, "Reg.Factor=");
+    Text(dc, 205, r.textY, r.factorText);
+    Text(dc, 470, r.textY, "Freq=");
+    Text(dc, 510, r.textY, r.frequencyText);
+    Text(dc, 570, r.textY, r.expectedText);
+    DrawLine(dc, r.lineX1, r.lineY1, r.lineX2, r.lineY2, PenStyle::Solid, 3, r.colour);
+  }
+}
+
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
+                                                   const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 2) {}
+
+void RegressionAnalyzerWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.BonusMode));
+}
+
+}  // namespace tw

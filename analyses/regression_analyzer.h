@@ -1,0 +1,63 @@
+#pragma once
+// Regression analyzer (screen state 2): the draws of the last two years that
+// contain `TestedNumber`, and for five nested periods ending at the newest draw a
+// least-squares line through the number's hits (1) and misses (0).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/analyzer_window.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kRegressionPeriods = 5;
+inline constexpr int kHitHeight = 270;  // pixels of a hit line, and of a fitted value of 1
+
+struct RegressionRow {
+  int period = 0;     // 1..5
+  int firstSlot = 0;  // s: the period's draws are slots s..208
+  int length = 0;     // n
+  std::string label;
+  Color colour{};
+  int textY = 0;
+
+  double MeanX = 0, MeanY = 0, Sxy = 0, Sxx = 0, Syy = 0;
+  double Slope = 0, Intercept = 0, Covariance = 0, SdX = 0, SdY = 0, Correlation = 0;
+  double LineStart = 0, LineEnd = 0;
+  bool hasCorrelation = false;  // false when the number was drawn in none or all of the draws
+
+  // The texts as drawn: padded and cut to their widths.
+  std::string factorText;       // 7 characters
+  std::string correlationText;  // 8
+  std::string percentText;      // 9, in braces with a percent sign
+  std::string frequencyText;    // 6, with a percent sign
+  std::string expectedText;     // 8
+
+  int Y0 = 0, Y1 = 0;  // 270 x LineStart and 270 x LineEnd, each truncated toward zero
+  int lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
+};
+
+struct RegressionChart {
+  std::int16_t TestedNumber = 1;
+  std::int16_t BonusMode = 7;
+  std::array<std::uint8_t, kRingSlots + 1> DrawHit{};  // [1..208]; [0] stays 0
+  std::array<RegressionRow, kRegressionPeriods> rows{};
+};
+
+// DrawHit[i] is 1 when `testedNumber` is among the first `bonusMode` numbers of slot i.
+std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
+                                                           int bonusMode);
+// Statistics, texts and line of period `k` (1..5) over the hits.
+RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, int bonusMode);
+RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, int bonusMode);
+void PaintRegressionChart(Canvas& dc, const RegressionChart& m);
+
+class RegressionAnalyzerWindow : public AnalyzerWindow {
+ public:
+  RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+};
+
+}  // namespace tw
