@@ -2,6 +2,10 @@
 
 #include "app/analyzer_app.h"
 #include "app/analyzer_window.h"
+#include "analyses/conjunction_analyzer.h"
+#include "analyses/frequency_analyzer.h"
+#include "analyses/random_numbers.h"
+#include "analyses/regression_analyzer.h"
 #include "dated/date_picker.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
@@ -21,6 +25,10 @@ void RegisterAllScreens(AnalyzerApp& app) {
   (void)app;
   // Each screen window type registers here: app.RegisterScreen(state, Make<Type>());
   // SCREEN REGISTRATIONS
+  app.RegisterScreen(1, Make<FrequencyAnalyzerWindow>());
+  app.RegisterScreen(2, Make<RegressionAnalyzerWindow>());
+  app.RegisterScreen(3, Make<ConjunctionAnalyzerWindow>());
+  app.RegisterScreen(10, Make<RandomNumbersWindow>());
   app.RegisterScreen(5, Make<FrequencyDatePicker>());
   app.RegisterScreen(7, Make<EntryDatePicker>());
   app.RegisterScreen(8, Make<TrendDatePicker>());
