@@ -5,6 +5,7 @@
 #include <vector>
 
 class QDialog;
+class QIcon;
 
 namespace tw::platform {
 
@@ -28,6 +29,11 @@ struct DialogTemplate {
 // Dialog units to pixels with the program's font.
 int DialogUnitsX(int units);
 int DialogUnitsY(int units);
+// Four horizontal dialog units, in half pixels: the font's average character width.
+int DialogBaseHalfPixels();
+
+// The icons that icon controls name (a control's text), registered by the program.
+void RegisterDialogIcon(const std::string& name, const QIcon& icon);
 
 // Opens the dialog modal to `owner` (the owner takes no input while it is open)
 // and returns at once; OK, Escape and closing it end it. Returns the dialog, which

@@ -1,0 +1,257 @@
+#include "dialogs/help_dialogs.h"
+
+#include <QDialog>
+#include <array>
+
+#include "app/command_ids.h"
+#include "resources/images.h"
+
+namespace tw {
+
+namespace {
+
+using platform::ControlKind;
+using platform::DialogControl;
+using platform::DialogTemplate;
+
+DialogControl Text(int x, int y, int w, int h, const char* text) { return {ControlKind::Text, x, y, w, h, text}; }
+DialogControl Ok(int x, int y) { return {ControlKind::OkButton, x, y, 40, 18, "OK"}; }
+
+// Every dialog with its controls in creation order, in dialog units.
+const std::vector<DialogTemplate>& Templates() {
+  static const std::vector<DialogTemplate> all = {
+      {"ABOUT", "About ", 81, 14, 153, 145,
+       {{ControlKind::CentredText, 10, 15, 133, 9, "Tidewell 'Lotto 6/49' Analyzer"},
+        {ControlKind::Icon, 68, 40, 16, 16, "Tidewell"},
+        {ControlKind::CentredText, 26, 64, 100, 10, "for MS-Windows 3.0 and Up"},
+        Ok(56, 121),
+        {ControlKind::BlackFrame, 8, 8, 136, 106, ""}}},
+      {"DIALOG_1", "Frequency Analyses Help", 70, 14, 182, 128,
+       {Text(6, 6, 157, 18, "Analyze how many Times Numbers were drawn during Indicated Period of Time."),
+        Text(6, 28, 175, 9, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
+        Text(15, 43, 71, 9, "Possible Selections:"),
+        Text(96, 43, 57, 9, "1. Past 2 Years"),
+        Text(24, 56, 45, 9, "2. Past Year"),
+        Text(96, 56, 59, 9, "3. Past 6 Months"),
+        Text(24, 69, 60, 9, "4. Past 3 Months"),
+        Text(96, 69, 62, 9, "5. Past 6 Weeks"),
+        Text(6, 84, 172, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(69, 106)}},
+      {"DIALOG_2", "Regression Analyses Help", 22, 14, 274, 169,
+       {Text(6, 3, 264, 9, "Analyze Frequency and Regression of Drawings during Indicated Period of Time."),
+        Text(6, 16, 254, 18,
+             "Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected Frequency in "
+             "Brackets) of Drawing for Indicated Number."),
+        Text(6, 35, 167, 9, "Each Color is attributed to a Particular Time-Period."),
+        Text(6, 45, 259, 18,
+             "Positive Regression Factor means Increasing the Number Drawing Frequency during Tested Time-Period, "
+             "Negative means Decreasing."),
+        Text(6, 64, 265, 27,
+             "Correlation Coefficient indicates how Closely the Line of Regression is Related to Actual Increasing "
+             "or Decreasing of Drawing Frequency. In Brackets Correlation Coefficient shown in Percents. The Best "
+             "Possible Correlation = 1 or -1 (100 %)."),
+        Text(6, 92, 244, 18,
+             "Graphic Representation of Regression for Particular Time-Period is shown on Graph as a Colored Line. "
+             "Vertical Lines show Actual Drawings."),
+        Text(6, 113, 250, 18,
+             "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' "
+             "Menu."),
+        Text(6, 134, 254, 9, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(117, 148)}},
+      {"DIALOG_3", "Conjunction Analyses Help", 68, 14, 182, 151,
+       {Text(6, 3, 177, 18,
+             "Analyze how many Times Numbers were drawn with Particular Number during Indicated Period of Time."),
+        Text(6, 27, 175, 9, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
+        Text(6, 40, 71, 9, "Possible Selections:"),
+        Text(84, 40, 57, 9, "1. Past 2 Years"),
+        Text(20, 52, 46, 9, "2. Past Year"),
+        Text(84, 52, 59, 9, "3. Past 6 Months"),
+        Text(20, 64, 60, 9, "4. Past 3 Months"),
+        Text(84, 64, 62, 9, "5. Past 6 Weeks"),
+        Text(6, 81, 164, 24,
+             "Select Number to test by Clicking the Left Mouse Button over the Number or Vertical Line on Graph for "
+             "that Number."),
+        Text(6, 110, 167, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(71, 130)}},
+      {"DIALOG_4", "'OVERDUE' Chart Analyses Help", 67, 14, 186, 113,
+       {Text(6, 3, 172, 26,
+             "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there is a "
+             "Tendency for the Frequencies to become 'Equal'."),
+        Text(6, 35, 180, 28,
+             "Numbers are rated from 0 to 10, 0 meaning very 'HOT' Number, drawn very Often Recently, and 10 "
+             "meaning very 'COLD' Number, 'OVERDUE' for Drawing(?)."),
+        Text(6, 69, 176, 19, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(73, 91)}},
+      {"DIALOG_5", "Frequency Chart Help", 67, 14, 187, 67,
+       {Text(6, 3, 175, 28,
+             "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell "
+             "Lotto 6/49) to Selected Date."),
+        Text(6, 33, 185, 9, "First select End-Date for the Chart, then View the Chart."),
+        Ok(73, 46)}},
+      {"DIALOG_5A", "Frequency Chart - Select Date Help", 65, 14, 191, 164,
+       {Text(6, 3, 172, 27,
+             "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell "
+             "Lotto 6/49) to Selected Date."),
+        Text(6, 32, 118, 9, "First select End-Date for the Chart."),
+        Text(6, 44, 53, 9, "To select Date:"),
+        Text(12, 56, 169, 27,
+             "Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or "
+             "Forward, or/and"),
+        Text(12, 82, 178, 36,
+             "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead,8 "
+             "Draws Ahead, to First Entered Draw (Wednesday January 29, 1992), or to Last Entered Draw."),
+        Text(6, 124, 169, 18, "When Date is selected click on 'View Chart' Button to View the Chart."),
+        Ok(75, 144)}},
+      {"DIALOG_5B", "Frequency Chart Help", 80, 14, 163, 71,
+       {Text(6, 3, 159, 27,
+             "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell "
+             "Lotto 6/49) to Selected Date."),
+        Text(6, 32, 130, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(61, 52)}},
+      {"DIALOG_6", "'PATTERNS' Analyses Help", 63, 14, 197, 114,
+       {Text(6, 3, 187, 9, "Analyze 'Patterns' composed from Past Two Year Draws."),
+        Text(6, 17, 189, 27,
+             "Each Small Vertical Magenta Line represents one Draw of a Number. Numbers are each in One Row of "
+             "Magenta Lines. Indicated Number is Highlighted with Yellow Color."),
+        Text(6, 49, 184, 18,
+             "To change Indicated Number click the Left Mouse Button over the Row or Draw of Interest."),
+        Text(6, 72, 169, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(78, 93)}},
+      {"DIALOG_7", "Enter New or Change Old Data Help", 95, 14, 132, 74,
+       {Text(6, 3, 116, 18, "Entering Numbers of New Draw or Changing Number(s) of Old Data."),
+        Text(6, 25, 123, 27,
+             "First Select Date for Input, then Enter New or Change Old Number(s), and Finally Save the Input."),
+        Ok(46, 54)}},
+      {"DIALOG_7A", "Enter New or Change Old Data - Select Date Help", 57, 14, 207, 112,
+       {Text(6, 3, 198, 9, "Enter New or Change Old Number(s) (up to 208 Draws Back)."),
+        Text(6, 16, 102, 9, "First select Date for Changes."),
+        Text(17, 29, 58, 9, "To select Date:"),
+        Text(17, 42, 177, 27,
+             "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead, 8 "
+             "Draws Ahead, or to Last Entered Draw."),
+        Text(6, 74, 192, 18, "When Date is selected click on 'Enter/Change Data' Button to do the Input."),
+        Ok(83, 92)}},
+      {"DIALOG_7B", "Enter New or Change Old Data Help", 19, 14, 280, 150,
+       {Text(6, 3, 181, 9, "Enter New or Change Old Numbers for Selected Date."),
+        Text(6, 17, 271, 27,
+             "New Numbers: to enter Regular Number click Left Mouse Button over Number. Selected Number will be "
+             "inside Red Rectangle. To enter Bonus Number click Right Mouse Button over Number. Selected Number "
+             "will be inside Magenta Rectangle."),
+        Text(6, 47, 262, 27,
+             "Old Numbers: to change Regular Number First deselect Unwanted Number by clicking Left Mouse Button "
+             "over the Number. Red Rectangle should disappear. Select New Number by Clicking Left Mouse Button over "
+             "Desired Number."),
+        Text(6, 71, 260, 27,
+             "Selected Number will be Inside a Red Rectangle. To change Bonus Number just click Right Mouse Button "
+             "over Desired Number. No Deselection is required. New Selected Bonus Number will be Inside a Magenta "
+             "Rectangle."),
+        Text(6, 101, 265, 27,
+             "When done, and Input is Valid, Message: 'Data is VALID and CAN be Saved' appears. Now, save New Input "
+             "by Clicking 'Save New Data and Exit' (top) Button. To abandon Entering just Click 'Exit without "
+             "Saving' Button."),
+        Ok(120, 130)}},
+      {"DIALOG_8", "Archives and Trend Graph Help", 86, 14, 149, 63,
+       {Text(6, 3, 143, 18, "Analyze Frequency Trend Graph of Number Drawing from Selected Date."),
+        Text(6, 24, 140, 18, "First select Start-Date for Graph, then View the Graph."),
+        Ok(54, 42)}},
+      {"DIALOG_8A", "Archives and Trend Graph - Select Date Help", 65, 14, 190, 151,
+       {Text(6, 3, 170, 18, "Analyze Frequency Trend of Numbers Drawing from Selected Date."),
+        Text(6, 27, 122, 9, "First select Start-Date for the Graph."),
+        Text(6, 39, 57, 9, "To select Date:"),
+        Text(10, 49, 165, 27,
+             "Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or "
+             "Forward, or/and"),
+        Text(10, 74, 176, 36,
+             "Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead, 8 "
+             "Draws Ahead, to First Entered Draw (Wednesday January 29, 1992), or to the Last Entered Draw."),
+        Text(6, 112, 167, 18, "When Date is Selected click on 'View Graph' Button to View the Graph."),
+        Ok(75, 130)}},
+      {"DIALOG_8B", "Trend Graph Help", 76, 14, 169, 124,
+       {Text(6, 3, 141, 17, "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."),
+        Text(6, 25, 164, 27,
+             "When Red Line goes Up, it means the Frequency of Drawing a Particular Number was Increasing, when it "
+             "goes Down, Frequency was Decreasing."),
+        Text(6, 85, 130, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Text(6, 55, 128, 27,
+             "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' "
+             "Menu."),
+        Ok(64, 104)}},
+      {"DIALOG_9", "Skipping Habit Table Help", 61, 14, 199, 138,
+       {Text(6, 4, 185, 18,
+             "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."),
+        Text(6, 27, 175, 9, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
+        Text(6, 40, 71, 9, "Possible Selections:"),
+        Text(81, 40, 57, 9, "1. Past 2 Years"),
+        Text(142, 40, 56, 9, "2. Past Year"),
+        Text(15, 52, 59, 9, "3. Past 6 Months"),
+        Text(81, 52, 60, 9, "4. Past 3 Months"),
+        Text(142, 52, 56, 9, "5. Past 6 Weeks"),
+        Text(15, 64, 162, 9, "6. Since Day One (Wednesday January 29, 1992)"),
+        Text(6, 77, 180, 18,
+             "To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' "
+             "Menu."),
+        Text(6, 99, 170, 18, "To change to Bonus Numbers Included or Excluded press Appropriate Button."),
+        Ok(79, 118)}},
+      {"DIALOG_0", "Random Number Generator Help", 79, 14, 163, 61,
+       {Text(6, 3, 129, 9, "Generate a Set of 6 Random Numbers."),
+        Text(6, 16, 155, 18,
+             "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."),
+        Ok(61, 38)}},
+  };
+  return all;
+}
+
+struct CommandDialog {
+  int command;
+  const char* dialog;
+};
+
+constexpr std::array<CommandDialog, 17> kCommandDialogs = {{
+    {cmd::About, "ABOUT"},
+    {109, "DIALOG_1"},
+    {110, "DIALOG_2"},
+    {111, "DIALOG_3"},
+    {112, "DIALOG_4"},
+    {113, "DIALOG_5"},
+    {cmd::HelpFrequencyPicker, "DIALOG_5A"},
+    {cmd::HelpFrequencyChart, "DIALOG_5B"},
+    {114, "DIALOG_6"},
+    {115, "DIALOG_7"},
+    {cmd::HelpEntryPicker, "DIALOG_7A"},
+    {cmd::HelpDataEntry, "DIALOG_7B"},
+    {116, "DIALOG_8"},
+    {cmd::HelpTrendPicker, "DIALOG_8A"},
+    {cmd::HelpTrendGraph, "DIALOG_8B"},
+    {117, "DIALOG_9"},
+    {118, "DIALOG_0"},
+}};
+
+}  // namespace
+
+const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
+  for (const DialogTemplate& t : Templates())
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+const char* DialogForCommand(int id) {
+  for (const CommandDialog& c : kCommandDialogs)
+    if (c.command == id) return c.dialog;
+  return nullptr;
+}
+
+QDialog* RunHelpCommand(platform::Window& owner, int id) {
+  const char* name = DialogForCommand(id);
+  if (!name) return nullptr;
+  const DialogTemplate* t = FindDialogTemplate(name);
+  if (!t) return nullptr;
+  static const bool iconReady = [] {
+    platform::RegisterDialogIcon("Tidewell", ProgramIcon());
+    return true;
+  }();
+  (void)iconReady;
+  // The dialog computes nothing and changes nothing; its result is of no interest.
+  return platform::OpenModalDialog(owner, *t);
+}
+
+}  // namespace tw

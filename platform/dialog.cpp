@@ -1,0 +1,123 @@
+#include "platform/dialog.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "draw/system_font.h"
+#include "platform/window.h"
+
+namespace tw::platform {
+
+namespace {
+
+std::map<std::string, QIcon>& IconStore() {
+  static std::map<std::string, QIcon> icons;
+  return icons;
+}
+
+QRect Pixels(const DialogControl& c) {
+  return QRect(DialogUnitsX(c.x), DialogUnitsY(c.y), DialogUnitsX(c.width), DialogUnitsY(c.height));
+}
+
+QLabel* AddText(QDialog* dlg, const DialogControl& c, Qt::Alignment align) {
+  auto* label = new QLabel(QString::fromStdString(c.text), dlg);
+  label->setTextFormat(Qt::PlainText);  // the texts are literal, never markup
+  label->setWordWrap(true);
+  label->setAlignment(align | Qt::AlignTop);
+  label->setMargin(0);
+  label->setIndent(0);
+  label->setGeometry(Pixels(c));
+  return label;
+}
+
+void AddControl(QDialog* dlg, const DialogControl& c) {
+  switch (c.kind) {
+    case ControlKind::Text:
+      AddText(dlg, c, Qt::AlignLeft);
+      return;
+    case ControlKind::CentredText:
+      AddText(dlg, c, Qt::AlignHCenter);
+      return;
+    case ControlKind::Icon: {
+      // An icon control shows the icon at its own size, whatever the rectangle says.
+      auto* label = new QLabel(dlg);
+      const QRect r = Pixels(c);
+      QSize size(32, 32);
+      if (auto it = IconStore().find(c.text); it != IconStore().end()) {
+        const QList<QSize> sizes = it->second.availableSizes();
+        if (!sizes.isEmpty()) size = sizes.front();
+        label->setPixmap(it->second.pixmap(size));
+      }
+      label->setGeometry(QRect(r.topLeft(), size));
+      return;
+    }
+    case ControlKind::BlackFrame: {
+      auto* frame = new QFrame(dlg);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      frame->setLineWidth(1);
+      QPalette p = frame->palette();
+      p.setColor(QPalette::WindowText, Qt::black);
+      frame->setPalette(p);
+      frame->setGeometry(Pixels(c));
+      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return;
+    }
+    case ControlKind::OkButton: {
+      auto* ok = new QPushButton(QString::fromStdString(c.text), dlg);
+      ok->setObjectName("1");  // the button's command id
+      ok->setGeometry(Pixels(c));
+      // Enter ends a dialog with OK, as Escape ends it with cancel.
+      ok->setAutoDefault(true);
+      QObject::connect(ok, &QPushButton::clicked, dlg, &QDialog::accept);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void RegisterDialogIcon(const std::string& name, const QIcon& icon) { IconStore()[name] = icon; }
+
+int DialogBaseHalfPixels() {
+  // Measured over the alphabet, as dialog layouts have always been measured: the
+  // font's nominal average is far narrower than its running text, and the templates'
+  // texts must fit their rectangles. Rounded up to a half pixel, never below the
+  // nominal average.
+  static const int base = [] {
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int width = QFontMetrics(SystemFont()).horizontalAdvance(alphabet);
+    const int halves = (2 * width + alphabet.size() - 1) / alphabet.size();
+    return std::max(halves, 2 * SystemFontAverageWidth());
+  }();
+  return base;
+}
+
+int DialogUnitsX(int units) { return (units * DialogBaseHalfPixels() + 4) / 8; }
+int DialogUnitsY(int units) { return (units * SystemFontCellHeight() + 4) / 8; }
+
+QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t) {
+  QWidget* ownerTop = owner.Widget();
+  auto* dlg = new QDialog(ownerTop, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  dlg->setObjectName(QString::fromStdString(t.name));
+  dlg->setWindowTitle(QString::fromStdString(t.caption));
+  dlg->setFont(SystemFont());
+  dlg->setAttribute(Qt::WA_DeleteOnClose);
+  dlg->setWindowModality(Qt::WindowModal);
+  dlg->setFixedSize(DialogUnitsX(t.width), DialogUnitsY(t.height));
+  for (const DialogControl& c : t.controls) AddControl(dlg, c);
+
+  QPoint origin(DialogUnitsX(t.x), DialogUnitsY(t.y));
+  if (QWidget* client = owner.ClientWidget()) origin = client->mapToGlobal(origin);
+  else if (ownerTop) origin = ownerTop->mapToGlobal(origin);
+  dlg->move(origin);
+  dlg->open();
+  return dlg;
+}
+
+}  // namespace tw::platform
