@@ -1,11 +1,9 @@
 #include "platform/dialog.h"
 
 #include <QDialog>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 #include <map>
 
 #include "draw/system_font.h"
@@ -83,21 +81,7 @@ void AddControl(QDialog* dlg, const DialogControl& c) {
 
 void RegisterDialogIcon(const std::string& name, const QIcon& icon) { IconStore()[name] = icon; }
 
-int DialogBaseHalfPixels() {
-  // Measured over the alphabet, as dialog layouts have always been measured: the
-  // font's nominal average is far narrower than its running text, and the templates'
-  // texts must fit their rectangles. Rounded up to a half pixel, never below the
-  // nominal average.
-  static const int base = [] {
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int width = QFontMetrics(SystemFont()).horizontalAdvance(alphabet);
-    const int halves = (2 * width + alphabet.size() - 1) / alphabet.size();
-    return std::max(halves, 2 * SystemFontAverageWidth());
-  }();
-  return base;
-}
-
-int DialogUnitsX(int units) { return (units * DialogBaseHalfPixels() + 4) / 8; }
+int DialogUnitsX(int units) { return (units * SystemFontAverageWidth() + 2) / 4; }
 int DialogUnitsY(int units) { return (units * SystemFontCellHeight() + 4) / 8; }
 
 QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t) {

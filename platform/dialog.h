@@ -29,8 +29,6 @@ struct DialogTemplate {
 // Dialog units to pixels with the program's font.
 int DialogUnitsX(int units);
 int DialogUnitsY(int units);
-// Four horizontal dialog units, in half pixels: the font's average character width.
-int DialogBaseHalfPixels();
 
 // The icons that icon controls name (a control's text), registered by the program.
 void RegisterDialogIcon(const std::string& name, const QIcon& icon);
