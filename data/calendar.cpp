@@ -1,0 +1,156 @@
+#include "data/calendar.h"
+
+#include <cstdint>
+
+namespace tw {
+
+const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                             "Thursday", "Friday", "Saturday"};
+const std::array<const char*, 13> MonthNames = {"",       "January", "February",  "March",   "April",
+                                                "May",    "June",    "July",      "August",  "September",
+                                                "October", "November", "December"};
+const std::array<int, 13> MonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+namespace {
+
+// Last draw index whose date the four-year cycle gives right: Saturday February 27, 2100.
+constexpr int kLastCycleIndex = 11279;
+
+int MonthLength(int month, int year) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
+  return MonthLengths[static_cast<std::size_t>(month)];
+}
+
+// Gregorian date of a day count from 1970-01-01 (Howard Hinnant's civil_from_days).
+void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+// Day One, January 29, 1992, counted from 1970-01-01.
+constexpr std::int64_t kDayOneDays = 8063;
+
+std::string RightAligned(int value, std::size_t width) {
+  std::string s = std::to_string(value);
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+std::string FourDigitYear(int year) {
+  std::string s = std::to_string(year);
+  if (s.size() < 4 && year >= 0) s.insert(0, 4 - s.size(), '0');
+  return s;
+}
+
+}  // namespace
+
+DrawDate DrawDateOf(int drawIndex) {
+  DrawDate r;
+  if (drawIndex < 0 || drawIndex > kLastCycleIndex) {
+    // Beyond the cycle's range the Gregorian calendar itself decides.
+    const std::int64_t i = drawIndex;
+    const std::int64_t pairs = i >= 0 ? i / 2 : (i - 1) / 2;
+    const bool saturday = (i - 2 * pairs) == 1;
+    r.weekday = saturday ? "Saturday" : "Wednesday";
+    CivilFromDays(kDayOneDays + 7 * pairs + (saturday ? 3 : 0), r.year, r.month, r.day);
+    return r;
+  }
+
+  int d = 7 * (drawIndex / 2) + 29;
+  if (drawIndex % 2 == 0) {
+    r.weekday = "Wednesday";
+  } else {
+    d += 3;
+    r.weekday = "Saturday";
+  }
+  int year = 1992;
+  while (d > 2922) {
+    d -= 2922;
+    year += 8;
+  }
+  while (d > 1461) {
+    d -= 1461;
+    year += 4;
+  }
+  int month = 1;
+  while (true) {
+    const int february = (year - 1984) % 4 == 0 ? 29 : 28;
+    const int length = month == 2 ? february : MonthLengths[static_cast<std::size_t>(month)];
+    if (d <= length) break;
+    d -= length;
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  r.day = d;
+  r.month = month;
+  r.year = year;
+  return r;
+}
+
+bool IsLeapYear(int year) {
+  // The full Gregorian rule; 2000 is the one century year in the program's range that is a leap year.
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int FirstWeekdayOfMonth(int month, int year) {
+  int m = month, y = year;
+  if (m <= 2) {
+    m += 12;
+    y -= 1;
+  }
+  const int a = (259 * (m - 2)) / 100;
+  const int b = y + y / 4;
+  // Century correction: 0 up to 2000, then one more each century year except every 400th.
+  const int c = y / 100 - y / 400 - 15;
+  return (((a + b - c) % 7) + 7) % 7 + 1;
+}
+
+std::optional<int> MonthGridDay(int row, int column, int month, int year) {
+  if (row < 1 || row > 6 || column < 1 || column > 7 || month < 1 || month > 12) return std::nullopt;
+  const int w = FirstWeekdayOfMonth(month, year);
+  const int n = 7 * (row - 1) + column - (w - 1);
+  if (n < 1 || n > MonthLength(month, year)) return std::nullopt;
+  return n;
+}
+
+std::string MonthGridCellText(int row, int column, int month, int year) {
+  const std::optional<int> day = MonthGridDay(row, column, month, year);
+  return day ? RightAligned(*day, 2) : std::string("  ");
+}
+
+std::string LongDateText(const DrawDate& d) {
+  return d.weekday + " " + MonthNames[static_cast<std::size_t>(d.month)] + " " + RightAligned(d.day, 2) + ", " +
+         FourDigitYear(d.year);
+}
+
+std::string WideLongDateText(const DrawDate& d) {
+  return d.weekday + "  " + MonthNames[static_cast<std::size_t>(d.month)] + " " + RightAligned(d.day, 2) + ", " +
+         FourDigitYear(d.year);
+}
+
+std::string DrawSpanText(int drawIndex) {
+  std::string s = LongDateText(DrawDateOf(drawIndex));
+  if (s.size() < 29) s.append(29 - s.size(), ' ');
+  s += " (" + std::to_string(drawIndex + 1) + (drawIndex == 0 ? " Draw)" : " Draws)");
+  return s;
+}
+
+std::string CentredText(std::string s, int minLength) {
+  while (static_cast<int>(s.size()) < minLength) s = " " + s + " ";
+  return s;
+}
+
+std::string MonthHeadingText(int month, int year) {
+  return CentredText(std::string(MonthNames[static_cast<std::size_t>(month)]) + "  " + FourDigitYear(year), 30);
+}
+
+}  // namespace tw

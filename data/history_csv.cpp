@@ -1,0 +1,150 @@
+#include "data/history_csv.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kHeader = "draw,n1,n2,n3,n4,n5,n6,bonus";
+constexpr int kFields = 8;
+// TotalDraws is a 16-bit signed count.
+constexpr int kMaximumDraws = std::numeric_limits<std::int16_t>::max();
+// Far above the longest possible valid file (about 1 MB); stops a stray huge file early.
+constexpr std::size_t kMaximumBytes = 4u << 20;
+
+// A field's value; nullopt unless it is 1 to 9 decimal digits.
+std::optional<long> WholeNumber(std::string_view f) {
+  if (f.empty() || f.size() > 9) return std::nullopt;
+  long v = 0;
+  for (char c : f) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+bool AllDigits(std::string_view f) {
+  for (char c : f)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Checks one draw line; on success fills `out`. Returns the broken rule, or empty.
+std::string CheckDrawLine(std::string_view line, long expectedDraw, DrawRecord& out) {
+  if (line.empty()) return "empty line";
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', start);
+    fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (static_cast<int>(fields.size()) != kFields)
+    return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(fields.size());
+  for (std::string_view f : fields)
+    if (f.empty()) return "empty field";
+  for (std::string_view f : fields)
+    if (!AllDigits(f)) return "field is not a whole number";
+
+  const std::optional<long> draw = WholeNumber(fields[0]);
+  if (!draw || *draw != expectedDraw)
+    return "draw number " + (draw ? std::to_string(*draw) + " " : std::string()) + "out of sequence, expected " +
+           std::to_string(expectedDraw);
+
+  for (int j = 1; j <= 7; ++j) {
+    const std::optional<long> v = WholeNumber(fields[static_cast<std::size_t>(j)]);
+    if (!v || *v < 1 || *v > 49) return "number outside 1 to 49";
+    out[j] = static_cast<std::uint8_t>(*v);
+  }
+  for (int j = 1; j <= 6; ++j)
+    for (int k = 1; k < j; ++k)
+      if (out[j] == out[k]) return "repeated number";
+  for (int j = 2; j <= 6; ++j)
+    if (out[j] < out[j - 1]) return "regular numbers not in ascending order";
+  if (out.Contains(out[7], 6)) return "bonus number among the regular numbers";
+  return {};
+}
+
+}  // namespace
+
+std::string HistoryError::Message() const {
+  if (line == 0) return file + ": " + rule;
+  return file + ", line " + std::to_string(line) + ": " + rule;
+}
+
+HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
+  HistoryParse result;
+  auto refuse = [&](int line, std::string rule) {
+    result.draws.clear();
+    result.error = HistoryError{std::string(fileName), line, std::move(rule)};
+    return result;
+  };
+
+  if (text.size() > kMaximumBytes) return refuse(0, "file too large for a draw history");
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors on some systems add a BOM
+  if (text.empty()) return refuse(0, "file is empty");
+
+  // Lines without their ends; blank lines at the very end are only line ends.
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (lines.empty()) return refuse(0, "file is empty");
+
+  if (lines[0] != kHeader) return refuse(1, "first line must be the header " + std::string(kHeader));
+
+  const int drawLines = static_cast<int>(lines.size()) - 1;
+  if (drawLines > kMaximumDraws)
+    return refuse(kMaximumDraws + 2, "more than " + std::to_string(kMaximumDraws) + " draws");
+
+  result.draws.reserve(static_cast<std::size_t>(drawLines));
+  for (int i = 1; i <= drawLines; ++i) {
+    DrawRecord r;
+    std::string rule = CheckDrawLine(lines[static_cast<std::size_t>(i)], i, r);
+    if (!rule.empty()) return refuse(i + 1, std::move(rule));
+    result.draws.push_back(r);
+  }
+  if (drawLines < kMinimumDraws)
+    return refuse(0, std::to_string(drawLines) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
+  return result;
+}
+
+std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws) {
+  std::string out;
+  out.reserve(32 * (draws.size() + 1));
+  out.append(kHeader).push_back('\n');
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    out += std::to_string(i + 1);
+    for (int j = 1; j <= 7; ++j) {
+      out.push_back(',');
+      out += std::to_string(draws[i][j]);
+    }
+    out.push_back('\n');
+  }
+  return out;
+}
+
+DrawStore EmbeddedStore() {
+  static const std::vector<DrawRecord> draws = [] {
+    HistoryParse p = ParseHistoryCsv(EmbeddedDrawsCsv(), "data/draws.csv");
+    if (!p.ok()) {
+      // Built-in data are checked by the tests; reaching this is a broken build.
+      std::fprintf(stderr, "Tidewell: the embedded draw history is invalid: %s\n", p.error->Message().c_str());
+      std::abort();
+    }
+    return std::move(p.draws);
+  }();
+  return DrawStore(draws);
+}
+
+}  // namespace tw

@@ -1,0 +1,210 @@
+#include "data/draw_store.h"
+
+#include <gtest/gtest.h>
+
+#include "data/history_csv.h"
+#include "data/history_fixtures.h"
+
+namespace tw {
+namespace {
+
+using testing::DistinctDraw;
+using testing::DistinctHistory;
+using testing::Record;
+
+// Every observable part of two stores agrees.
+void ExpectSameStore(const DrawStore& a, const DrawStore& b) {
+  EXPECT_EQ(a.TotalDraws(), b.TotalDraws());
+  EXPECT_EQ(a.RingPosition(), b.RingPosition());
+  EXPECT_EQ(a.RingLaps(), b.RingLaps());
+  EXPECT_EQ(a.Ring().header.RingPosition, b.Ring().header.RingPosition);
+  EXPECT_EQ(a.Ring().header.RingLaps, b.Ring().header.RingLaps);
+  EXPECT_EQ(a.Ring().header.reserved, b.Ring().header.reserved);
+  EXPECT_EQ(a.DrawHistory(), b.DrawHistory());
+  for (int s = 1; s <= kRingSlots; ++s) {
+    EXPECT_EQ(a.Ring().slots[s], b.Ring().slots[s]) << "ring slot " << s;
+    EXPECT_EQ(a.RecentDraws(s), b.RecentDraws(s)) << "recent slot " << s;
+  }
+  EXPECT_EQ(a.RecentDraws(kNextSlot), b.RecentDraws(kNextSlot));
+}
+
+TEST(IsValidRecord, AcceptsOnlyAscendingDistinctNumbersWithAFreshBonus) {
+  struct Case {
+    const char* what;
+    DrawRecord record;
+    bool valid;
+  } cases[] = {
+      {"a draw", Record(3, 4, 18, 41, 42, 45, 35), true},
+      {"extremes", Record(1, 2, 3, 4, 5, 49, 48), true},
+      {"regular number 0", Record(0, 4, 18, 41, 42, 45, 35), false},
+      {"regular number 50", Record(3, 4, 18, 41, 42, 50, 35), false},
+      {"bonus 0", Record(3, 4, 18, 41, 42, 45, 0), false},
+      {"bonus 50", Record(3, 4, 18, 41, 42, 45, 50), false},
+      {"repeated number", Record(3, 4, 4, 41, 42, 45, 35), false},
+      {"not ascending", Record(3, 18, 4, 41, 42, 45, 35), false},
+      {"bonus among the regular numbers", Record(3, 4, 18, 41, 42, 45, 42), false},
+      {"seven zeros (the next-draw slot)", DrawRecord{}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidRecord(c.record), c.valid) << c.what;
+}
+
+TEST(EmbeddedStore, KnownRowsOfTheHistory) {
+  const DrawStore store = EmbeddedStore();
+  struct Row {
+    int index;
+    DrawRecord record;
+  } rows[] = {
+      {0, Record(3, 4, 18, 41, 42, 45, 35)},     {1, Record(4, 9, 15, 22, 34, 35, 32)},
+      {2, Record(7, 8, 31, 38, 46, 49, 39)},     {305, Record(17, 30, 33, 35, 37, 45, 47)},
+      {415, Record(5, 9, 14, 16, 31, 46, 40)},   {416, Record(8, 15, 20, 33, 44, 47, 25)},
+      {510, Record(12, 25, 41, 44, 46, 48, 39)}, {511, Record(2, 10, 12, 13, 40, 48, 36)},
+      {512, Record(9, 11, 13, 34, 38, 42, 41)},
+  };
+  ASSERT_EQ(store.DrawHistory().size(), 513u);
+  for (const Row& r : rows) EXPECT_EQ(store.DrawHistory()[r.index], r.record) << "DrawHistory[" << r.index << "]";
+}
+
+TEST(EmbeddedStore, HeaderRingAndRecentSlots) {
+  const DrawStore store = EmbeddedStore();
+  const auto& h = store.DrawHistory();
+  EXPECT_EQ(store.RingPosition(), 97);
+  EXPECT_EQ(store.RingLaps(), 2);
+  EXPECT_EQ(store.TotalDraws(), 513);
+  EXPECT_EQ(store.Ring().header.reserved, (std::array<std::uint8_t, 5>{}));
+  struct Slot {
+    int slot;
+    int index;
+  } ring[] = {{98, 305}, {208, 415}, {1, 416}, {97, 512}}, recent[] = {{1, 305}, {2, 306}, {207, 511}, {208, 512}};
+  for (const Slot& s : ring) EXPECT_EQ(store.Ring().slots[s.slot], h[s.index]) << "ring slot " << s.slot;
+  for (const Slot& s : recent) EXPECT_EQ(store.RecentDraws(s.slot), h[s.index]) << "recent slot " << s.slot;
+  EXPECT_EQ(store.RecentDraws(kNextSlot), DrawRecord{});
+  EXPECT_TRUE(store.IsConsistent());
+}
+
+TEST(DrawStore, HeaderAndSlotsForHistoriesOfEverySize) {
+  struct Case {
+    int total, position, laps;
+  } cases[] = {
+      {208, 208, 0},  // one exact ring: the copy wraps at once
+      {209, 1, 1},    {415, 207, 1}, {416, 208, 1}, {417, 1, 2}, {513, 97, 2}, {32767, 111, 157},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    const DrawStore store(DistinctHistory(c.total));
+    EXPECT_EQ(store.TotalDraws(), c.total);
+    EXPECT_EQ(store.RingPosition(), c.position);
+    EXPECT_EQ(store.RingLaps(), c.laps);
+    EXPECT_EQ(store.Ring().header.RingPosition, c.position);
+    EXPECT_EQ(store.Ring().header.RingLaps, c.laps);
+    // The newest draw sits at RingPosition, the oldest in the slot after it.
+    EXPECT_EQ(store.Ring().slots[c.position], DistinctDraw(c.total));
+    EXPECT_EQ(store.Ring().slots[c.position % 208 + 1], DistinctDraw(c.total - 207));
+    for (int s = 1; s <= kRingSlots; ++s)
+      ASSERT_EQ(store.RecentDraws(s), DistinctDraw(c.total - 208 + s)) << "recent slot " << s;
+    EXPECT_EQ(store.RecentDraws(kNextSlot), DrawRecord{});
+    EXPECT_TRUE(store.IsConsistent());
+  }
+}
+
+TEST(DrawStore, AnEmptyStoreIsNotConsistent) { EXPECT_FALSE(DrawStore().IsConsistent()); }
+
+TEST(DrawStore, AppendAcrossTheRingWrap) {
+  DrawStore store(DistinctHistory(414));
+  struct Step {
+    int total, position, laps;
+  } steps[] = {{415, 207, 1}, {416, 208, 1}, {417, 1, 2}, {418, 2, 2}, {419, 3, 2}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.total);
+    const DrawRecord previousNewest = store.RecentDraws(208);
+    store.AppendDraw(DistinctDraw(st.total));
+    EXPECT_EQ(store.TotalDraws(), st.total);
+    EXPECT_EQ(store.RingPosition(), st.position);
+    EXPECT_EQ(store.RingLaps(), st.laps);
+    EXPECT_EQ(store.RecentDraws(208), DistinctDraw(st.total));
+    EXPECT_EQ(store.RecentDraws(207), previousNewest);
+    EXPECT_EQ(store.RecentDraws(kNextSlot), DrawRecord{});
+    EXPECT_TRUE(store.IsConsistent());
+    // Appending must leave exactly what a start-up from the longer history builds.
+    ExpectSameStore(store, DrawStore(DistinctHistory(st.total)));
+  }
+}
+
+TEST(DrawStore, ReplaceKeepsRingAndRecentSlotsInStep) {
+  const DrawRecord correction = Record(1, 2, 3, 4, 5, 6, 7);
+  struct Case {
+    const char* what;
+    int total, index;
+    int recentSlot;  // 0 when the draw is older than the latest 208
+  } cases[] = {
+      {"newest draw", 513, 512, 208},
+      {"oldest of the latest 208", 513, 305, 1},
+      {"just older than the ring", 513, 304, 0},
+      {"draw 1", 513, 0, 0},
+      {"ring exactly full, newest in slot 208", 416, 415, 208},
+      {"single ring, draw 1 is in the recent slots", 208, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<DrawRecord> history = DistinctHistory(c.total);
+    DrawStore store(history);
+    store.ReplaceDraw(c.index, correction);
+    history[static_cast<std::size_t>(c.index)] = correction;
+    EXPECT_EQ(store.DrawHistory()[c.index], correction);
+    if (c.recentSlot != 0) {
+      EXPECT_EQ(store.RecentDraws(c.recentSlot), correction);
+      EXPECT_EQ(store.Ring().slots[c.index % 208 + 1], correction);
+    }
+    EXPECT_TRUE(store.IsConsistent());
+    ExpectSameStore(store, DrawStore(history));
+  }
+}
+
+TEST(DrawStore, PeriodsCoverTheLatestDraws) {
+  const DrawStore store = EmbeddedStore();
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    int count = 0;
+    for (int s = PeriodFirstSlot[k]; s <= kRingSlots; ++s) {
+      EXPECT_EQ(store.RecentDraws(s), store.DrawHistory()[store.TotalDraws() - kRingSlots - 1 + s]);
+      ++count;
+    }
+    EXPECT_EQ(count, PeriodDrawCount[k]);  // period 6 runs no iteration
+    if (k <= 5) {
+      // Each period is twice its half count (rounded down) and nested in the one before.
+      EXPECT_EQ(PeriodHalfCount[k], PeriodDrawCount[k] / 2);
+      EXPECT_GT(PeriodFirstSlot[k + 1], PeriodFirstSlot[k]);
+    }
+  }
+}
+
+TEST(BonusMode, ANumberDrawnOnlyAsBonusCountsAsNeverDrawnWithSix) {
+  const std::vector<DrawRecord> draws = {Record(1, 2, 3, 4, 5, 6, 49), Record(7, 8, 9, 10, 11, 12, 49),
+                                         Record(1, 13, 20, 30, 40, 48, 14)};
+  struct Case {
+    int number, bonusMode, count;
+  } cases[] = {{49, 6, 0}, {49, 7, 2}, {14, 6, 0}, {14, 7, 1}, {1, 6, 2}, {1, 7, 2}, {48, 6, 1}, {47, 7, 0}};
+  for (const Case& c : cases) {
+    int count = 0;
+    for (const DrawRecord& r : draws) count += r.Contains(c.number, c.bonusMode) ? 1 : 0;
+    EXPECT_EQ(count, c.count) << "number " << c.number << " with BonusMode " << c.bonusMode;
+  }
+  // The next-draw slot holds no number at all.
+  for (int n = 1; n <= 49; ++n) EXPECT_FALSE(EmbeddedStore().RecentDraws(kNextSlot).Contains(n, 7));
+}
+
+TEST(DrawStoreDeathTest, RefusesWhatWouldBreakTheReaders) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(DrawStore(DistinctHistory(207)), "at least 208 draws");
+  EXPECT_DEATH(DrawStore(DistinctHistory(32768)), "32767");
+  DrawStore store(DistinctHistory(300));
+  EXPECT_DEATH(store.ReplaceDraw(300, DistinctDraw(1)), "index outside");
+  EXPECT_DEATH(store.ReplaceDraw(-1, DistinctDraw(1)), "index outside");
+  EXPECT_DEATH(store.ReplaceDraw(299, Record(1, 2, 3, 4, 5, 6, 6)), "not a valid draw");
+  EXPECT_DEATH(store.AppendDraw(DrawRecord{}), "not a valid draw");
+  std::vector<DrawRecord> full = DistinctHistory(32767);
+  DrawStore fullStore(full);
+  EXPECT_DEATH(fullStore.AppendDraw(DistinctDraw(5)), "draw count is full");
+}
+
+}  // namespace
+}  // namespace tw
