@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+// The offscreen platform reports size hints it cannot pass on; that is expected here.
+void QuietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (msg.contains("propagateSizeHints")) return;
+  if (previousHandler) previousHandler(type, ctx, msg);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  previousHandler = qInstallMessageHandler(QuietHandler);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,306 @@
+// The main window, the screen states and the shared command table, driven through
+// real buttons and menu items.
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "app/screen_table.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::AppFixture;
+
+std::vector<int> MainMenuCommands() {
+  std::vector<int> ids = {cmd::About};
+  for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id) ids.push_back(id);
+  return ids;
+}
+
+TEST(MainWindow, StartsWithItsButtonsMenuAndStartupValues) {
+  AppFixture f;
+  AnalyzerWindow& w = f.Main();
+  EXPECT_EQ(w.Caption(), "Tidewell 'Lotto 6/49' Analyzer");
+  EXPECT_EQ(w.ButtonIds(), (std::vector<int>{1000, 1001, 1002, 1003, 1004, 1005, 1008, 1007, 1006, 1009, 1010}));
+  EXPECT_EQ(*w.ButtonRect(1010), (Rect{259, 260, 379, 330}));
+  EXPECT_EQ(*w.ButtonRect(1009), (Rect{319, 400, 548, 435}));
+  EXPECT_EQ(w.ButtonText(1006), "Enter New or Change Old Data");
+  for (int id : MainMenuCommands()) EXPECT_TRUE(w.IsMenuItemEnabled(id)) << id;
+
+  EXPECT_EQ(f.state.ScreenState, 0);
+  EXPECT_EQ(f.state.TestedNumber, 1);
+  EXPECT_EQ(f.state.BonusMode, 7);
+  EXPECT_EQ(f.state.TimePeriod, 0);
+  std::set<int> distinct(f.state.randomSet.begin(), f.state.randomSet.end());
+  EXPECT_EQ(distinct.size(), 6u);
+  EXPECT_GE(*distinct.begin(), 1);
+  EXPECT_LE(*distinct.rbegin(), 49);
+
+  // Fixed size, and no button is a default button (Enter presses none).
+  EXPECT_EQ(w.ClientWidget()->size(), QSize(638, 440));
+  for (QPushButton* b : w.ClientWidget()->findChildren<QPushButton*>()) {
+    EXPECT_FALSE(b->isDefault());
+    EXPECT_FALSE(b->autoDefault());
+  }
+  // The menu bar stays in the window, with "Help" at its right end.
+  ASSERT_NE(w.MenuBar(), nullptr);
+  EXPECT_FALSE(w.MenuBar()->isNativeMenuBar());
+  auto* corner = qobject_cast<QMenuBar*>(w.MenuBar()->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(corner, nullptr);
+  ASSERT_EQ(corner->actions().size(), 1);
+  EXPECT_EQ(corner->actions()[0]->text(), "Help");
+}
+
+TEST(MainWindow, PaintsTheEmblemCentredUnderTheCaption) {
+  AppFixture f;
+  const QImage& s = f.Main().Surface();
+  const QRgb grey = qRgb(192, 192, 192);
+  // Left edge at 218, right edge at 421: outside those columns the background stays.
+  int leftmost = 638, rightmost = -1;
+  for (int x = 0; x < 638; ++x)
+    for (int y = 50; y < 167; ++y)
+      if (s.pixel(x, y) != grey) {
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+      }
+  EXPECT_GE(leftmost, 218);
+  EXPECT_LE(rightmost, 421);
+  EXPECT_GT(rightmost - leftmost, 150);  // the picture spans most of its width
+  for (int x = 0; x < 638; ++x) EXPECT_EQ(s.pixel(x, 49), grey);
+}
+
+struct OpenCase {
+  int button;
+  int state;
+  const char* caption;
+  int timePeriodAfter;  // -1: unchanged
+};
+
+TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
+  const OpenCase cases[] = {
+      {1000, 1, "Frequency Analyzer", 1},
+      {1001, 2, "Regression Analyzer", 1},
+      {1002, 3, "Conjunction Analyzer", 1},
+      {1003, 4, "'OVERDUE' Chart", 1},
+      {1004, 5, "Frequency Chart - Select Date", -1},
+      {1005, 6, "Patterns", 1},
+      {1006, 7, "Enter New or Change Old Data - Select Date", -1},
+      {1007, 8, "Archives - Trend Graph Select Date", -1},
+      {1008, 9, "Skipping Habit Table", 1},
+      {1009, 10, "Random Numbers Generator", -1},
+  };
+  AppFixture f;
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.caption);
+    f.state.TimePeriod = 4;
+    ASSERT_TRUE(f.Press(c.button));
+    EXPECT_EQ(f.state.ScreenState, c.state);
+    ASSERT_EQ(f.app->OpenWindows().size(), 2u);
+    EXPECT_EQ(f.Top().Caption(), c.caption);
+    EXPECT_EQ(f.Top().Parent(), &f.Main());
+    EXPECT_EQ(f.state.TimePeriod, c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter);
+    for (int id : MainMenuCommands()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
+    // The screen's buttons are those of its table, in creation order.
+    std::vector<int> expected;
+    for (const ButtonDef& b : FindScreen(c.state)->buttons) expected.push_back(b.id);
+    EXPECT_EQ(f.Top().ButtonIds(), expected);
+
+    ASSERT_TRUE(f.Press(cmd::Exit));
+    EXPECT_EQ(f.state.ScreenState, 0);
+    EXPECT_EQ(f.app->OpenWindows().size(), 1u);
+    for (int id : MainMenuCommands()) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id)) << id;
+  }
+}
+
+TEST(ScreenStates, MainButtonsDoNothingWhileAScreenIsOpen) {
+  AppFixture f;
+  bool quit = false;
+  f.app->onQuit = [&] { quit = true; };
+  ASSERT_TRUE(f.Press(1000));
+  // The user drags the screen aside and clicks the main window underneath.
+  for (int id = 1001; id <= 1010; ++id) {
+    f.Main().ClickButton(id);
+    f.Settle();
+  }
+  EXPECT_EQ(f.state.ScreenState, 1);
+  EXPECT_EQ(f.app->OpenWindows().size(), 2u);
+  EXPECT_FALSE(quit);
+  EXPECT_FALSE(f.Main().ChooseMenuItem(cmd::About));  // greyed
+}
+
+TEST(ScreenStates, FollowOnScreensOpenOverTheirPickersAndReturn) {
+  struct Case {
+    int button, picker, followOn, help;
+    const char* caption;
+    bool steps;
+  };
+  const Case cases[] = {{1004, 5, 11, 1131, "Frequency Chart", true},
+                        {1007, 8, 12, 1161, "Trend Graph", true},
+                        {1006, 7, 13, 1151, "Enter New Data", false}};
+  AppFixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ASSERT_TRUE(f.Press(c.button));
+    AnalyzerWindow& picker = f.Top();
+    ASSERT_TRUE(f.Press(cmd::Proceed));
+    EXPECT_EQ(f.state.ScreenState, c.followOn);
+    ASSERT_EQ(f.app->OpenWindows().size(), 3u);
+    EXPECT_EQ(f.Top().Caption(), c.caption);
+    EXPECT_EQ(f.Top().Parent(), &picker);
+    EXPECT_FALSE(picker.IsMenuItemEnabled(c.help));
+    if (c.steps) {
+      EXPECT_FALSE(picker.IsMenuItemEnabled(301));
+      EXPECT_FALSE(picker.IsMenuItemEnabled(404));
+    }
+    // The picker's Exit does nothing while its follow-on screen is open.
+    picker.ClickButton(cmd::Exit);
+    f.Settle();
+    EXPECT_EQ(f.state.ScreenState, c.followOn);
+    EXPECT_EQ(f.app->OpenWindows().size(), 3u);
+
+    ASSERT_TRUE(f.Press(cmd::ExitSecondLevel));
+    EXPECT_EQ(f.state.ScreenState, c.picker);
+    EXPECT_EQ(&f.Top(), &picker);
+    EXPECT_TRUE(picker.IsMenuItemEnabled(c.help));
+    if (c.steps) {
+      EXPECT_TRUE(picker.IsMenuItemEnabled(301));
+      EXPECT_TRUE(picker.IsMenuItemEnabled(404));
+    }
+    ASSERT_TRUE(f.Press(cmd::Exit));
+    EXPECT_EQ(f.state.ScreenState, 0);
+  }
+}
+
+TEST(SharedCommands, NumberButtonsWrapAndMenuItemsSetTheNumber) {
+  AppFixture f;
+  ASSERT_TRUE(f.Press(1001));  // regression analyzer
+  f.state.TestedNumber = 1;
+  f.Press(cmd::NumberDown);
+  EXPECT_EQ(f.state.TestedNumber, 49);
+  f.Press(cmd::NumberUp);
+  EXPECT_EQ(f.state.TestedNumber, 1);
+  f.state.TestedNumber = 49;
+  f.Press(cmd::NumberUp);
+  EXPECT_EQ(f.state.TestedNumber, 1);
+  ASSERT_TRUE(f.Choose(600 + 37));
+  EXPECT_EQ(f.state.TestedNumber, 37);
+  // A period item invalidates the chart area only: the button row is not repainted.
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_TRUE(f.Press(1000));
+  f.Top().ChooseMenuItem(103);
+  EXPECT_EQ(f.state.TimePeriod, 3);
+  EXPECT_TRUE(f.Top().HasPendingPaint());
+  f.Settle();
+  EXPECT_FALSE(f.Top().HasPendingPaint());
+}
+
+TEST(SharedCommands, BonusModeAndTestedNumberCarryOverToTheNextScreen) {
+  AppFixture f;
+  ASSERT_TRUE(f.Press(1000));
+  f.Press(cmd::BonusExcluded);
+  EXPECT_EQ(f.state.BonusMode, 6);
+  f.Press(cmd::Exit);
+  ASSERT_TRUE(f.Press(1001));
+  EXPECT_EQ(f.state.BonusMode, 6);
+  f.Choose(612);
+  f.Press(cmd::BonusIncluded);
+  f.Press(cmd::Exit);
+  ASSERT_TRUE(f.Press(1008));
+  EXPECT_EQ(f.state.TestedNumber, 12);
+  EXPECT_EQ(f.state.BonusMode, 7);
+}
+
+TEST(SharedCommands, ExitCommandsOnlyActOnTheirOwnKindOfScreen) {
+  AppFixture f;
+  bool quit = false;
+  f.app->onQuit = [&] { quit = true; };
+  // The main window has no Exit: neither exit closes it.
+  f.Main().Dispatch(cmd::Exit);
+  f.Main().Dispatch(cmd::ExitSecondLevel);
+  f.Settle();
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(f.app->OpenWindows().size(), 1u);
+  // A first-level screen ignores the second-level exit.
+  ASSERT_TRUE(f.Press(1000));
+  f.Top().Dispatch(cmd::ExitSecondLevel);
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 1);
+  EXPECT_EQ(f.app->OpenWindows().size(), 2u);
+}
+
+TEST(WindowManager, CloseRequestsTakeTheScreensExit) {
+  AppFixture f;
+  bool quit = false;
+  f.app->onQuit = [&] { quit = true; };
+  ASSERT_TRUE(f.Press(1007));  // trend picker
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  // Closing the picker while its follow-on screen is open changes nothing.
+  f.app->OpenWindows()[1]->Widget()->close();
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 12);
+  f.Top().Widget()->close();
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 8);
+  f.Top().Widget()->close();
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 0);
+  for (int id : MainMenuCommands()) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
+  EXPECT_FALSE(quit);
+  f.Main().Widget()->close();
+  EXPECT_TRUE(quit);
+}
+
+TEST(MainWindow, ExitProgramEndsTheProgramOnlyFromTheMainMenu) {
+  AppFixture f;
+  bool quit = false;
+  f.app->onQuit = [&] { quit = true; };
+  f.Press(cmd::ExitProgram);
+  EXPECT_TRUE(quit);
+}
+
+TEST(Menus, ScreenMenusCarryTheirItems) {
+  struct Case {
+    int button;
+    std::vector<int> items;
+  };
+  const Case cases[] = {
+      {1000, {101, 102, 103, 104, 105, 109}},
+      {1002, {101, 102, 103, 104, 105, 111}},
+      {1003, {112}},
+      {1004, {301, 302, 303, 304, 401, 402, 403, 404, 1131}},
+      {1005, {114}},
+      {1006, {1151}},
+      {1009, {118}},
+  };
+  AppFixture f;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(f.Press(c.button));
+    EXPECT_EQ(f.Top().MenuItemIds(), c.items) << c.button;
+    f.Press(cmd::Exit);
+  }
+  // "Number to Test": seven sub-popups of seven numbers, ids 601..649, then time periods.
+  ASSERT_TRUE(f.Press(1008));
+  std::vector<int> expected;
+  for (int id = 601; id <= 649; ++id) expected.push_back(id);
+  for (int id = 101; id <= 106; ++id) expected.push_back(id);
+  expected.push_back(117);
+  EXPECT_EQ(f.Top().MenuItemIds(), expected);
+  const QList<QAction*> popups = f.Top().MenuBar()->actions();
+  ASSERT_GE(popups.size(), 2);
+  EXPECT_EQ(popups[0]->text(), "Number to Test");
+  const QList<QAction*> subs = popups[0]->menu()->actions();
+  ASSERT_EQ(subs.size(), 7);
+  EXPECT_EQ(subs[1]->text(), "   8    9  10  11  12  13  14");
+  const QList<QAction*> second = subs[1]->menu()->actions();
+  ASSERT_EQ(second.size(), 7);
+  EXPECT_EQ(second[0]->text(), "  8");
+  EXPECT_EQ(second[2]->text(), "10");
+}
+
+}  // namespace
+}  // namespace tw
