@@ -35,11 +35,16 @@ class RasterCanvas final : public Canvas {
   void SetClip(const std::vector<Rect>& rects) override;
   void ClearClip() override;
 
+  // Colour of one pixel; Black outside the image.
   Color PixelAt(int x, int y) const;
 
  private:
   void Plot(int x, int y, Color c);
   bool InClip(int x, int y) const;
+  // Fills the inclusive box x0..x1, y0..y1, limited to the image and the clip.
+  void FillBox(long long x0, long long y0, long long x1, long long y1, Color c);
+  // The pixels of a line from `from` (drawn) to `to` (not drawn) with `pen`.
+  void Stroke(Point from, Point to, const Pen& pen);
 
   QImage& img_;
   Pen pen_;

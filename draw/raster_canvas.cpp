@@ -1,0 +1,215 @@
+#include "draw/raster_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "draw/system_font.h"
+
+namespace tw {
+namespace {
+
+QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
+
+// Far-off start points make the first step's product exceed 64 bits.
+__extension__ typedef __int128 Wide;
+
+// Floor division for a positive divisor.
+Wide FloorDiv(Wide a, Wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+QImage NewSurface() {
+  QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  img.fill(ToRgb(LightGrey));
+  return img;
+}
+
+Color PixelOf(const QImage& img, int x, int y) {
+  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Black;
+  const QRgb p = img.pixel(x, y);
+  return Color{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+               static_cast<std::uint8_t>(qBlue(p))};
+}
+
+bool SavePng(const QImage& img, const QString& path) { return img.save(path, "PNG"); }
+
+RasterCanvas::RasterCanvas(QImage& surface) : img_(surface) {
+  // Every write goes straight to 32-bit scan lines.
+  const QImage::Format f = img_.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    img_ = img_.convertToFormat(QImage::Format_RGB32);
+}
+
+Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+
+Color RasterCanvas::PixelAt(int x, int y) const { return PixelOf(img_, x, y); }
+
+bool RasterCanvas::InClip(int x, int y) const {
+  if (!clipped_) return true;
+  return std::any_of(clip_.begin(), clip_.end(), [&](const Rect& r) { return r.Contains(x, y); });
+}
+
+void RasterCanvas::Plot(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height() || !InClip(x, y)) return;
+  reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = ToRgb(c);
+}
+
+void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y1, Color c) {
+  if (x0 > x1 || y0 > y1) return;
+  const QRgb v = ToRgb(c);
+  const auto fill = [&](long long l, long long t, long long r, long long b) {
+    l = std::max(l, 0LL);
+    t = std::max(t, 0LL);
+    r = std::min(r, static_cast<long long>(img_.width()) - 1);
+    b = std::min(b, static_cast<long long>(img_.height()) - 1);
+    if (l > r || t > b) return;
+    for (long long y = t; y <= b; ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(img_.scanLine(static_cast<int>(y)));
+      std::fill(row + l, row + r + 1, v);
+    }
+  };
+  if (!clipped_) {
+    fill(x0, y0, x1, y1);
+    return;
+  }
+  // Overlapping clip rectangles only write the same colour twice.
+  for (const Rect& r : clip_)
+    fill(std::max<long long>(x0, r.left), std::max<long long>(y0, r.top),
+         std::min<long long>(x1, r.right - 1LL), std::min<long long>(y1, r.bottom - 1LL));
+}
+
+void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
+  if (from == to) return;
+  const long long w = std::max(1, pen.width);
+  // Wider dotted pens draw solid, as on the original platform.
+  const bool dotted = pen.style == PenStyle::Dot && w == 1;
+  const long long dx = static_cast<long long>(to.x) - from.x;
+  const long long dy = static_cast<long long>(to.y) - from.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long n = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long m = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const long long sMajor = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const long long sMinor = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+  const long long major0 = xMajor ? from.x : from.y;
+  const long long minor0 = xMajor ? from.y : from.x;
+  const long long half = w / 2;
+
+  // Steps k run from the pixels before the start (negative k) up to the one before the end;
+  // only those whose major coordinate can reach the image are walked.
+  long long kFirst = -half;
+  long long kLast = n - 1;
+  const long long extent = xMajor ? img_.width() : img_.height();
+  if (sMajor > 0) {
+    kFirst = std::max(kFirst, -1 - major0);
+    kLast = std::min(kLast, extent - major0);
+  } else {
+    kFirst = std::max(kFirst, major0 - extent);
+    kLast = std::min(kLast, major0 + 1);
+  }
+  if (kFirst > kLast) return;
+
+  if (m == 0 && !dotted) {
+    const long long a = major0 + kFirst * sMajor, b = major0 + kLast * sMajor;
+    const long long lo = std::min(a, b), hi = std::max(a, b);
+    if (xMajor)
+      FillBox(lo, minor0 - half, hi, minor0 - half + w - 1, pen.color);
+    else
+      FillBox(minor0 - half, lo, minor0 - half + w - 1, hi, pen.color);
+    return;
+  }
+
+  // Minor offset at step k is k*m/n rounded half up: q = floor((2km + n) / 2n), kept
+  // incrementally with the remainder r (0 <= r < 2n).
+  const long long den = 2 * n;
+  const Wide num0 = Wide(kFirst) * 2 * m + n;
+  long long q = static_cast<long long>(FloorDiv(num0, den));
+  long long r = static_cast<long long>(num0 - Wide(q) * den);
+  for (long long k = kFirst; k <= kLast; ++k) {
+    const long long major = major0 + k * sMajor;
+    const long long minor = minor0 + q * sMinor;
+    const Color c = (dotted && (k & 1)) ? bk_ : pen.color;
+    if (xMajor)
+      FillBox(major, minor - half, major, minor - half + w - 1, c);
+    else
+      FillBox(minor - half, major, minor - half + w - 1, major, c);
+    r += 2 * m;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
+  }
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  const Point from = pos_;
+  pos_ = {x, y};
+  Stroke(from, pos_, pen_);
+}
+
+void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  const long long l = left, t = top, r = right, b = bottom;
+  FillBox(l + 1, t + 1, r - 2, b - 2, brush_.color);
+
+  const long long w = std::max(1, pen_.width);
+  if (pen_.style == PenStyle::Dot && w == 1 && r - l > 1 && b - t > 1) {
+    const Point corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    for (int i = 0; i < 4; ++i) Stroke(corners[i], corners[(i + 1) % 4], pen_);
+    return;
+  }
+  // The outline path runs on columns l and r-1 and rows t and b-1; each side is a band
+  // of the pen's width centred on it, which closes the corners.
+  const long long h = w / 2;
+  const long long L = l - h, T = t - h, R = r - 1 - h + w - 1, B = b - 1 - h + w - 1;
+  FillBox(L, T, R, T + w - 1, pen_.color);
+  FillBox(L, B - w + 1, R, B, pen_.color);
+  FillBox(L, T, L + w - 1, B, pen_.color);
+  FillBox(R - w + 1, T, R, B, pen_.color);
+}
+
+void RasterCanvas::TextOut(int x, int y, const char* text, int count) {
+  if (text == nullptr || count <= 0) return;
+  const long long width = TextWidth(text, count);
+  const long long height = SystemFontCellHeight();
+  const long long right = static_cast<long long>(x) + width - 1;
+  FillBox(x, y, right, static_cast<long long>(y) + height - 1, bk_);
+  // Glyph pixels stay inside the text's cells, so printing blanks over a text wipes it.
+  long long penX = x;
+  for (int i = 0; i < count; ++i) {
+    const Glyph& g = SystemGlyph(static_cast<unsigned char>(text[i]));
+    for (const GlyphSpan& s : g.spans) {
+      const long long a = std::max<long long>(penX + s.x, x);
+      const long long b = std::min<long long>(penX + s.x + s.length - 1, right);
+      const long long row = static_cast<long long>(y) + s.row;
+      if (a <= b) FillBox(a, row, b, row, text_);
+    }
+    penX += g.advance;
+  }
+}
+
+int RasterCanvas::TextWidth(const char* text, int count) const {
+  int width = 0;
+  for (int i = 0; text != nullptr && i < count; ++i)
+    width += SystemGlyph(static_cast<unsigned char>(text[i])).advance;
+  return width;
+}
+
+int RasterCanvas::TextHeight() const { return SystemFontCellHeight(); }
+
+void RasterCanvas::SetClip(const std::vector<Rect>& rects) {
+  clip_.clear();
+  for (const Rect& r : rects)
+    if (r.left < r.right && r.top < r.bottom) clip_.push_back(r);
+  clipped_ = true;
+}
+
+void RasterCanvas::ClearClip() {
+  clip_.clear();
+  clipped_ = false;
+}
+
+}  // namespace tw

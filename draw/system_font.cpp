@@ -1,0 +1,125 @@
+#include "draw/system_font.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tw {
+namespace {
+
+constexpr const char* kFontResource = ":/fonts/DejaVuSansCondensed-Bold.ttf";
+constexpr int kPixelSize = 13;
+// A VGA system font cell is 16 rows with the extra leading above the capitals.
+constexpr int kMinCellHeight = 16;
+// Room left and right of a glyph's cell when rendering it, for overhangs.
+constexpr int kMargin = 8;
+
+[[noreturn]] void Fail(const char* why) {
+  std::fprintf(stderr, "tidewell: cannot use the bundled font %s: %s\n", kFontResource, why);
+  std::fflush(stderr);
+  std::abort();
+}
+
+struct LoadedFont {
+  QFont font;
+  int cellHeight = 0;
+  int baseline = 0;
+  int averageWidth = 0;
+  std::array<Glyph, 256> glyphs;
+};
+
+bool IsBlankCode(int c) { return c < 32 || c == 127 || (c >= 128 && c < 160) || c == ' ' || c == 160; }
+
+Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c) {
+  Glyph g;
+  g.advance = fm.horizontalAdvance(QChar(c));
+  QImage img(g.advance + 2 * kMargin, f.cellHeight, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  {
+    QPainter p(&img);
+    p.setFont(f.font);
+    p.setPen(Qt::white);
+    p.drawText(QPoint(kMargin, f.baseline), QString(QChar(c)));
+  }
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width();) {
+      if (qGreen(row[x]) < 128) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < img.width() && qGreen(row[x]) >= 128) ++x;
+      g.spans.push_back({y, start - kMargin, x - start});
+    }
+  }
+  return g;
+}
+
+LoadedFont Load() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    Fail("text needs a QGuiApplication to exist first");
+  QFile file(kFontResource);
+  if (!file.open(QIODevice::ReadOnly)) Fail("the resource is missing from the program");
+  const QByteArray data = file.readAll();
+  const int id = QFontDatabase::addApplicationFontFromData(data);
+  if (id < 0) Fail("the font database refused it");
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) Fail("it names no font family");
+
+  LoadedFont f;
+  f.font = QFont(families.first());
+  f.font.setPixelSize(kPixelSize);
+  f.font.setWeight(QFont::Bold);
+  f.font.setStretch(QFont::Condensed);
+  f.font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+  // Full hinting gives whole-pixel advances, so a text is exactly its characters side by side.
+  f.font.setHintingPreference(QFont::PreferFullHinting);
+
+  // The matched face must be the bundled one, not some other style of the family.
+  const QRawFont bundled(data, kPixelSize);
+  const QRawFont matched = QRawFont::fromFont(f.font);
+  if (!bundled.isValid() || matched.familyName() != bundled.familyName() ||
+      matched.styleName() != bundled.styleName())
+    Fail("the font database matched a different face");
+
+  const QFontMetrics fm(f.font);
+  f.cellHeight = std::max(kMinCellHeight, fm.height());
+  f.baseline = f.cellHeight - fm.descent();
+
+  const int digit = fm.horizontalAdvance(QChar('0'));
+  for (int c = 0; c < 256; ++c) {
+    if (IsBlankCode(c)) {
+      f.glyphs[c].advance = digit;
+    } else {
+      f.glyphs[c] = RenderGlyph(f, fm, c);
+    }
+  }
+  // As the platform computes dialog base units from a font.
+  int letters = 0;
+  for (char c = 'A'; c <= 'Z'; ++c) letters += f.glyphs[c].advance + f.glyphs[c + ('a' - 'A')].advance;
+  f.averageWidth = (letters / 26 + 1) / 2;
+  return f;
+}
+
+const LoadedFont& Font() {
+  static const LoadedFont f = Load();
+  return f;
+}
+
+}  // namespace
+
+const QFont& SystemFont() { return Font().font; }
+int SystemFontCellHeight() { return Font().cellHeight; }
+int SystemFontAverageWidth() { return Font().averageWidth; }
+const Glyph& SystemGlyph(unsigned char c) { return Font().glyphs[c]; }
+
+}  // namespace tw
