@@ -4,8 +4,11 @@
 #include "app/analyzer_window.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
+#include "analyses/overdue_chart.h"
+#include "analyses/patterns.h"
 #include "analyses/random_numbers.h"
 #include "analyses/regression_analyzer.h"
+#include "analyses/skipping_table.h"
 #include "dated/date_picker.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
@@ -25,6 +28,9 @@ void RegisterAllScreens(AnalyzerApp& app) {
   (void)app;
   // Each screen window type registers here: app.RegisterScreen(state, Make<Type>());
   // SCREEN REGISTRATIONS
+  app.RegisterScreen(4, Make<OverdueChartWindow>());
+  app.RegisterScreen(6, Make<PatternsWindow>());
+  app.RegisterScreen(9, Make<SkippingTableWindow>());
   app.RegisterScreen(1, Make<FrequencyAnalyzerWindow>());
   app.RegisterScreen(2, Make<RegressionAnalyzerWindow>());
   app.RegisterScreen(3, Make<ConjunctionAnalyzerWindow>());

@@ -1,0 +1,121 @@
+#include "analyses/overdue_chart.h"
+
+#include <cmath>
+#include <limits>
+
+#include "analyses/bar_chart.h"
+#include "draw/primitives.h"
+
+namespace tw {
+
+namespace {
+int ClampedBonusMode(int bonusMode) { return bonusMode < 0 ? 0 : (bonusMode > 7 ? 7 : bonusMode); }
+}  // namespace
+
+std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, int bonusMode) {
+  std::array<std::int16_t, 50> count{};
+  if (band < 1 || band > kOverdueBands) return count;
+  const int mode = ClampedBonusMode(bonusMode);
+  const int first = PeriodFirstSlot[static_cast<std::size_t>(band)];
+  const int end = PeriodFirstSlot[static_cast<std::size_t>(band + 1)];
+  for (int s = first; s < end; ++s) {
+    const DrawRecord& r = store.RecentDraws(s);
+    for (int k = 1; k <= mode; ++k) {
+      const int v = r[k];
+      if (v >= 1 && v <= 49) ++count[static_cast<std::size_t>(v)];
+    }
+  }
+  return count;
+}
+
+std::array<double, 50> RawOverdueScores(const DrawStore& store, int bonusMode) {
+  std::array<double, 50> score{};
+  const double expectedShare = bonusMode * (1.0 / 49);
+  for (int j = 1; j <= kOverdueBands; ++j) {
+    const std::array<std::int16_t, 50> count = OverdueBandCount(store, j, bonusMode);
+    const double divisor = PeriodHalfCount[static_cast<std::size_t>(j)];
+    for (int n = 1; n <= 49; ++n)
+      score[static_cast<std::size_t>(n)] -= (count[static_cast<std::size_t>(n)] / divisor - expectedShare) * j;
+  }
+  return score;
+}
+
+int OverdueScoreScale(double spread) {
+  // All scores equal leaves no spread to divide by; every bar is then a stub, so
+  // any positive scale serves. A tiny spread is capped so the integer cannot overflow.
+  if (!(spread > 0)) return 1;
+  const double scale = std::trunc(kOverdueChartHeight / spread);
+  if (scale >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return scale < 1 ? 1 : static_cast<int>(scale);
+}
+
+OverdueChart ComputeOverdueChart(const DrawStore& store, int bonusMode) {
+  return OverdueChartFromScores(RawOverdueScores(store, bonusMode), bonusMode);
+}
+
+OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int bonusMode) {
+  OverdueChart m;
+  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.ExpectedShare = bonusMode * (1.0 / 49);
+  m.OverdueScore = rawScores;
+
+  double low = 0;
+  double high = -200;
+  for (int n = 1; n <= 49; ++n) {
+    const double v = m.OverdueScore[static_cast<std::size_t>(n)];
+    if (v < low) low = v;
+    if (v > high) high = v;
+  }
+  if (low < 0) {
+    high -= low;
+    for (int n = 1; n <= 49; ++n) m.OverdueScore[static_cast<std::size_t>(n)] -= low;
+    low = 0;
+  }
+  m.LowScore = low;
+  m.HighScore = high;
+  m.ScoreScale = OverdueScoreScale(high - low);
+
+  const double q = m.ScoreScale * 0.25;
+  for (int n = 1; n <= 49; ++n) {
+    const double units = std::trunc(m.OverdueScore[static_cast<std::size_t>(n)] * q);
+    // The highest score gives at most 331 / 4 units; anything else is not a number
+    // a bar can show.
+    const int h = units > 0 && units <= kOverdueChartHeight / 4 ? 4 * static_cast<int>(units) : 0;
+    m.barHeight[static_cast<std::size_t>(n)] = h;
+    m.barTop[static_cast<std::size_t>(n)] = h == 0 ? kOverdueBarBase + 1 : kOverdueBarBase - h;
+  }
+  return m;
+}
+
+void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintNumberLabels(dc, 0, Yellow, Yellow);
+  dc.SetTextColor(Blue);
+  Text(dc, 350, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
+  dc.SetTextColor(Navy);
+  Text(dc, 235, 5, "Bonus Numbers:");
+
+  // The rating scale is fixed: 33 pixels a unit whatever the data.
+  for (int i = 0; i <= 10; ++i) {
+    Text(dc, 18, 347 - 33 * i, RightAligned(i, 2));
+    if (i >= 1) DrawLine(dc, 36, 355 - 33 * i, 39, 355 - 33 * i, PenStyle::Solid, 1, Blue);
+  }
+
+  // From 49 down, so each bar covers the guides of higher numbers that cross it.
+  for (int n = 49; n >= 1; --n) {
+    const int x = 12 * n + 39;
+    const int top = m.barTop[static_cast<std::size_t>(n)];
+    DrawLine(dc, x, kOverdueBarBase, x, top, PenStyle::Solid, 3, Maroon);
+    if (top < kOverdueBarBase) DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, Magenta);
+  }
+}
+
+OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 4) {}
+
+void OverdueChartWindow::Paint(Canvas& dc) { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
+
+}  // namespace tw

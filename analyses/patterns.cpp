@@ -1,0 +1,90 @@
+#include "analyses/patterns.h"
+
+#include "app/command_ids.h"
+#include "draw/primitives.h"
+
+namespace tw {
+
+bool PatternsAcceptsPick(int y) { return y > kPatternsPickTop && y < kPatternsPickBottom; }
+
+int PatternsPickedNumber(int y) { return (y - 24) / 7 + 1; }
+
+void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber) {
+  // Only a y a click could have left here turns into a number, so the tested number
+  // stays within 1..49.
+  if (!PatternsAcceptsPick(pendingClickY)) return;
+  testedNumber = static_cast<std::int16_t>(PatternsPickedNumber(pendingClickY));
+  pendingClickY = kNoPendingPick;
+}
+
+std::string PatternsBonusText(int bonusMode) { return bonusMode == 7 ? "Included " : "Excluded"; }
+
+std::string IndicatedNumberText(int number) {
+  return number < 10 ? " " + std::to_string(number) + " " : std::to_string(number) + " ";
+}
+
+Color PatternsMarkColour(int k, int number, int bonusMode, int testedNumber) {
+  if (k > bonusMode) return LightGrey;  // the bonus mark wiped while bonus numbers are out
+  return number == testedNumber ? Yellow : Purple;
+}
+
+void PaintPatternsFixed(Canvas& dc) {
+  dc.SetBkColor(LightGrey);
+  DrawFrame(dc, 1, 1, 636, 438, 3, Violet);
+  for (int i = 1; i <= kRingSlots; ++i) {
+    const int x = PatternsColumnX(i);
+    DrawLine(dc, x, 369, x, 375, PenStyle::Solid, 1, Maroon);
+  }
+  dc.SetTextColor(Navy);
+  Text(dc, 7, 376, "<-Two Years Ago");
+  Text(dc, 569, 376, "Present->");
+  Text(dc, 235, 5, "Bonus Numbers:");
+  dc.SetTextColor(Blue);
+  Text(dc, 260, 376, "Two Year Draws");
+  dc.SetTextColor(Maroon);
+  Text(dc, 480, 5, "Indicated Number:");
+}
+
+void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber) {
+  dc.SetBkColor(LightGrey);
+  dc.SetTextColor(Blue);
+  Text(dc, 350, 5, PatternsBonusText(bonusMode));
+  dc.SetTextColor(Yellow);
+  Text(dc, 604, 5, IndicatedNumberText(testedNumber));
+  // Every mark is redrawn, so no trace of an earlier number or bonus mode is left.
+  for (int i = 1; i <= kRingSlots; ++i) {
+    const DrawRecord& r = store.RecentDraws(i);
+    const int x = PatternsColumnX(i);
+    for (int k = 1; k <= 7; ++k) {
+      const int n = r[k];
+      if (n < 1 || n > 49) continue;
+      const int top = PatternsMarkTop(n);
+      DrawFilledBox(dc, x, top, x + 1, top + 6, 1, PatternsMarkColour(k, n, bonusMode, testedNumber));
+    }
+  }
+}
+
+PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 6) {
+  pendingClickY_ = kNoPendingPick;
+  OwnCommand(cmd::PatternsRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+}
+
+void PatternsWindow::DrawState(Canvas& dc) {
+  SharedState& s = State();
+  ApplyPendingPick(pendingClickY_, s.TestedNumber);
+  PaintPatternsState(dc, s.store, s.BonusMode, s.TestedNumber);
+}
+
+void PatternsWindow::Paint(Canvas& dc) {
+  PaintPatternsFixed(dc);
+  DrawState(dc);
+}
+
+void PatternsWindow::LeftButtonDown(int, int y) {
+  if (!PatternsAcceptsPick(y)) return;
+  pendingClickY_ = static_cast<std::int16_t>(y);
+  SendRefresh(cmd::PatternsRefresh);
+}
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#pragma once
+// Patterns (screen state 6): the latest 208 draws as a grid, one column per draw
+// (oldest on the left) and one row per number, with a mark wherever a number was
+// drawn; the indicated number's marks are yellow. A click on a row indicates its
+// number; the state-dependent parts are redrawn at once, never by invalidating.
+#include <cstdint>
+#include <string>
+
+#include "app/analyzer_window.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+// Rows of the grid: a click with y inside (23, 367) picks a number.
+inline constexpr int kPatternsPickTop = 23;
+inline constexpr int kPatternsPickBottom = 367;
+inline constexpr std::int16_t kNoPendingPick = -1;
+
+// True when a left click at client y picks a row.
+bool PatternsAcceptsPick(int y);
+// The number whose row (its marks and the blank row above them) holds y; y in 24..366.
+int PatternsPickedNumber(int y);
+// Turns a pending pick into the tested number and clears it; nothing when none is pending.
+void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber);
+
+// "Included " (the blank wipes the longer form's last cell) or "Excluded".
+std::string PatternsBonusText(int bonusMode);
+// The indicated number in 3 characters: " 7 ", "12 ".
+std::string IndicatedNumberText(int number);
+// Colour of the mark of the k-th number (1..7) of a draw that is `number`.
+Color PatternsMarkColour(int k, int number, int bonusMode, int testedNumber);
+
+// Column x of RecentDraws slot i (1..208) and top y of number n's mark (1..49).
+inline constexpr int PatternsColumnX(int slot) { return 3 * slot + 5; }
+inline constexpr int PatternsMarkTop(int number) { return 7 * number + 18; }
+
+// The fixed parts: border, ticks and captions.
+void PaintPatternsFixed(Canvas& dc);
+// The parts that depend on state: bonus text, indicated number, all 208 x 7 marks.
+void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber);
+
+class PatternsWindow : public AnalyzerWindow {
+ public:
+  PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+  void LeftButtonDown(int x, int y) override;
+
+  std::int16_t PendingClickY() const { return pendingClickY_; }
+
+ private:
+  // The refresh drawing: takes up a pending pick, then redraws the state-dependent parts.
+  void DrawState(Canvas& dc);
+
+  std::int16_t pendingClickY_ = kNoPendingPick;
+};
+
+}  // namespace tw

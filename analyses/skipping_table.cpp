@@ -1,0 +1,126 @@
+#include "analyses/skipping_table.h"
+
+#include "app/command_ids.h"
+#include "draw/primitives.h"
+
+namespace tw {
+
+namespace {
+void CountSkip(std::array<std::int16_t, kSkipCells>& count, int s) {
+  ++count[static_cast<std::size_t>(s < kSkipCells - 1 ? s : kSkipCells - 1)];
+}
+}  // namespace
+
+int SkipPeriodLength(int timePeriod, int skipScanEnd) {
+  if (timePeriod >= 1 && timePeriod <= 5) return PeriodDrawCount[static_cast<std::size_t>(timePeriod)];
+  if (timePeriod == 6) return skipScanEnd;
+  return 0;
+}
+
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int bonusMode, int timePeriod) {
+  SkippingTable t;
+  t.TestedNumber = static_cast<std::int16_t>(testedNumber);
+  t.BonusMode = static_cast<std::int16_t>(bonusMode);
+  t.TimePeriod = static_cast<std::int16_t>(timePeriod);
+
+  const std::vector<DrawRecord>& history = store.DrawHistory();
+  // The scan ends at the newest draw held, so draws entered later are counted too.
+  t.SkipScanEnd = static_cast<int>(history.size()) - 1;
+  t.N = SkipPeriodLength(timePeriod, t.SkipScanEnd);
+  const int mode = bonusMode < 0 ? 0 : (bonusMode > 7 ? 7 : bonusMode);
+
+  int nextAfterHit = 0;
+  for (int i = 0; i <= t.SkipScanEnd; ++i) {
+    const DrawRecord& r = history[static_cast<std::size_t>(i)];
+    for (int k = 1; k <= mode; ++k) {
+      if (r[k] != testedNumber) continue;
+      const int s = i - nextAfterHit;
+      nextAfterHit = i + 1;
+      // A skip counts when it closes inside the period, at its full length.
+      if (i > t.SkipScanEnd - t.N) CountSkip(t.SkipCount, s);
+    }
+  }
+  // The draws since the last appearance, counted in every period.
+  if (nextAfterHit < t.SkipScanEnd + 1) CountSkip(t.SkipCount, t.SkipScanEnd + 1 - nextAfterHit);
+  return t;
+}
+
+std::string SkippingPeriodCaption(int timePeriod) {
+  switch (timePeriod) {
+    case 1: return "  Past 2 Years - 208 draws        ";
+    case 2: return "     Past Year - 104 draws          ";
+    case 3: return "  Past 6 Months - 52 draws        ";
+    case 4: return "  Past 3 Months - 26 draws        ";
+    case 5: return "  Past 6 Weeks - 12 draws         ";
+    case 6: return "  Draws since January 29, 1992";
+    default: return {};
+  }
+}
+
+std::string SkippingNumberText(int number) { return RightAligned(number, 2) + "  "; }
+
+std::string SkippingBonusText(int bonusMode) { return bonusMode == 7 ? "Included " : "Excluded"; }
+
+void PaintSkippingFixed(Canvas& dc) {
+  dc.SetBkColor(LightGrey);
+  DrawFrame(dc, 1, 1, 636, 438, 3, Red);
+  // Headings in Black, the colour a fresh context writes in; set here so the table
+  // looks the same on a context that has already been written on.
+  dc.SetTextColor(Black);
+  for (int i = 0; i <= 9; ++i) {
+    Text(dc, 40 * i + 156, 40, std::to_string(i));
+    if (i == 0) continue;
+    Text(dc, 111, 30 * i + 70, RightAligned(10 * i, 2));
+    DrawLine(dc, 102, 30 * i + 63, 536, 30 * i + 63, PenStyle::Solid, 2, Blue);
+    DrawLine(dc, 40 * i + 139, 36, 40 * i + 139, 360, PenStyle::Solid, 2, Blue);
+  }
+  DrawLine(dc, 98, 32, 539, 32, PenStyle::Solid, 5, Red);
+  DrawLine(dc, 98, 62, 539, 62, PenStyle::Solid, 5, Red);
+  DrawLine(dc, 98, 363, 539, 363, PenStyle::Solid, 5, Red);
+  DrawLine(dc, 98, 35, 98, 363, PenStyle::Solid, 5, Red);
+  DrawLine(dc, 138, 35, 138, 363, PenStyle::Solid, 5, Red);
+  DrawLine(dc, 539, 35, 539, 363, PenStyle::Solid, 5, Red);
+  dc.SetTextColor(Navy);
+  Text(dc, 500, 7, "Tested Number:");
+  Text(dc, 235, 372, "Bonus Numbers:");
+}
+
+void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
+  dc.SetBkColor(LightGrey);
+  dc.SetTextColor(Yellow);
+  Text(dc, 610, 7, SkippingNumberText(t.TestedNumber));
+  Text(dc, 350, 372, SkippingBonusText(t.BonusMode));
+  dc.SetTextColor(Purple);
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c <= 9; ++c) {
+      const Rect wipe = SkipCellWipe(r, c);
+      DrawFilledBox(dc, wipe.left, wipe.top, wipe.right, wipe.bottom, 1, LightGrey);
+      const int count = t.SkipCount[static_cast<std::size_t>(10 * r + c)];
+      if (count > 0) Text(dc, SkipCellTextX(c), SkipCellTextY(r), RightAligned(count, 3));
+    }
+  }
+  dc.SetTextColor(Blue);
+  Text(dc, 200, 7, std::string(10, ' '));  // wipes a draw count an earlier refresh left
+  Text(dc, 240, 7, SkippingPeriodCaption(t.TimePeriod));
+  if (t.TimePeriod == 6) {
+    dc.SetTextColor(Yellow);
+    Text(dc, 200, 7, std::to_string(t.SkipScanEnd + 1));
+  }
+}
+
+SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, 9) {
+  OwnCommand(cmd::SkippingRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+}
+
+void SkippingTableWindow::DrawState(Canvas& dc) {
+  const SharedState& s = State();
+  PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.BonusMode, s.TimePeriod));
+}
+
+void SkippingTableWindow::Paint(Canvas& dc) {
+  PaintSkippingFixed(dc);
+  DrawState(dc);
+}
+
+}  // namespace tw

@@ -1,0 +1,57 @@
+#pragma once
+// Skipping habit table (screen state 9): for the tested number, how many times it
+// skipped exactly s draws (0..98, and 99 or more) between two appearances, over the
+// full history; a period only selects which closing appearances are counted.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/analyzer_window.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kSkipCells = 100;  // [99] holds every skip of 99 draws or more
+
+struct SkippingTable {
+  std::array<std::int16_t, kSkipCells> SkipCount{};
+  int SkipScanEnd = -1;  // last DrawHistory index scanned: the newest draw
+  int N = 0;             // draws of the period whose appearances close a counted skip
+  std::int16_t TestedNumber = 1;
+  std::int16_t BonusMode = 7;
+  std::int16_t TimePeriod = 1;
+};
+
+// Draws of the period: 208, 104, 52, 26, 12, or all but day one (`skipScanEnd`); 0 otherwise.
+int SkipPeriodLength(int timePeriod, int skipScanEnd);
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int bonusMode, int timePeriod);
+
+// The caption right of the draw count, with its blanks; empty for no known period.
+std::string SkippingPeriodCaption(int timePeriod);
+// The tested number right-aligned in 2, then two blanks.
+std::string SkippingNumberText(int number);
+std::string SkippingBonusText(int bonusMode);
+
+// Top-left of the count text of cell (row, column) and the box that wipes its digits.
+inline constexpr int SkipCellTextX(int column) { return 40 * column + 147; }
+inline constexpr int SkipCellTextY(int row) { return 30 * row + 70; }
+inline constexpr Rect SkipCellWipe(int row, int column) {
+  return Rect{40 * column + 147, 30 * row + 73, 40 * column + 172, 30 * row + 83};
+}
+
+// Border, grid, headings and labels.
+void PaintSkippingFixed(Canvas& dc);
+// Number, bonus text, every cell and the period caption (with the draw count for all draws).
+void PaintSkippingState(Canvas& dc, const SkippingTable& t);
+
+class SkippingTableWindow : public AnalyzerWindow {
+ public:
+  SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+  void Paint(Canvas& dc) override;
+
+ private:
+  void DrawState(Canvas& dc);
+};
+
+}  // namespace tw
