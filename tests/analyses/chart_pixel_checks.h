@@ -1,0 +1,85 @@
+#pragma once
+// Small helpers for the chart screens' tests: synthetic histories and pixel reads.
+#include <QImage>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/analyzer_window.h"
+#include "data/draw_record.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+#include "draw/primitives.h"
+#include "draw/raster_canvas.h"
+
+namespace tw::testing {
+
+inline DrawRecord Rec(int a, int b, int c, int d, int e, int f, int bonus) {
+  DrawRecord r;
+  const int v[7] = {a, b, c, d, e, f, bonus};
+  for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(v[j - 1]);
+  return r;
+}
+
+// A history of `total` draws of `filler`, whose newest draws are `last` (oldest first).
+inline DrawStore StoreEndingWith(const std::vector<DrawRecord>& last, const DrawRecord& filler,
+                                 int total = 220) {
+  std::vector<DrawRecord> h(static_cast<std::size_t>(total) - last.size(), filler);
+  h.insert(h.end(), last.begin(), last.end());
+  return DrawStore(std::move(h));
+}
+
+inline bool RegionHas(const QImage& img, const Rect& r, Color c) {
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (PixelOf(img, x, y) == c) return true;
+  return false;
+}
+
+// The cells of `text` written with its top-left at (x, y).
+inline Rect TextCells(int x, int y, std::string_view text) {
+  QImage scratch = NewSurface();
+  RasterCanvas dc(scratch);
+  return Rect{x, y, x + dc.TextWidth(text.data(), static_cast<int>(text.size())), y + dc.TextHeight()};
+}
+
+inline bool TextShown(const QImage& img, int x, int y, std::string_view text, Color c) {
+  return RegionHas(img, TextCells(x, y, text), c);
+}
+
+// True when the two images agree on every pixel inside `r`.
+inline bool SameInside(const QImage& a, const QImage& b, const Rect& r) {
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (!(PixelOf(a, x, y) == PixelOf(b, x, y))) return false;
+  return true;
+}
+
+inline constexpr Rect kChartArea{3, 3, 637, 394};
+inline constexpr Color kMarker = Cyan;
+
+// Puts a marker pixel in the chart area and one just outside it on every side,
+// runs `act`, checks that a repaint is pending, runs `settle`, and checks that the
+// outside markers survived while the chart area now matches `expected`.
+// `inside` must be a pixel the screen's paint draws over.
+inline void ExpectChartAreaRepaint(AnalyzerWindow& w, const std::function<void()>& act,
+                                   const std::function<void()>& settle, const QImage& expected,
+                                   Point inside = {300, 200}) {
+  const std::vector<Point> outside = {{2, 200}, {637, 200}, {300, 2}, {300, 394}, {2, 2}, {637, 394}};
+  w.DrawImmediately([&](Canvas& dc) {
+    for (Point p : outside) DrawLine(dc, p.x, p.y, p.x + 1, p.y, PenStyle::Solid, 1, kMarker);
+    DrawLine(dc, inside.x, inside.y, inside.x + 1, inside.y, PenStyle::Solid, 1, kMarker);
+  });
+  ASSERT_EQ(PixelOf(w.Surface(), inside.x, inside.y), kMarker);
+  act();
+  EXPECT_TRUE(w.HasPendingPaint());
+  settle();
+  EXPECT_FALSE(w.HasPendingPaint());
+  for (Point p : outside) EXPECT_EQ(PixelOf(w.Surface(), p.x, p.y), kMarker) << p.x << "," << p.y;
+  EXPECT_NE(PixelOf(w.Surface(), inside.x, inside.y), kMarker);
+  EXPECT_TRUE(SameInside(w.Surface(), expected, kChartArea));
+}
+
+}  // namespace tw::testing

@@ -1,0 +1,249 @@
+// Conjunction analyzer: companion counts of the tested number, the click that picks
+// it, and the chart as painted.
+#include "analyses/conjunction_analyzer.h"
+
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "chart_pixel_checks.h"
+#include "data/history_csv.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::Rec;
+using testing::RegionHas;
+using testing::TextShown;
+
+int Sum(const NumberCounts& c) { return std::accumulate(c.begin() + 1, c.end(), 0); }
+
+TEST(ConjunctionChart, EmbeddedHistoryNumberOne) {
+  const DrawStore store = EmbeddedStore();
+  const int drawn[] = {24, 12, 4, 2, 0};
+  for (int period = 1; period <= 5; ++period)
+    EXPECT_EQ(ComputeConjunctionChart(store, period, 7, 1).DrawnCount, drawn[period - 1]) << period;
+
+  const ConjunctionChart m = ComputeConjunctionChart(store, 1, 7, 1);
+  EXPECT_EQ(m.chart.MinCount, 0);
+  EXPECT_EQ(m.chart.MaxCount, 6);
+  EXPECT_EQ(m.chart.BarScale, 52);
+  EXPECT_EQ(m.chart.LabelStep, 1);
+  EXPECT_EQ(Sum(m.chart.counts), 144);
+  EXPECT_EQ(m.chart.counts[1], 0);
+}
+
+TEST(ConjunctionChart, CompanionsAddUpToTheDrawnCountTimesTheOtherNumbers) {
+  const DrawStore store = EmbeddedStore();
+  for (int bonus : {7, 6})
+    for (int period = 1; period <= 5; ++period)
+      for (int n = 1; n <= 49; ++n) {
+        const ConjunctionChart m = ComputeConjunctionChart(store, period, bonus, n);
+        ASSERT_EQ(Sum(m.chart.counts), (bonus - 1) * m.DrawnCount) << bonus << " " << period << " " << n;
+      }
+}
+
+TEST(ConjunctionChart, NotDrawnInThePeriod) {
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 5, 7, 1);
+  EXPECT_EQ(m.DrawnCount, 0);
+  EXPECT_EQ(Sum(m.chart.counts), 0);
+  EXPECT_EQ(m.chart.MaxCount, 1);
+  EXPECT_EQ(m.chart.MinCount, 0);
+  EXPECT_EQ(m.chart.BarScale, 317);
+  EXPECT_EQ(m.chart.LabelStep, 1);
+}
+
+TEST(ConjunctionChart, BonusNumbersCountOnlyWhenIncluded) {
+  const DrawRecord filler = Rec(10, 11, 12, 13, 14, 15, 16);
+  // 7 is the bonus of the newest draw; in the draw before, 8 is the bonus beside a regular 7.
+  const DrawStore store = testing::StoreEndingWith({Rec(1, 2, 3, 4, 5, 7, 8), Rec(20, 21, 22, 23, 24, 25, 7)}, filler);
+  const ConjunctionChart with = ComputeConjunctionChart(store, 5, 7, 7);
+  const ConjunctionChart without = ComputeConjunctionChart(store, 5, 6, 7);
+  EXPECT_EQ(with.DrawnCount, 2);
+  EXPECT_EQ(without.DrawnCount, 1);
+  EXPECT_EQ(with.chart.counts[8], 1);
+  EXPECT_EQ(without.chart.counts[8], 0);
+  EXPECT_EQ(with.chart.counts[20], 1);
+  EXPECT_EQ(without.chart.counts[20], 0);
+  EXPECT_EQ(without.chart.counts[1], 1);
+  EXPECT_EQ(with.chart.counts[10], 0);  // fillers never hold 7
+}
+
+TEST(ConjunctionChart, TestedNumberTakesNoPartInTheScale) {
+  NumberCounts counts{};
+  for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 3;
+  counts[30] = 200;
+  const CountChart c = ScaleCounts(counts, 30, kConjunctionBarHeight);
+  // The 48 others are all equal: no failure, a positive scale and stubs only.
+  EXPECT_EQ(c.MinCount, 3);
+  EXPECT_EQ(c.MaxCount, 3);
+  EXPECT_EQ(c.BarScale, kConjunctionBarHeight);
+  for (int n = 1; n <= 49; ++n) {
+    if (n != 30) {
+      EXPECT_EQ(c.barTop[static_cast<std::size_t>(n)], 356) << n;
+    }
+  }
+}
+
+struct ClickCase {
+  int x, y;
+  bool accepted;
+  int number;  // chosen by an accepted click
+};
+
+const ClickCase kClicks[] = {
+    {45, 200, true, 1},   {632, 200, true, 49}, {44, 200, false, 0}, {633, 200, false, 0},
+    {56, 200, true, 1},   {57, 200, true, 2},   {300, 30, false, 0}, {300, 31, true, 22},
+    {300, 392, true, 22}, {300, 393, false, 0}, {-5, 200, false, 0}, {1000, 200, false, 0},
+};
+
+TEST(ConjunctionClick, AcceptedAreaAndColumns) {
+  for (const ClickCase& c : kClicks) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(IsConjunctionClick(c.x, c.y), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(TestedNumberFromClick(static_cast<std::int16_t>(c.x), 17), c.number);
+    }
+  }
+  EXPECT_EQ(TestedNumberFromClick(kNoPendingClick, 17), 17);
+}
+
+// --- painting ---
+
+QImage Painted(const ConjunctionChart& m) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintConjunctionChart(dc, m);
+  return img;
+}
+
+TEST(ConjunctionPaint, TestedColumnStaysEmptyAndOthersReachTheirTops) {
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 1, 7, 13);
+  const QImage img = Painted(m);
+  for (int n = 1; n <= 49; ++n) {
+    const int x = 12 * n + 39;
+    const int count = m.chart.counts[static_cast<std::size_t>(n)];
+    SCOPED_TRACE(n);
+    if (n == 13) {
+      EXPECT_FALSE(RegionHas(img, Rect{x - 1, 30, x + 2, 356}, Navy));
+      EXPECT_TRUE(TextShown(img, 12 * n + 35, 376, "3", Yellow));
+      continue;
+    }
+    EXPECT_TRUE(TextShown(img, 12 * n + 35, 376, "0", Maroon));
+    const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
+    if (count == m.chart.MinCount) {
+      EXPECT_EQ(PixelOf(img, x, 355), Navy);
+      EXPECT_EQ(PixelOf(img, x, 350), LightGrey);
+    } else {
+      EXPECT_EQ(PixelOf(img, x, top + 1), Navy);
+      EXPECT_EQ(PixelOf(img, x, top - 1), LightGrey);
+      EXPECT_EQ(PixelOf(img, 44, top), Magenta);  // guide from the y axis side
+    }
+  }
+}
+
+TEST(ConjunctionPaint, ScaleLabelsEveryValueWithATickOnlyWhereLabelled) {
+  // A range of 40 over 317 pixels: 7 pixels per count, labels on multiples of 3.
+  NumberCounts counts{};
+  for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 2;
+  counts[5] = 42;
+  ConjunctionChart m;
+  m.TestedNumber = 9;
+  m.DrawnCount = 1;
+  m.chart = ScaleCounts(counts, 9, kConjunctionBarHeight);
+  ASSERT_EQ(m.chart.BarScale, 7);
+  ASSERT_EQ(m.chart.LabelStep, 3);
+  const QImage img = Painted(m);
+  for (int k = 1; 7 * k < 340; ++k) {
+    const int y = 355 - 7 * k;
+    SCOPED_TRACE(k);
+    EXPECT_EQ(PixelOf(img, 36, y) == Purple, (2 + k) % 3 == 0);
+  }
+  EXPECT_TRUE(TextShown(img, 8, 347 - 7, "  3", Purple));
+  EXPECT_TRUE(TextShown(img, 8, 348, "  2", Purple));
+  EXPECT_TRUE(TextShown(img, 590, 5, "Time", Purple));
+}
+
+TEST(ConjunctionPaint, Heading) {
+  const DrawStore store = EmbeddedStore();
+  struct Case {
+    int period, bonus, number;
+    const char *bonusText, *title, *times;
+  };
+  for (const Case& c : {Case{1, 7, 1, "Included", "Past 2 Years - 208 Draws", "Times"},
+                        Case{5, 6, 1, "Excluded", "Past 6 Weeks - 12 Draws", "Times"}}) {
+    const ConjunctionChart m = ComputeConjunctionChart(store, c.period, c.bonus, c.number);
+    const QImage img = Painted(m);
+    SCOPED_TRACE(c.period);
+    EXPECT_TRUE(TextShown(img, 45, 5, "Bonus Numbers:", Purple));
+    EXPECT_TRUE(TextShown(img, 160, 5, c.bonusText, Blue));
+    EXPECT_TRUE(TextShown(img, 230, 5, c.title, Maroon));
+    EXPECT_TRUE(TextShown(img, 420, 5, "Number:", Purple));
+    EXPECT_TRUE(TextShown(img, 480, 5, " 1", Yellow));
+    EXPECT_TRUE(TextShown(img, 510, 5, "Drawn:", Purple));
+    EXPECT_TRUE(TextShown(img, 558, 5, RightAligned(m.DrawnCount, 3), Yellow));
+    EXPECT_TRUE(TextShown(img, 590, 5, c.times, Purple));
+  }
+}
+
+// --- the window ---
+
+ConjunctionAnalyzerWindow& OpenConjunction(testing::AppFixture& f) {
+  EXPECT_TRUE(f.Press(cmd::OpenFirst + 2));
+  auto* w = dynamic_cast<ConjunctionAnalyzerWindow*>(&f.Top());
+  EXPECT_NE(w, nullptr);
+  return *w;
+}
+
+TEST(ConjunctionAnalyzerWindow, ClicksOnTheColumnsPickTheNumber) {
+  for (const ClickCase& c : kClicks) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    testing::AppFixture f;
+    f.state.TestedNumber = 17;
+    ConjunctionAnalyzerWindow& w = OpenConjunction(f);
+    EXPECT_EQ(w.ConjunctionClickX(), kNoPendingClick);
+    w.LeftButtonDown(c.x, c.y);
+    EXPECT_EQ(w.HasPendingPaint(), c.accepted);
+    f.Settle();
+    const int want = c.accepted ? c.number : 17;
+    EXPECT_EQ(f.state.TestedNumber, want);
+    EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(ComputeConjunctionChart(f.state.store, 1, 7, want)),
+                                    testing::kChartArea));
+  }
+}
+
+TEST(ConjunctionAnalyzerWindow, AClickOutsideWithdrawsAPendingOne) {
+  testing::AppFixture f;
+  ConjunctionAnalyzerWindow& w = OpenConjunction(f);
+  w.LeftButtonDown(57, 200);
+  w.LeftButtonDown(633, 200);
+  EXPECT_EQ(w.ConjunctionClickX(), kNoPendingClick);
+  f.Settle();
+  EXPECT_EQ(f.state.TestedNumber, 1);
+}
+
+TEST(ConjunctionAnalyzerWindow, PeriodAndBonusKeepTheClickedNumberAndRepaintOnlyTheChart) {
+  testing::AppFixture f;
+  ConjunctionAnalyzerWindow& w = OpenConjunction(f);
+  w.LeftButtonDown(12 * 33 + 39, 100);
+  f.Settle();
+  ASSERT_EQ(f.state.TestedNumber, 33);
+  struct Step {
+    int id;
+    bool menu;
+    int period, bonus;
+  };
+  for (const Step& s : {Step{104, true, 4, 7}, Step{cmd::BonusExcluded, false, 4, 6}, Step{102, true, 2, 6},
+                        Step{cmd::BonusIncluded, false, 2, 7}}) {
+    SCOPED_TRACE(s.id);
+    testing::ExpectChartAreaRepaint(
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
+        Painted(ComputeConjunctionChart(f.state.store, s.period, s.bonus, 33)));
+    EXPECT_EQ(f.state.TestedNumber, 33);
+  }
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,218 @@
+// Frequency analyzer: counts, scale and bars from the draws, as computed and as painted.
+#include "analyses/frequency_analyzer.h"
+
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "chart_pixel_checks.h"
+#include "app/command_ids.h"
+#include "data/history_csv.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::RegionHas;
+using testing::TextShown;
+
+int Sum(const NumberCounts& c) { return std::accumulate(c.begin() + 1, c.end(), 0); }
+
+struct EmbeddedCase {
+  int period;
+  int bonusMode;
+  int minCount, maxCount, barScale, labelStep;
+  int draws;
+};
+
+class FrequencyEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
+
+TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
+  static const DrawStore store = EmbeddedStore();
+  const EmbeddedCase& c = GetParam();
+  const FrequencyChart m = ComputeFrequencyChart(store, c.period, c.bonusMode);
+  EXPECT_EQ(m.chart.MinCount, c.minCount);
+  EXPECT_EQ(m.chart.MaxCount, c.maxCount);
+  EXPECT_EQ(m.chart.BarScale, c.barScale);
+  EXPECT_EQ(m.chart.LabelStep, c.labelStep);
+  // Every draw of the period adds one count per number looked at.
+  EXPECT_EQ(Sum(m.chart.counts), c.draws * c.bonusMode);
+  EXPECT_EQ(m.chart.counts[0], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPeriodsBothModes, FrequencyEmbedded,
+                         ::testing::Values(EmbeddedCase{1, 7, 18, 40, 15, 2, 208}, EmbeddedCase{2, 7, 9, 24, 22, 1, 104},
+                                           EmbeddedCase{3, 7, 3, 14, 30, 1, 52}, EmbeddedCase{4, 7, 1, 8, 47, 1, 26},
+                                           EmbeddedCase{5, 7, 0, 5, 66, 1, 12}, EmbeddedCase{1, 6, 16, 34, 18, 1, 208},
+                                           EmbeddedCase{2, 6, 7, 19, 27, 1, 104}, EmbeddedCase{3, 6, 3, 12, 36, 1, 52},
+                                           EmbeddedCase{4, 6, 1, 7, 55, 1, 26}, EmbeddedCase{5, 6, 0, 5, 66, 1, 12}));
+
+TEST(FrequencyHitCount, KnownTotalsOfTheEmbeddedHistory) {
+  const DrawStore store = EmbeddedStore();
+  EXPECT_EQ(Sum(FrequencyHitCount(store, 5, 7)), 84);
+  EXPECT_EQ(Sum(FrequencyHitCount(store, 1, 6)), 1248);
+}
+
+TEST(FrequencyHitCount, BonusCountsOnlyWhenIncludedAndOnlyThePeriodsDraws) {
+  // Number 9 is a bonus number in the newest draw, a regular one in the draw
+  // before, and appears in none of the older draws.
+  const DrawStore store = testing::StoreEndingWith(
+      {testing::Rec(9, 20, 21, 22, 23, 24, 30), testing::Rec(1, 2, 3, 4, 5, 6, 9)}, testing::Rec(10, 11, 12, 13, 14, 15, 16));
+  EXPECT_EQ(FrequencyHitCount(store, 5, 7)[9], 2);
+  EXPECT_EQ(FrequencyHitCount(store, 5, 6)[9], 1);
+  EXPECT_EQ(FrequencyHitCount(store, 5, 7)[10], 10);  // the 10 fillers among the last 12
+  EXPECT_EQ(FrequencyHitCount(store, 1, 7)[16], 206);
+  // A period without draws, and values no menu offers, count nothing.
+  for (int period : {6, 0, -1, 7, 300}) EXPECT_EQ(Sum(FrequencyHitCount(store, period, 7)), 0) << period;
+}
+
+TEST(FrequencyPeriodTitle, OneTitlePerPeriodNoneOtherwise) {
+  EXPECT_EQ(FrequencyPeriodTitle(1), "Past 2 Years (208 Draws)");
+  EXPECT_EQ(FrequencyPeriodTitle(2), "Past Year (104 Draws)");
+  EXPECT_EQ(FrequencyPeriodTitle(3), "Past 6 Months (52 Draws)");
+  EXPECT_EQ(FrequencyPeriodTitle(4), "Past 3 Months (26 Draws)");
+  EXPECT_EQ(FrequencyPeriodTitle(5), "Past 6 Weeks (12 Draws)");
+  EXPECT_EQ(FrequencyPeriodTitle(6), "");
+}
+
+// --- painting ---
+
+QImage Painted(const FrequencyChart& m) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintFrequencyChart(dc, m);
+  return img;
+}
+
+FrequencyChart ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7) {
+  FrequencyChart m;
+  m.chart = ScaleCounts(counts, 0, kFrequencyBarHeight);
+  m.TimePeriod = static_cast<std::int16_t>(period);
+  m.BonusMode = static_cast<std::int16_t>(bonus);
+  return m;
+}
+
+TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
+  const DrawStore store = EmbeddedStore();
+  const FrequencyChart m = ComputeFrequencyChart(store, 1, 7);
+  const QImage img = Painted(m);
+  for (int n = 1; n <= 49; ++n) {
+    const int x = 12 * n + 39;
+    const int count = m.chart.counts[static_cast<std::size_t>(n)];
+    const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
+    SCOPED_TRACE(n);
+    if (count == m.chart.MinCount) {
+      EXPECT_EQ(PixelOf(img, x, 355), Purple);
+      EXPECT_EQ(PixelOf(img, x, 350), LightGrey);
+      // No guide: the base row keeps the x axis colour all the way to the bar.
+      EXPECT_FALSE(RegionHas(img, Rect{41, 356, x - 1, 357}, Magenta));
+    } else {
+      EXPECT_EQ(PixelOf(img, x, top + 1), Purple);
+      EXPECT_EQ(PixelOf(img, x - 1, top + 1), Purple);
+      EXPECT_EQ(PixelOf(img, x + 1, top + 1), Purple);
+      EXPECT_EQ(PixelOf(img, x, top - 1), LightGrey);
+      // The guide starts with a dot on the y axis side; bar 1 stands first at x 50.
+      EXPECT_EQ(PixelOf(img, 43, top), Magenta);
+      EXPECT_EQ(PixelOf(img, 44, top), LightGrey);
+    }
+  }
+}
+
+TEST(FrequencyPaint, AllEqualCountsDrawOnlyStubsAndOneScaleStep) {
+  NumberCounts counts{};
+  for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
+  const FrequencyChart m = ChartOf(counts);
+  ASSERT_GT(m.chart.BarScale, 0);
+  const QImage img = Painted(m);
+  for (int n = 1; n <= 49; ++n) {
+    EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Purple) << n;
+    EXPECT_EQ(PixelOf(img, 12 * n + 39, 340), LightGrey) << n;
+  }
+  EXPECT_FALSE(RegionHas(img, Rect{41, 3, 637, 394}, Magenta));
+  EXPECT_TRUE(TextShown(img, 8, 350, "  5", Navy));
+  EXPECT_TRUE(TextShown(img, 8, 347 - m.chart.BarScale, "  6", Navy));
+}
+
+TEST(FrequencyPaint, RangeOfFortyTicksEveryEightPixelsAndLabelsMultiplesOfThree) {
+  NumberCounts counts{};
+  for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
+  counts[20] = 45;
+  const FrequencyChart m = ChartOf(counts);
+  ASSERT_EQ(m.chart.BarScale, 8);
+  ASSERT_EQ(m.chart.LabelStep, 3);
+  const QImage img = Painted(m);
+  for (int k = 1; k <= 41; ++k) {
+    const int y = 355 - 8 * k;
+    const bool labelled = (5 + k) % 3 == 0;
+    SCOPED_TRACE(k);
+    EXPECT_EQ(PixelOf(img, 37, y), Purple);
+    EXPECT_EQ(PixelOf(img, 35, y) == Purple, labelled);
+  }
+  EXPECT_EQ(PixelOf(img, 37, 355 - 8 * 42), LightGrey);  // 336 pixels up: past the scale
+  EXPECT_TRUE(TextShown(img, 8, 347 - 8, "  6", Navy));
+  // No label for 7: its cells, where the labels of 6 and 9 leave them free, stay blank.
+  EXPECT_FALSE(RegionHas(img, Rect{8, 347 - 16, 34, 347 - 8}, Navy));
+  EXPECT_TRUE(TextShown(img, 8, 350, "  5", Navy));
+}
+
+TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
+  const DrawStore store = EmbeddedStore();
+  struct Case {
+    int period, bonus;
+    const char* bonusText;
+  };
+  for (const Case& c : {Case{1, 7, "Included"}, Case{5, 6, "Excluded"}}) {
+    const QImage img = Painted(ComputeFrequencyChart(store, c.period, c.bonus));
+    SCOPED_TRACE(c.period);
+    EXPECT_TRUE(TextShown(img, 150, 5, "Bonus Numbers:", Navy));
+    EXPECT_TRUE(TextShown(img, 265, 5, c.bonusText, Blue));
+    EXPECT_TRUE(TextShown(img, 450, 5, FrequencyPeriodTitle(c.period), Maroon));
+    EXPECT_FALSE(RegionHas(img, testing::TextCells(265, 5, c.bonusText), Maroon));
+  }
+  const QImage img = Painted(ComputeFrequencyChart(store, 1, 7));
+  for (int n = 1; n <= 49; ++n) {
+    const int x = 12 * n + 35;
+    SCOPED_TRACE(n);
+    // Below 10 the tens position is blank.
+    EXPECT_EQ(TextShown(img, x, 363, "0", Yellow), n >= 10);
+    EXPECT_TRUE(TextShown(img, x, 376, "0", Yellow));
+  }
+  // The axes.
+  EXPECT_EQ(PixelOf(img, 40, 200), DarkGreen);
+  EXPECT_EQ(PixelOf(img, 300, 358), DarkGreen);
+  EXPECT_EQ(PixelOf(img, 1, 200), Red);
+}
+
+// --- the window ---
+
+QImage Expected(const DrawStore& store, int period, int bonus) { return Painted(ComputeFrequencyChart(store, period, bonus)); }
+
+TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
+  testing::AppFixture f;
+  f.state.BonusMode = 6;
+  f.state.TimePeriod = 4;
+  ASSERT_TRUE(f.Press(cmd::OpenFirst));
+  AnalyzerWindow& w = f.Top();
+  ASSERT_EQ(w.OwnState(), 1);
+  EXPECT_EQ(f.state.TimePeriod, 1);
+  EXPECT_EQ(f.state.BonusMode, 6);  // carried over
+  EXPECT_TRUE(testing::SameInside(w.Surface(), Expected(f.state.store, 1, 6), Rect{0, 0, 638, 440}));
+
+  struct Step {
+    int id;
+    bool menu;
+    int period, bonus;
+  };
+  for (const Step& s : {Step{cmd::BonusIncluded, false, 1, 7}, Step{105, true, 5, 7}, Step{cmd::BonusExcluded, false, 5, 6},
+                        Step{103, true, 3, 6}}) {
+    SCOPED_TRACE(s.id);
+    testing::ExpectChartAreaRepaint(
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
+        Expected(f.state.store, s.period, s.bonus));
+    EXPECT_EQ(f.state.TimePeriod, s.period);
+    EXPECT_EQ(f.state.BonusMode, s.bonus);
+  }
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,202 @@
+// Regression analyzer: hits, the five period fits and their texts, lines and painting.
+#include "analyses/regression_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "chart_pixel_checks.h"
+#include "data/history_csv.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::Rec;
+using testing::TextShown;
+
+const DrawRecord kFiller = Rec(10, 11, 12, 13, 14, 15, 16);
+const DrawRecord kWithSeven = Rec(7, 20, 21, 22, 23, 24, 25);
+
+// Number 7 in the 1st, 5th and 12th of the newest 12 draws, nowhere else.
+DrawStore WorkedExample() {
+  std::vector<DrawRecord> last(12, kFiller);
+  last[0] = last[4] = last[11] = kWithSeven;
+  return testing::StoreEndingWith(last, kFiller);
+}
+
+const RegressionRow& Row(const RegressionChart& m, int k) { return m.rows[static_cast<std::size_t>(k - 1)]; }
+
+TEST(RegressionRow, TwelveDrawWorkedExample) {
+  const RegressionChart m = ComputeRegressionChart(WorkedExample(), 7, 7);
+  const RegressionRow& r = Row(m, 5);
+  EXPECT_EQ(r.firstSlot, 197);
+  EXPECT_EQ(r.length, 12);
+  EXPECT_DOUBLE_EQ(r.MeanX, 6.5);
+  EXPECT_DOUBLE_EQ(r.MeanY, 0.25);
+  EXPECT_NEAR(r.Sxy, -1.5, 1e-12);
+  EXPECT_NEAR(r.Sxx, 143, 1e-12);
+  EXPECT_NEAR(r.Syy, 2.25, 1e-12);
+  EXPECT_NEAR(r.Slope, -0.0104895, 1e-7);
+  EXPECT_NEAR(r.Correlation, -0.083624, 1e-6);
+  EXPECT_EQ(r.factorText, " -10.49");
+  EXPECT_EQ(r.correlationText, " -0.0836");
+  EXPECT_EQ(r.percentText, "{ 0.699%}");
+  EXPECT_EQ(r.frequencyText, "25.00%");
+  EXPECT_EQ(r.expectedText, "{14.29%}");
+  EXPECT_EQ(r.Y0, 85);
+  EXPECT_EQ(r.Y1, 51);
+  EXPECT_EQ((std::array{r.lineX1, r.lineY1, r.lineX2, r.lineY2}), (std::array{597, 127, 629, 161}));
+}
+
+struct EmbeddedRow {
+  int period;
+  const char *factor, *correlation, *percent, *frequency;
+};
+
+TEST(RegressionRow, EmbeddedHistoryNumberOneWithBonus) {
+  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 1, 7);
+  for (const EmbeddedRow& e : {EmbeddedRow{1, "   0.11", "  0.0200", "{ 0.040%}", "11.54%"},
+                               EmbeddedRow{2, "  -0.70", " -0.0662", "{ 0.438%}", "11.54%"},
+                               EmbeddedRow{3, "  -0.68", " -0.0385", "{ 0.148%}", " 7.69%"},
+                               EmbeddedRow{4, "  -6.84", " -0.1925", "{ 3.704%}", " 7.69%"},
+                               EmbeddedRow{5, "   0.00", "  --.---", "{--.---%}", " 0.00%"}}) {
+    const RegressionRow& r = Row(m, e.period);
+    SCOPED_TRACE(e.period);
+    EXPECT_EQ(r.factorText, e.factor);
+    EXPECT_EQ(r.correlationText, e.correlation);
+    EXPECT_EQ(r.percentText, e.percent);
+    EXPECT_EQ(r.frequencyText, e.frequency);
+  }
+  // A falling trend whose end value is negative: each end truncates toward zero.
+  const RegressionRow& r4 = Row(m, 4);
+  EXPECT_EQ(r4.Y0, 45);
+  EXPECT_EQ(r4.Y1, -2);
+  EXPECT_EQ((std::array{r4.lineX1, r4.lineY1, r4.lineX2, r4.lineY2}), (std::array{555, 148, 629, 195}));
+  // Not drawn in the last 12: the line lies flat on its base height.
+  const RegressionRow& r5 = Row(m, 5);
+  EXPECT_EQ((std::array{r5.lineX1, r5.lineY1, r5.lineX2, r5.lineY2}), (std::array{597, 161, 629, 161}));
+}
+
+TEST(RegressionRow, NumberInEveryDrawOfAPeriod) {
+  const DrawStore store = testing::StoreEndingWith(std::vector<DrawRecord>(12, kWithSeven), kFiller);
+  const RegressionChart m = ComputeRegressionChart(store, 7, 6);
+  const RegressionRow& r = Row(m, 5);
+  EXPECT_EQ(r.frequencyText, "100.00");  // the percent sign is cut off
+  EXPECT_EQ(r.correlationText, "  --.---");
+  EXPECT_EQ(r.percentText, "{--.---%}");
+  EXPECT_EQ(r.factorText, "   0.00");
+  EXPECT_EQ(r.expectedText, "{12.24%}");
+  EXPECT_EQ(r.lineY1, 161);
+  // In the 26 draws the number came in the newest 12 only: a rising trend, so the
+  // left end hangs below the right one.
+  EXPECT_GT(Row(m, 4).lineY1, Row(m, 4).lineY2);
+  EXPECT_EQ(Row(m, 4).factorText.size(), 7u);
+}
+
+TEST(RegressionDrawHit, BonusNumberHitsOnlyWhenIncluded) {
+  // Newest draw: 7 as the bonus; the one before: 7 as a regular number.
+  const DrawStore store = testing::StoreEndingWith({kWithSeven, Rec(1, 2, 3, 4, 5, 6, 7)}, kFiller);
+  const auto with = RegressionDrawHit(store, 7, 7);
+  const auto without = RegressionDrawHit(store, 7, 6);
+  EXPECT_EQ(with[207], 1);
+  EXPECT_EQ(with[208], 1);
+  EXPECT_EQ(without[207], 1);
+  EXPECT_EQ(without[208], 0);
+  int hits = 0;
+  for (auto h : with) hits += h;
+  EXPECT_EQ(hits, 2);
+  EXPECT_EQ(with[0], 0);
+}
+
+// --- painting ---
+
+QImage Painted(const RegressionChart& m) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintRegressionChart(dc, m);
+  return img;
+}
+
+TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
+  const QImage img = Painted(ComputeRegressionChart(WorkedExample(), 7, 7));
+  for (int i = 1; i <= 208; ++i) {
+    const bool hit = i == 197 || i == 201 || i == 208;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(PixelOf(img, 3 * i + 6, 100) == Purple, hit);
+    EXPECT_EQ(PixelOf(img, 3 * i + 6, 369), Navy);
+  }
+  EXPECT_EQ(PixelOf(img, 630, 96), Purple);  // 270 pixels tall, up to y 95 exclusive
+  EXPECT_EQ(PixelOf(img, 630, 93), LightGrey);
+  // Period 5: from (597, 127) up to (629, 161), Magenta, drawn last.
+  EXPECT_EQ(PixelOf(img, 597, 127), Magenta);
+  EXPECT_TRUE(testing::RegionHas(img, Rect{626, 159, 630, 161}, Magenta));
+  EXPECT_FALSE(testing::RegionHas(img, Rect{590, 120, 638, 126}, Magenta));
+  // Periods 1 to 4 end on their base heights.
+  const Color colours[] = {Blue, DarkGreen, DarkGrey, Red};
+  for (int k = 1; k <= 4; ++k) {
+    const int base = 365 - 34 * (k + 1);
+    EXPECT_TRUE(testing::RegionHas(img, Rect{626, base - 1, 629, base + 2}, colours[k - 1])) << k;
+  }
+
+  const QImage embedded = Painted(ComputeRegressionChart(EmbeddedStore(), 1, 7));
+  EXPECT_EQ(PixelOf(embedded, 555, 148), Red);
+  EXPECT_EQ(PixelOf(embedded, 628, 195), Red);
+}
+
+TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
+  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 23, 6);
+  const QImage img = Painted(m);
+  EXPECT_TRUE(TextShown(img, 230, 375, "Frequency and Regression Chart", Maroon));
+  EXPECT_TRUE(TextShown(img, 10, 3, "Tested Time-Period", Navy));
+  EXPECT_TRUE(TextShown(img, 7, 375, "<-Two Years Ago", Navy));
+  EXPECT_TRUE(TextShown(img, 569, 375, "Present->", Navy));
+  EXPECT_TRUE(TextShown(img, 500, 3, "Tested Number:", Navy));
+  EXPECT_TRUE(TextShown(img, 235, 3, "Bonus Numbers:", Navy));
+  EXPECT_TRUE(TextShown(img, 350, 3, "Excluded", Yellow));
+  EXPECT_TRUE(TextShown(img, 610, 3, "23", Yellow));
+  const Color colours[] = {Blue, DarkGreen, DarkGrey, Red, Magenta};
+  for (int k = 1; k <= 5; ++k) {
+    const RegressionRow& r = Row(m, k);
+    const int y = 15 * k + 3;
+    const Color c = colours[k - 1];
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(TextShown(img, 10, y, r.label, c));
+    EXPECT_TRUE(TextShown(img, 130, y, "Reg.Factor=", c));
+    EXPECT_TRUE(TextShown(img, 205, y, r.factorText, c));
+    EXPECT_TRUE(TextShown(img, 280, y, "Cor=", c));
+    EXPECT_TRUE(TextShown(img, 310, y, r.correlationText, c));
+    EXPECT_TRUE(TextShown(img, 370, y, r.percentText, c));
+    EXPECT_TRUE(TextShown(img, 470, y, "Freq=", c));
+    EXPECT_TRUE(TextShown(img, 510, y, r.frequencyText, c));
+    EXPECT_TRUE(TextShown(img, 570, y, "{12.24%}", c));
+  }
+  EXPECT_EQ(Row(m, 1).label, "Past 2 Years");
+  EXPECT_EQ(Row(m, 5).label, "Past 6 Weeks");
+}
+
+// --- the window ---
+
+TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) {
+  testing::AppFixture f;
+  ASSERT_TRUE(f.Press(cmd::OpenFirst + 1));
+  AnalyzerWindow& w = f.Top();
+  ASSERT_EQ(w.OwnState(), 2);
+  struct Step {
+    int id;
+    bool menu;
+    int number, bonus;
+  };
+  for (const Step& s : {Step{cmd::NumberUp, false, 2, 7}, Step{cmd::NumberDown, false, 1, 7},
+                        Step{cmd::NumberDown, false, 49, 7}, Step{cmd::NumberUp, false, 1, 7},
+                        Step{cmd::BonusExcluded, false, 1, 6}, Step{620, true, 20, 6}}) {
+    SCOPED_TRACE(s.id);
+    testing::ExpectChartAreaRepaint(
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
+        Painted(ComputeRegressionChart(f.state.store, s.number, s.bonus)));
+    EXPECT_EQ(f.state.TestedNumber, s.number);
+    EXPECT_EQ(f.state.BonusMode, s.bonus);
+  }
+}
+
+}  // namespace
+}  // namespace tw
