@@ -9,6 +9,7 @@
 #include "analyses/random_numbers.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
+#include "dated/data_entry.h"
 #include "dated/date_picker.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
@@ -40,6 +41,7 @@ void RegisterAllScreens(AnalyzerApp& app) {
   app.RegisterScreen(8, Make<TrendDatePicker>());
   app.RegisterScreen(11, Make<FrequencyChartWindow>());
   app.RegisterScreen(12, Make<TrendGraphWindow>());
+  app.RegisterScreen(13, Make<DataEntryWindow>());
 }
 
 }  // namespace tw

@@ -1,0 +1,102 @@
+#pragma once
+// The data-entry screen (state 13): the picked draw's seven numbers edited on a
+// 7 x 7 grid of numbers. The left button selects and deselects regular numbers,
+// the right button chooses the bonus; "Save New Data and Exit" stores a complete
+// draw, "Exit without Saving" drops the edit.
+//
+// The edit rules, the grid geometry, the texts and the saving are computed without
+// any window; the paint functions draw them in the order of the screen's layout.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/analyzer_window.h"
+#include "data/draw_record.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kDataEntryState = 13;
+
+// What the screen edits and remembers between clicks.
+struct DataEntryEdit {
+  DrawRecord EntryBuffer;  // bytes 1..6 regular, 7 bonus; 0 marks an empty place
+  std::int16_t EntryInvalid = 1;
+  std::int16_t LastClickX = 0;
+  std::int16_t LastClickY = 0;
+  std::int16_t LastClickRight = 0;  // 1: right button, 0: left button
+};
+
+// Column and row (0..6) of number n: the numbers run down the columns.
+struct GridCell {
+  int column = 0;
+  int row = 0;
+  bool operator==(const GridCell&) const = default;
+};
+GridCell CellOfNumber(int n);
+
+// The number whose cell (x, y) falls in, or 0 when its column or row is outside 0..6.
+int NumberAtClick(int x, int y);
+// Clicks strictly inside this rectangle run the refresh; others are ignored.
+bool InsideEntryGrid(int x, int y);
+
+// Number n's selection frame drawn (Red, Magenta) or erased (LightGrey) while a
+// click is applied, in the order the refresh draws them.
+struct FrameStroke {
+  int number = 0;
+  Color colour;
+  bool operator==(const FrameStroke&) const = default;
+};
+
+// The editing half of the refresh: applies the remembered click to the buffer.
+std::vector<FrameStroke> ApplyEntryClick(DataEntryEdit& e);
+// Bytes 1..6 sorted ascending by exchange, which puts the empty places first.
+void SortRegularNumbers(DrawRecord& r);
+// 1 when any of the seven bytes is 0, else 0.
+std::int16_t EntryInvalidOf(const DrawRecord& r);
+
+// A byte in the 4 characters of its box: two blanks before one digit, one before
+// two, one after ("  9 ", " 42 ").
+std::string EntryNumberText(int v);
+
+struct ValidityLine {
+  int x = 0;
+  Color colour;
+  std::string text;
+};
+ValidityLine EntryValidityLine(int entryInvalid);
+
+// The fixed parts of the page: frame, instruction boxes and lines, the picked
+// date, the number boxes and the grid of numbers.
+void PaintDataEntryPage(Canvas& dc, const std::string& pickedDateText);
+// The drawing half of the refresh: the frames of the edit, the seven numbers, the
+// selection frames and the validity line.
+void DrawEntryRefresh(Canvas& dc, const std::vector<FrameStroke>& edit, const DataEntryEdit& e);
+// The whole refresh: edit, recompute EntryInvalid, draw.
+void RunEntryRefresh(Canvas& dc, DataEntryEdit& e);
+
+// The store after saving `entry` for RecentDraws slot `entrySlot`: slots 1..208
+// correct draw TotalDraws - 208 + slot, slot 209 adds the next draw. Nothing
+// (nullopt) when `entry` is not a complete valid draw or the slot is out of range.
+std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, const DrawRecord& entry);
+
+class DataEntryWindow final : public AnalyzerWindow {
+ public:
+  DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+
+  void Paint(Canvas& dc) override;
+  void LeftButtonDown(int x, int y) override;
+  void RightButtonDown(int x, int y) override;
+
+  const DataEntryEdit& Edit() const { return edit_; }
+
+ private:
+  void Click(int x, int y, bool right);
+  void SaveAndExit();
+
+  DataEntryEdit edit_;
+};
+
+}  // namespace tw

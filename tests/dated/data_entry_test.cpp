@@ -1,0 +1,565 @@
+// The data-entry screen: the edit rules and geometry without a window, then the
+// real screen opened from the main window through its picker and driven by mouse
+// events, and the saving of a correction and of a new draw.
+//
+// The ring's `slots` shares its name with a Qt keyword macro: the store's header
+// comes before any Qt header, and the macro is dropped after them.
+#include "data/draw_store.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analyses/frequency_analyzer.h"
+#include "app/command_ids.h"
+#include "dated/data_entry.h"
+#include "dated/surface_checks.h"
+#include "support/app_fixture.h"
+
+#undef slots
+
+namespace tw {
+namespace {
+
+using testing::AnyPixel;
+using testing::AppFixture;
+using testing::ShowsText;
+
+DrawRecord Rec(std::initializer_list<int> seven) {
+  DrawRecord r;
+  int j = 1;
+  for (int v : seven) r[j++] = static_cast<std::uint8_t>(v);
+  return r;
+}
+
+const DrawRecord kNewest = Rec({9, 11, 13, 34, 38, 42, 41});  // draw 513
+const DrawRecord kEmpty{};
+
+// The middle of number n's grid cell, where a user would click.
+struct ClickPoint {
+  int x, y;
+};
+ClickPoint CentreOf(int n) {
+  const int c = (n - 1) / 7, r = (n - 1) % 7;
+  return {41 * c + 59, 39 * r + 158};
+}
+
+// ---------------------------------------------------------------- geometry
+
+TEST(DataEntryGrid, ClicksMapToTheNumberDrawnInTheCell) {
+  for (int n = 1; n <= 49; ++n) {
+    const ClickPoint p = CentreOf(n);
+    EXPECT_EQ(NumberAtClick(p.x, p.y), n);
+    EXPECT_TRUE(InsideEntryGrid(p.x, p.y)) << n;
+  }
+  EXPECT_EQ(CellOfNumber(1), (GridCell{0, 0}));
+  EXPECT_EQ(CellOfNumber(7), (GridCell{0, 6}));
+  EXPECT_EQ(CellOfNumber(8), (GridCell{1, 0}));
+  EXPECT_EQ(CellOfNumber(49), (GridCell{6, 6}));
+}
+
+TEST(DataEntryGrid, GuardEdgesAndPositionsThatFindNoCell) {
+  struct Case {
+    int x, y;
+    bool inside;
+    int number;  // NumberAtClick
+  };
+  const Case cases[] = {
+      {43, 143, true, 1},     {323, 410, true, 49},  {78, 150, true, 1},    {79, 150, true, 8},
+      {42, 200, false, 2},    {324, 200, false, 44}, {100, 142, false, 8},  {100, 411, false, 14},
+      {1000, 200, false, 0},  {-1, -1, false, 0},    {200, 100, false, 0},  {37, 200, false, 2},
+      // Truncation toward zero: just above the grid still counts as row 0.
+      {200, 139, false, 22},
+      {330, 200, false, 0},   {200, 419, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InsideEntryGrid(c.x, c.y), c.inside) << c.x << "," << c.y;
+    EXPECT_EQ(NumberAtClick(c.x, c.y), c.number) << c.x << "," << c.y;
+  }
+}
+
+// ---------------------------------------------------------------- edit rules
+
+struct EditCase {
+  const char* name;
+  DrawRecord before;
+  int number;  // clicked at its cell centre; 0 = the position the paint leaves
+  bool right;
+  DrawRecord after;
+  std::vector<FrameStroke> strokes;
+};
+
+TEST(DataEntryEdit, LeftAndRightButtonRules) {
+  const DrawRecord noBonus = Rec({9, 11, 13, 34, 38, 42, 0});
+  const EditCase cases[] = {
+      {"deselect 13", kNewest, 13, false, Rec({0, 9, 11, 34, 38, 42, 41}), {{13, LightGrey}}},
+      {"select 20 into the gap", Rec({0, 9, 11, 34, 38, 42, 41}), 20, false, Rec({9, 11, 20, 34, 38, 42, 41}),
+       {{20, Red}}},
+      {"select 1 sorts it first", Rec({0, 9, 11, 34, 38, 42, 41}), 1, false, Rec({1, 9, 11, 34, 38, 42, 41}),
+       {{1, Red}}},
+      {"select 49 sorts it last", Rec({0, 9, 11, 34, 38, 42, 41}), 49, false, Rec({9, 11, 34, 38, 42, 49, 41}),
+       {{49, Red}}},
+      {"first number on an empty draw", kEmpty, 25, false, Rec({0, 0, 0, 0, 0, 25, 0}), {{25, Red}}},
+      {"deselect keeps the gaps first", Rec({0, 0, 5, 7, 30, 44, 0}), 30, false, Rec({0, 0, 0, 5, 7, 44, 0}),
+       {{30, LightGrey}}},
+      {"seventh selection refused", kNewest, 1, false, kNewest, {}},
+      {"left on the bonus", kNewest, 41, false, kNewest, {}},
+      {"right on a regular number", kNewest, 13, true, kNewest, {}},
+      {"right on the bonus keeps it", kNewest, 41, true, kNewest, {{41, LightGrey}, {41, Magenta}}},
+      {"right moves the bonus", kNewest, 1, true, Rec({9, 11, 13, 34, 38, 42, 1}), {{41, LightGrey}, {1, Magenta}}},
+      {"first bonus erases nothing", noBonus, 7, true, Rec({9, 11, 13, 34, 38, 42, 7}), {{7, Magenta}}},
+      {"paint position edits nothing", kNewest, 0, false, kNewest, {}},
+  };
+  for (const EditCase& c : cases) {
+    DataEntryEdit e;
+    e.EntryBuffer = c.before;
+    if (c.number == 0) {
+      e.LastClickX = 1000;
+    } else {
+      const ClickPoint p = CentreOf(c.number);
+      e.LastClickX = static_cast<std::int16_t>(p.x);
+      e.LastClickY = static_cast<std::int16_t>(p.y);
+    }
+    e.LastClickRight = c.right ? 1 : 0;
+    const std::vector<FrameStroke> strokes = ApplyEntryClick(e);
+    EXPECT_EQ(e.EntryBuffer, c.after) << c.name;
+    EXPECT_EQ(strokes, c.strokes) << c.name;
+    if (c.right) {
+      // A right click is used up, so a later refresh finds no cell.
+      EXPECT_EQ(e.LastClickX, -1) << c.name;
+      EXPECT_EQ(e.LastClickY, -1) << c.name;
+      EXPECT_TRUE(ApplyEntryClick(e).empty()) << c.name;
+      EXPECT_EQ(e.EntryBuffer, c.after) << c.name;
+    }
+  }
+}
+
+TEST(DataEntryEdit, ValidityAndNumberTexts) {
+  EXPECT_EQ(EntryInvalidOf(kNewest), 0);
+  EXPECT_EQ(EntryInvalidOf(Rec({0, 9, 11, 34, 38, 42, 41})), 1);
+  EXPECT_EQ(EntryInvalidOf(Rec({9, 11, 13, 34, 38, 42, 0})), 1);
+  EXPECT_EQ(EntryInvalidOf(kEmpty), 1);
+
+  EXPECT_EQ(EntryNumberText(0), "  0 ");
+  EXPECT_EQ(EntryNumberText(9), "  9 ");
+  EXPECT_EQ(EntryNumberText(10), " 10 ");
+  EXPECT_EQ(EntryNumberText(49), " 49 ");
+
+  const ValidityLine invalid = EntryValidityLine(1), valid = EntryValidityLine(0);
+  EXPECT_EQ(invalid.text, "Data is INVALID and CAN'T be Saved");
+  EXPECT_EQ(invalid.x, 65);
+  EXPECT_EQ(invalid.colour, Red);
+  EXPECT_EQ(valid.text, "    Data is VALID and CAN be Saved   ");
+  EXPECT_EQ(valid.x, 62);
+  EXPECT_EQ(valid.colour, Blue);
+}
+
+TEST(DataEntryEdit, ExchangeSortPutsEmptyPlacesFirst) {
+  DrawRecord r = Rec({42, 0, 9, 0, 11, 38, 41});
+  SortRegularNumbers(r);
+  EXPECT_EQ(r, Rec({0, 0, 9, 11, 38, 42, 41}));  // the bonus byte is left alone
+}
+
+// ---------------------------------------------------------------- saving, pure
+
+TEST(DataEntrySave, OnlyACompleteValidDrawForAKnownSlotIsStored) {
+  const DrawStore store = EmbeddedStore();
+  const DrawRecord good = Rec({1, 2, 3, 4, 5, 6, 7});
+  const struct {
+    DrawRecord entry;
+    int slot;
+  } refused[] = {
+      {Rec({0, 2, 3, 4, 5, 6, 7}), 208},   {Rec({1, 2, 3, 4, 5, 6, 0}), 209},  {Rec({1, 2, 3, 4, 5, 5, 7}), 208},
+      {Rec({2, 1, 3, 4, 5, 6, 7}), 208},   {Rec({1, 2, 3, 4, 5, 6, 6}), 209},  {Rec({1, 2, 3, 4, 5, 50, 7}), 1},
+      {good, 0},                           {good, 210},
+  };
+  for (const auto& c : refused) EXPECT_FALSE(StoreWithEntry(store, c.slot, c.entry).has_value()) << c.slot;
+}
+
+TEST(DataEntrySave, ACorrectionReplacesTheSameDrawInEveryTable) {
+  const DrawStore store = EmbeddedStore();
+  const DrawRecord entry = Rec({1, 2, 3, 4, 5, 6, 7});
+  // Slot 1 is draw 306 (ring slot 98), slot 208 draw 513 (ring slot 97), slot 112 draw 417 (ring slot 1).
+  const struct {
+    int slot, index, ringSlot;
+  } cases[] = {{1, 305, 98}, {208, 512, 97}, {112, 416, 1}};
+  for (const auto& c : cases) {
+    const std::optional<DrawStore> saved = StoreWithEntry(store, c.slot, entry);
+    ASSERT_TRUE(saved.has_value()) << c.slot;
+    EXPECT_EQ(saved->TotalDraws(), 513);
+    EXPECT_EQ(saved->DrawHistory().size(), 513u);
+    EXPECT_EQ(saved->DrawHistory()[static_cast<std::size_t>(c.index)], entry) << c.slot;
+    EXPECT_EQ(saved->RecentDraws(c.slot), entry) << c.slot;
+    EXPECT_EQ(saved->Ring().slots[static_cast<std::size_t>(c.ringSlot)], entry) << c.slot;
+    EXPECT_TRUE(saved->IsConsistent()) << c.slot;
+    // Nothing else moved.
+    int changed = 0;
+    for (std::size_t i = 0; i < 513; ++i) changed += saved->DrawHistory()[i] != store.DrawHistory()[i];
+    EXPECT_EQ(changed, 1) << c.slot;
+  }
+  EXPECT_EQ(store.DrawHistory()[512], kNewest);  // the original is untouched
+}
+
+TEST(DataEntrySave, ANewDrawBecomesTheNewestAndTheRingAdvances) {
+  const DrawStore store = EmbeddedStore();
+  const DrawRecord entry = Rec({1, 2, 3, 4, 5, 6, 7});
+  const std::optional<DrawStore> saved = StoreWithEntry(store, 209, entry);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->TotalDraws(), 514);
+  ASSERT_EQ(saved->DrawHistory().size(), 514u);
+  EXPECT_EQ(saved->DrawHistory()[513], entry);
+  EXPECT_EQ(saved->RingPosition(), 98);
+  EXPECT_EQ(saved->RingLaps(), 2);
+  EXPECT_EQ(saved->Ring().slots[98], entry);
+  EXPECT_EQ(saved->RecentDraws(208), entry);
+  EXPECT_EQ(saved->RecentDraws(207), kNewest);
+  EXPECT_EQ(saved->RecentDraws(1), store.DrawHistory()[306]);
+  EXPECT_EQ(saved->RecentDraws(209), kEmpty);
+  EXPECT_TRUE(saved->IsConsistent());
+}
+
+TEST(DataEntrySave, ANewDrawAfterAFullLapWrapsTheRing) {
+  // 416 draws: the newest sits in ring slot 208, so the next goes to slot 1.
+  const DrawStore embedded = EmbeddedStore();
+  const DrawStore store(std::vector<DrawRecord>(embedded.DrawHistory().begin(), embedded.DrawHistory().begin() + 416));
+  ASSERT_EQ(store.RingPosition(), 208);
+  const DrawRecord entry = Rec({10, 20, 30, 40, 41, 42, 1});
+  const std::optional<DrawStore> saved = StoreWithEntry(store, 209, entry);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->TotalDraws(), 417);
+  EXPECT_EQ(saved->RingPosition(), 1);
+  EXPECT_EQ(saved->RingLaps(), 2);
+  EXPECT_EQ(saved->Ring().slots[1], entry);
+  EXPECT_EQ(saved->RecentDraws(208), entry);
+  EXPECT_TRUE(saved->IsConsistent());
+}
+
+// ---------------------------------------------------------------- the screen
+
+enum class Button { Left, Right };
+
+void ClickAt(AnalyzerWindow& w, int x, int y, Button b) {
+  const Qt::MouseButton qb = b == Button::Left ? Qt::LeftButton : Qt::RightButton;
+  QWidget* client = w.ClientWidget();
+  const QPointF local(x, y);
+  QMouseEvent press(QEvent::MouseButtonPress, local, client->mapToGlobal(local), qb, qb, Qt::NoModifier);
+  QApplication::sendEvent(client, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, client->mapToGlobal(local), qb, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(client, &release);
+}
+
+void ClickNumber(AnalyzerWindow& w, int n, Button b) {
+  const ClickPoint p = CentreOf(n);
+  ClickAt(w, p.x, p.y, b);
+}
+
+// Colour of the left side of number n's selection frame.
+Color SelectionColour(const QImage& s, int n) {
+  const int c = (n - 1) / 7, r = (n - 1) % 7;
+  return PixelOf(s, 41 * c + 47, 39 * r + 159);
+}
+
+// What a user reads off the screen: the seven boxes, the frames, the validity line.
+void ExpectShows(const AnalyzerWindow& w, const DrawRecord& r, const char* what) {
+  const QImage& s = w.Surface();
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(ShowsText(s, 41 * k + 6, 77, EntryNumberText(r[k]), Blue)) << what << k;
+  EXPECT_TRUE(ShowsText(s, 293, 77, EntryNumberText(r[7]), Yellow)) << what;
+  for (int n = 1; n <= 49; ++n) {
+    const Color expected = n == r[7] ? Magenta : r.Contains(n, 6) ? Red : LightGrey;
+    EXPECT_EQ(SelectionColour(s, n), expected) << what << " number " << n;
+  }
+  const bool valid = EntryInvalidOf(r) == 0;
+  if (valid) {
+    EXPECT_TRUE(ShowsText(s, 62, 114, "    Data is VALID and CAN be Saved   ", Blue)) << what;
+    EXPECT_FALSE(AnyPixel(s, 41, 110, 350, 134, Red)) << what << ": invalid text left behind";
+  } else {
+    EXPECT_TRUE(ShowsText(s, 65, 114, "Data is INVALID and CAN'T be Saved", Red)) << what;
+    EXPECT_FALSE(AnyPixel(s, 41, 110, 350, 134, Blue)) << what << ": valid text left behind";
+  }
+}
+
+// The main window, the data-entry picker and, over it, the data-entry screen.
+struct EntryScreen : AppFixture {
+  // `aheadSteps` presses of "1 Draw Ahead" move the pick before proceeding (1: slot 209).
+  explicit EntryScreen(int aheadSteps = 0, DrawStore store = EmbeddedStore()) : AppFixture(std::move(store)) {
+    EXPECT_TRUE(Press(1006));
+    for (int i = 0; i < aheadSteps; ++i) EXPECT_TRUE(Press(cmd::OneDrawAhead));
+    EXPECT_TRUE(Press(cmd::Proceed));
+  }
+  DataEntryWindow& Entry() const {
+    auto* w = dynamic_cast<DataEntryWindow*>(&Top());
+    EXPECT_NE(w, nullptr);
+    return *w;
+  }
+  void Click(int n, Button b) const {
+    ClickNumber(Top(), n, b);
+    Settle();
+  }
+};
+
+QMessageBox* OpenWarning() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+TEST(DataEntryScreen, OpensOnTheNewestDrawAsAValidDraw) {
+  EntryScreen f;
+  EXPECT_EQ(f.state.ScreenState, 13);
+  EXPECT_EQ(f.Entry().Caption(), "Enter New Data");
+  EXPECT_EQ(f.Entry().ButtonText(1000), "Save New Data and Exit");
+  EXPECT_EQ(f.Entry().ButtonText(1017), "Exit without Saving");
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, kNewest);
+  ExpectShows(f.Top(), kNewest, "newest");
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 80, 33, "Wednesday December 25, 1996", Yellow));
+}
+
+TEST(DataEntryScreen, OpensOnTheNextDrawAsSevenZeros) {
+  EntryScreen f(1);
+  EXPECT_EQ(f.state.EntrySlot, 209);
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, kEmpty);
+  ExpectShows(f.Top(), kEmpty, "next");
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 80, 33, "Saturday December 28, 1996", Yellow));
+}
+
+TEST(DataEntryScreen, DeselectAndSelectThroughTheMouse) {
+  EntryScreen f;
+  f.Click(13, Button::Left);
+  ExpectShows(f.Top(), Rec({0, 9, 11, 34, 38, 42, 41}), "after 13");
+  EXPECT_EQ(f.Entry().Edit().EntryInvalid, 1);
+  f.Click(20, Button::Left);
+  ExpectShows(f.Top(), Rec({9, 11, 20, 34, 38, 42, 41}), "after 20");
+  EXPECT_EQ(f.Entry().Edit().EntryInvalid, 0);
+}
+
+TEST(DataEntryScreen, ARepaintDoesNotRepeatTheLastClick) {
+  EntryScreen f;
+  f.Click(13, Button::Left);
+  f.Top().Invalidate(Rect{0, 0, 638, 440});
+  f.Settle();
+  ExpectShows(f.Top(), Rec({0, 9, 11, 34, 38, 42, 41}), "repainted");
+}
+
+TEST(DataEntryScreen, RefusedClicksChangeNothingOnScreen) {
+  const struct {
+    const char* name;
+    int number;
+    Button button;
+  } cases[] = {
+      {"seventh selection", 1, Button::Left},
+      {"left on the bonus", 41, Button::Left},
+      {"right on a regular number", 13, Button::Right},
+      {"right on the bonus", 41, Button::Right},
+  };
+  for (const auto& c : cases) {
+    EntryScreen f;
+    const QImage before = f.Top().Surface().copy();
+    f.Click(c.number, c.button);
+    EXPECT_EQ(f.Entry().Edit().EntryBuffer, kNewest) << c.name;
+    EXPECT_TRUE(f.Top().Surface() == before) << c.name;
+  }
+}
+
+TEST(DataEntryScreen, ARightClickMovesTheMagentaFrame) {
+  EntryScreen f;
+  f.Click(1, Button::Right);
+  EXPECT_EQ(SelectionColour(f.Top().Surface(), 41), LightGrey);
+  EXPECT_EQ(SelectionColour(f.Top().Surface(), 1), Magenta);
+  ExpectShows(f.Top(), Rec({9, 11, 13, 34, 38, 42, 1}), "bonus 1");
+  // The moved-away bonus can now be chosen as a regular number.
+  f.Click(13, Button::Left);
+  f.Click(41, Button::Left);
+  ExpectShows(f.Top(), Rec({9, 11, 34, 38, 41, 42, 1}), "41 regular");
+}
+
+TEST(DataEntryScreen, ClicksOnTheGuardEdges) {
+  const struct {
+    int x, y;
+    int selected;  // 0: the click is ignored
+  } cases[] = {
+      {43, 143, 1}, {323, 410, 49}, {42, 200, 0}, {324, 200, 0}, {100, 142, 0}, {100, 411, 0},
+  };
+  for (const auto& c : cases) {
+    EntryScreen f(1);
+    const QImage before = f.Top().Surface().copy();
+    ClickAt(f.Top(), c.x, c.y, Button::Left);
+    ClickAt(f.Top(), c.x, c.y, Button::Right);  // ignored too, or refused as a regular number
+    f.Settle();
+    const DrawRecord expected = c.selected ? Rec({0, 0, 0, 0, 0, c.selected, 0}) : kEmpty;
+    EXPECT_EQ(f.Entry().Edit().EntryBuffer, expected) << c.x << "," << c.y;
+    if (!c.selected) EXPECT_TRUE(f.Top().Surface() == before) << c.x << "," << c.y;
+    else EXPECT_EQ(SelectionColour(f.Top().Surface(), c.selected), Red);
+  }
+}
+
+TEST(DataEntryScreen, SaveIsRefusedWhileInvalid) {
+  EntryScreen f(1);
+  bool hookCalled = false;
+  f.app->saveHistory = [&](const std::vector<DrawRecord>&) -> std::optional<std::string> {
+    hookCalled = true;
+    return std::nullopt;
+  };
+  for (int n : {1, 2, 3, 4, 5, 6}) f.Click(n, Button::Left);  // no bonus yet
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+  EXPECT_EQ(f.state.ScreenState, 13);
+  EXPECT_NE(dynamic_cast<DataEntryWindow*>(&f.Top()), nullptr);
+  EXPECT_FALSE(hookCalled);
+  EXPECT_EQ(f.state.store.TotalDraws(), 513);
+}
+
+TEST(DataEntryScreen, ExitWithoutSavingDropsTheEdit) {
+  EntryScreen f;
+  f.Click(13, Button::Left);
+  ASSERT_TRUE(f.Press(cmd::ExitSecondLevel));
+  EXPECT_EQ(f.state.ScreenState, 7);
+  EXPECT_EQ(f.state.store.DrawHistory()[512], kNewest);
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, kNewest);
+}
+
+// The seven number boxes of the picker's page.
+void ExpectPickerShows(const AnalyzerWindow& picker, const DrawRecord& r) {
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_TRUE(ShowsText(picker.Surface(), 40 * k + 296, 168, " " + RightAligned(r[k], 2) + " ", Blue)) << k;
+  EXPECT_TRUE(ShowsText(picker.Surface(), 586, 168, " " + RightAligned(r[7], 2) + " ", Yellow));
+}
+
+TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
+  EntryScreen f;
+  const DrawStore before = f.state.store;
+  std::vector<std::vector<DrawRecord>> written;
+  f.app->saveHistory = [&](const std::vector<DrawRecord>& draws) -> std::optional<std::string> {
+    written.push_back(draws);
+    return std::nullopt;
+  };
+  // 9 11 13 34 38 42 / 41 becomes 1 11 13 34 38 42 / 40.
+  f.Click(9, Button::Left);
+  f.Click(1, Button::Left);
+  f.Click(40, Button::Right);
+  const DrawRecord corrected = Rec({1, 11, 13, 34, 38, 42, 40});
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+
+  // Back on the picker, as "Exit without Saving" leaves.
+  EXPECT_EQ(f.state.ScreenState, 7);
+  EXPECT_EQ(f.Top().OwnState(), 7);
+  EXPECT_TRUE(f.Top().IsMenuItemEnabled(cmd::HelpEntryPicker));
+  EXPECT_EQ(f.state.EntrySlot, 208);
+  EXPECT_EQ(f.state.CalendarCursor, 512);
+  ExpectPickerShows(f.Top(), corrected);
+
+  const DrawStore& s = f.state.store;
+  EXPECT_EQ(s.TotalDraws(), 513);
+  EXPECT_EQ(s.DrawHistory()[512], corrected);
+  EXPECT_EQ(s.RecentDraws(208), corrected);
+  EXPECT_EQ(s.Ring().slots[97], corrected);
+  EXPECT_TRUE(s.IsConsistent());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0], s.DrawHistory());
+
+  // The frequency counts follow: 9 and 41 lost a draw, 1 and 40 gained one.
+  for (int period = 1; period <= 5; ++period) {
+    const NumberCounts was = FrequencyHitCount(before, period, 7), now = FrequencyHitCount(s, period, 7);
+    for (int n = 1; n <= 49; ++n) {
+      const int delta = (n == 1 || n == 40) - (n == 9 || n == 41);
+      EXPECT_EQ(now[n] - was[n], delta) << "period " << period << " number " << n;
+    }
+  }
+
+  // Opened again, the screen starts from the stored draw.
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, corrected);
+  ExpectShows(f.Top(), corrected, "reopened");
+}
+
+TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
+  EntryScreen f(1);
+  const DrawStore before = f.state.store;
+  f.Click(45, Button::Right);
+  for (int n : {30, 2, 17, 8, 49, 23}) f.Click(n, Button::Left);
+  const DrawRecord added = Rec({2, 8, 17, 23, 30, 49, 45});
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, added);
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+
+  EXPECT_EQ(f.state.ScreenState, 7);
+  EXPECT_EQ(f.Top().OwnState(), 7);
+  // The pick stays on the same draw, now the newest one.
+  EXPECT_EQ(f.state.EntrySlot, 208);
+  EXPECT_EQ(f.state.CalendarCursor, 513);
+  EXPECT_EQ(f.state.PickedDateText, "Saturday December 28, 1996");
+  ExpectPickerShows(f.Top(), added);
+
+  const DrawStore& s = f.state.store;
+  EXPECT_EQ(s.TotalDraws(), 514);
+  ASSERT_EQ(s.DrawHistory().size(), 514u);
+  EXPECT_EQ(s.DrawHistory()[513], added);
+  EXPECT_EQ(s.RecentDraws(208), added);
+  EXPECT_EQ(s.RecentDraws(207), kNewest);
+  EXPECT_EQ(s.RecentDraws(209), kEmpty);
+  EXPECT_EQ(s.RingPosition(), 98);
+  EXPECT_EQ(s.Ring().slots[98], added);
+  EXPECT_TRUE(s.IsConsistent());
+
+  // Past 2 years now ends with the new draw and no longer holds draw 306.
+  const DrawRecord dropped = before.DrawHistory()[305];
+  const NumberCounts was = FrequencyHitCount(before, 1, 7), now = FrequencyHitCount(s, 1, 7);
+  for (int n = 1; n <= 49; ++n)
+    EXPECT_EQ(now[n] - was[n], int(added.Contains(n, 7)) - int(dropped.Contains(n, 7))) << n;
+
+  // "1 Draw Ahead" reaches the empty next slot again, one draw later.
+  ASSERT_TRUE(f.Press(cmd::OneDrawAhead));
+  EXPECT_EQ(f.state.EntrySlot, 209);
+  EXPECT_EQ(f.state.PickedDateText, "Wednesday January  1, 1997");
+
+  // The frequency-chart picker starts at the new newest draw.
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_TRUE(f.Press(1004));
+  EXPECT_EQ(f.state.CalendarCursor, 513);
+  ExpectPickerShows(f.Top(), added);
+}
+
+TEST(DataEntryScreen, AFailedSaveKeepsTheEditAndChangesNothing) {
+  EntryScreen f(1);
+  const DrawStore before = f.state.store;
+  int calls = 0;
+  f.app->saveHistory = [&](const std::vector<DrawRecord>& draws) -> std::optional<std::string> {
+    ++calls;
+    EXPECT_EQ(draws.size(), 514u);
+    return std::string("/nowhere/draws.csv: No space left on device");
+  };
+  f.Click(45, Button::Right);
+  for (int n : {1, 2, 3, 4, 5, 6}) f.Click(n, Button::Left);
+  const DrawRecord edit = Rec({1, 2, 3, 4, 5, 6, 45});
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(f.state.ScreenState, 13);
+  ASSERT_NE(dynamic_cast<DataEntryWindow*>(&f.Top()), nullptr);
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, edit);
+  ExpectShows(f.Top(), edit, "after the failure");
+  EXPECT_EQ(f.state.EntrySlot, 209);
+  EXPECT_EQ(f.state.store.DrawHistory(), before.DrawHistory());
+  EXPECT_EQ(f.state.store.TotalDraws(), 513);
+  EXPECT_EQ(f.state.store.RecentDraws(209), kEmpty);
+
+  QMessageBox* box = OpenWarning();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->text().indexOf("No space left on device"), -1);
+  box->close();
+  f.Settle();
+
+  // Once the write works, the same edit is saved.
+  f.app->saveHistory = [](const std::vector<DrawRecord>&) -> std::optional<std::string> { return std::nullopt; };
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+  EXPECT_EQ(f.state.ScreenState, 7);
+  EXPECT_EQ(f.state.store.DrawHistory().back(), edit);
+}
+
+}  // namespace
+}  // namespace tw
