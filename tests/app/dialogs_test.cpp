@@ -1,0 +1,359 @@
+// The About box and the help dialogs: every command opens its dialog over the window
+// that received it, with its caption and texts; OK, Escape and closing end it and
+// change nothing; the owner takes no input meanwhile; every text fits its rectangle.
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "dialogs/help_dialogs.h"
+#include "draw/system_font.h"
+#include "resources/images.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using platform::ControlKind;
+using platform::DialogTemplate;
+
+QDialog* OpenDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+// Lets a finished dialog go away.
+void Flush() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::vector<QLabel*> TextLabels(const QDialog& dlg) {
+  std::vector<QLabel*> out;
+  for (QLabel* l : dlg.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (!l->text().isEmpty()) out.push_back(l);
+  return out;
+}
+
+int CountColours(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+  QSet<QRgb> seen;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) seen.insert(rgb.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+struct HelpCase {
+  int command;
+  std::vector<int> presses;  // buttons that lead to the window whose menu has the command
+  const char* resource;
+  const char* caption;
+  std::size_t texts;
+  const char* firstText;
+};
+
+const HelpCase kHelpCases[] = {
+    {12, {}, "ABOUT", "About ", 2, "Tidewell 'Lotto 6/49' Analyzer"},
+    {109, {}, "DIALOG_1", "Frequency Analyses Help", 9,
+     "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
+    {110, {}, "DIALOG_2", "Regression Analyses Help", 8,
+     "Analyze Frequency and Regression of Drawings during Indicated Period of Time."},
+    {111, {}, "DIALOG_3", "Conjunction Analyses Help", 10,
+     "Analyze how many Times Numbers were drawn with Particular Number during Indicated Period of Time."},
+    {112, {}, "DIALOG_4", "'OVERDUE' Chart Analyses Help", 3,
+     "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there is a Tendency "
+     "for the Frequencies to become 'Equal'."},
+    {113, {}, "DIALOG_5", "Frequency Chart Help", 2,
+     "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
+     "6/49) to Selected Date."},
+    {114, {}, "DIALOG_6", "'PATTERNS' Analyses Help", 4, "Analyze 'Patterns' composed from Past Two Year Draws."},
+    {115, {}, "DIALOG_7", "Enter New or Change Old Data Help", 2,
+     "Entering Numbers of New Draw or Changing Number(s) of Old Data."},
+    {116, {}, "DIALOG_8", "Archives and Trend Graph Help", 2,
+     "Analyze Frequency Trend Graph of Number Drawing from Selected Date."},
+    {117, {}, "DIALOG_9", "Skipping Habit Table Help", 11,
+     "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
+    {118, {}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
+    {1131, {1004}, "DIALOG_5A", "Frequency Chart - Select Date Help", 6,
+     "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
+     "6/49) to Selected Date."},
+    {1132, {1004, 1020}, "DIALOG_5B", "Frequency Chart Help", 2,
+     "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
+     "6/49) to Selected Date."},
+    {1151, {1006}, "DIALOG_7A", "Enter New or Change Old Data - Select Date Help", 5,
+     "Enter New or Change Old Number(s) (up to 208 Draws Back)."},
+    {1152, {1006, 1020}, "DIALOG_7B", "Enter New or Change Old Data Help", 5,
+     "Enter New or Change Old Numbers for Selected Date."},
+    {1161, {1007}, "DIALOG_8A", "Archives and Trend Graph - Select Date Help", 6,
+     "Analyze Frequency Trend of Numbers Drawing from Selected Date."},
+    {1162, {1007, 1020}, "DIALOG_8B", "Trend Graph Help", 4,
+     "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."},
+    // A screen's own help item opens the same dialog as the main window's.
+    {109, {1000}, "DIALOG_1", "Frequency Analyses Help", 9,
+     "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
+    {117, {1008}, "DIALOG_9", "Skipping Habit Table Help", 11,
+     "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
+    {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
+};
+
+class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
+  const HelpCase& c = GetParam();
+  testing::AppFixture f;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << "button " << id;
+  AnalyzerWindow& owner = f.Top();
+  ASSERT_TRUE(f.Choose(c.command));
+
+  QDialog* dlg = OpenDialog();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->objectName().toStdString(), c.resource);
+  EXPECT_EQ(dlg->windowTitle().toStdString(), c.caption);
+  EXPECT_EQ(dlg->parentWidget(), owner.Widget());
+
+  const std::vector<QLabel*> labels = TextLabels(*dlg);
+  ASSERT_EQ(labels.size(), c.texts);
+  EXPECT_EQ(labels.front()->text().toStdString(), c.firstText);
+
+  // Every control of the template is there, at its rectangle, in creation order.
+  const DialogTemplate* t = FindDialogTemplate(c.resource);
+  ASSERT_NE(t, nullptr);
+  std::size_t next = 0;
+  for (const auto& ctl : t->controls) {
+    if (ctl.kind != ControlKind::Text && ctl.kind != ControlKind::CentredText) continue;
+    ASSERT_LT(next, labels.size());
+    const QLabel* l = labels[next++];
+    EXPECT_EQ(l->text().toStdString(), ctl.text);
+    EXPECT_EQ(l->geometry(), QRect(platform::DialogUnitsX(ctl.x), platform::DialogUnitsY(ctl.y),
+                                   platform::DialogUnitsX(ctl.width), platform::DialogUnitsY(ctl.height)))
+        << ctl.text;
+    EXPECT_TRUE(l->wordWrap());
+    EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask,
+              ctl.kind == ControlKind::CentredText ? Qt::AlignHCenter : Qt::AlignLeft);
+  }
+  const auto buttons = dlg->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.front()->text(), "OK");
+  EXPECT_EQ(buttons.front()->size(), QSize(platform::DialogUnitsX(40), platform::DialogUnitsY(18)));
+
+  // Placed in dialog units from the owner's client area, sized in dialog units.
+  EXPECT_EQ(dlg->size(), QSize(platform::DialogUnitsX(t->width), platform::DialogUnitsY(t->height)));
+  EXPECT_EQ(dlg->pos(),
+            owner.ClientWidget()->mapToGlobal(QPoint(platform::DialogUnitsX(t->x), platform::DialogUnitsY(t->y))));
+  dlg->close();
+  Flush();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCases));
+
+TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
+  // The help commands of the menus all lead somewhere; other ids lead nowhere.
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1131, 1132, 1151, 1152, 1161, 1162}) {
+    const char* name = DialogForCommand(id);
+    ASSERT_NE(name, nullptr) << id;
+    EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
+  }
+  testing::AppFixture f;
+  for (int id : {0, 11, 13, 101, 108, 119, 1000, 1013, 1130, 1133, 1153, 1163, 11115}) {
+    EXPECT_EQ(DialogForCommand(id), nullptr) << id;
+    EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
+  }
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_EQ(FindDialogTemplate("DIALOG_10"), nullptr);
+  EXPECT_EQ(FindDialogTemplate("dialog_1"), nullptr);
+}
+
+TEST(AboutBox, ShowsTheIconAndTheBlackFrame) {
+  testing::AppFixture f;
+  ASSERT_TRUE(f.Choose(cmd::About));
+  QDialog* dlg = OpenDialog();
+  ASSERT_NE(dlg, nullptr);
+
+  const QLabel* icon = nullptr;
+  for (QLabel* l : dlg->findChildren<QLabel*>())
+    if (l->text().isEmpty()) icon = l;
+  ASSERT_NE(icon, nullptr);
+  const QPixmap pm = icon->pixmap();
+  ASSERT_FALSE(pm.isNull());
+  EXPECT_EQ(pm.size(), QSize(32, 32));
+  EXPECT_EQ(icon->pos(), QPoint(platform::DialogUnitsX(68), platform::DialogUnitsY(40)));
+  EXPECT_EQ(pm.toImage().convertToFormat(QImage::Format_RGB32),
+            ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32));
+
+  const auto frames = dlg->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+  const QFrame* frame = nullptr;
+  for (const QFrame* fr : frames)
+    if (!qobject_cast<const QLabel*>(fr) && fr->frameShape() == QFrame::Box) frame = fr;
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->geometry(), QRect(platform::DialogUnitsX(8), platform::DialogUnitsY(8),
+                                     platform::DialogUnitsX(136), platform::DialogUnitsY(106)));
+  EXPECT_EQ(frame->lineWidth(), 1);
+  EXPECT_EQ(frame->frameShadow(), QFrame::Plain);
+  // The frame's outline is drawn black.
+  const QImage shot = dlg->grab().toImage();
+  const QPoint corner = frame->geometry().topLeft() + QPoint(frame->width() / 2, 0);
+  EXPECT_EQ(QColor(shot.pixel(corner)), QColor(Qt::black));
+  dlg->close();
+  Flush();
+}
+
+enum class Ending { Ok, Escape, Close };
+
+struct EndingCase {
+  Ending how;
+  int command;
+  std::vector<int> presses;
+  int result;
+};
+
+class DialogEnding : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
+  const EndingCase& c = GetParam();
+  testing::AppFixture f;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id));
+  AnalyzerWindow* top = &f.Top();
+  const SharedState before = f.state;
+  const std::size_t windows = f.app->OpenWindows().size();
+  ASSERT_TRUE(f.Choose(c.command));
+  QPointer<QDialog> dlg = OpenDialog();
+  ASSERT_FALSE(dlg.isNull());
+  int result = -1;
+  QObject::connect(dlg, &QDialog::finished, [&](int r) { result = r; });
+
+  switch (c.how) {
+    case Ending::Ok:
+      dlg->findChild<QPushButton*>()->click();
+      break;
+    case Ending::Escape: {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(dlg, &esc);
+      break;
+    }
+    case Ending::Close:
+      dlg->close();
+      break;
+  }
+  Flush();
+  EXPECT_TRUE(dlg.isNull()) << "the dialog is still there";
+  EXPECT_EQ(OpenDialog(), nullptr);
+  EXPECT_EQ(result, c.result);
+
+  EXPECT_EQ(&f.Top(), top);
+  EXPECT_EQ(f.app->OpenWindows().size(), windows);
+  EXPECT_EQ(f.state.ScreenState, before.ScreenState);
+  EXPECT_EQ(f.state.TestedNumber, before.TestedNumber);
+  EXPECT_EQ(f.state.BonusMode, before.BonusMode);
+  EXPECT_EQ(f.state.TimePeriod, before.TimePeriod);
+  EXPECT_EQ(f.state.randomSet, before.randomSet);
+  EXPECT_EQ(f.state.CalendarCursor, before.CalendarCursor);
+  // The menu item can be chosen again at once.
+  EXPECT_TRUE(top->IsMenuItemEnabled(c.command));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OkEscapeClose, DialogEnding,
+    ::testing::Values(EndingCase{Ending::Ok, 12, {}, QDialog::Accepted},
+                      EndingCase{Ending::Escape, 12, {}, QDialog::Rejected},
+                      EndingCase{Ending::Close, 12, {}, QDialog::Rejected},
+                      EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
+                      EndingCase{Ending::Escape, 1161, {1007}, QDialog::Rejected},
+                      EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}));
+
+// A click as the window system delivers it, at client coordinates of `w`.
+void ClickThroughWindowSystem(platform::Window& w, QPoint client) {
+  QWindow* win = w.Widget()->windowHandle();
+  const QPoint local = w.ClientWidget()->mapTo(w.Widget(), client);
+  const QPointF global = w.Widget()->mapToGlobal(QPointF(local));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(win, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(win, &release);
+  QCoreApplication::processEvents();
+}
+
+TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
+  testing::AppFixture f;
+  const Rect r = *f.Main().ButtonRect(1000);
+  const QPoint inside((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+
+  ASSERT_TRUE(f.Choose(cmd::About));
+  QPointer<QDialog> dlg = OpenDialog();
+  ASSERT_FALSE(dlg.isNull());
+  EXPECT_TRUE(dlg->isModal());
+  EXPECT_EQ(dlg->windowModality(), Qt::WindowModal);
+  EXPECT_EQ(dlg->parentWidget(), f.Main().Widget());
+
+  ClickThroughWindowSystem(f.Main(), inside);
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 0) << "the owner took a click while the dialog was open";
+  EXPECT_EQ(f.app->OpenWindows().size(), 1u);
+
+  dlg->close();
+  Flush();
+  // The same click reaches the owner once the dialog has ended.
+  ClickThroughWindowSystem(f.Main(), inside);
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 1);
+}
+
+TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
+  testing::AppFixture f;
+  int checked = 0;
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1131, 1132, 1151, 1152, 1161, 1162}) {
+    QDialog* dlg = RunHelpCommand(f.Main(), id);
+    ASSERT_NE(dlg, nullptr) << id;
+    for (const QLabel* l : TextLabels(*dlg)) {
+      EXPECT_EQ(l->font(), SystemFont()) << l->text().toStdString();
+      const QRect box = l->contentsRect();
+      const QRect need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, box.width(), 100000),
+                                                              Qt::TextWordWrap | Qt::AlignLeft, l->text());
+      EXPECT_LE(need.width(), box.width()) << dlg->objectName().toStdString() << ": " << l->text().toStdString();
+      EXPECT_LE(need.height(), box.height()) << dlg->objectName().toStdString() << ": " << l->text().toStdString();
+      ++checked;
+    }
+    dlg->close();
+    Flush();
+  }
+  EXPECT_GT(checked, 80);
+}
+
+TEST(DialogUnits, FollowTheProgramFont) {
+  // A quarter of the average character width across, an eighth of the cell down.
+  EXPECT_EQ(platform::DialogUnitsX(4), SystemFontAverageWidth());
+  EXPECT_EQ(platform::DialogUnitsY(8), SystemFontCellHeight());
+  EXPECT_EQ(platform::DialogUnitsX(400), 100 * SystemFontAverageWidth());
+  EXPECT_EQ(platform::DialogUnitsY(80), 10 * SystemFontCellHeight());
+  EXPECT_EQ(platform::DialogUnitsX(0), 0);
+  EXPECT_EQ(platform::DialogUnitsY(0), 0);
+}
+
+TEST(Images, EmblemAndIconAreSixteenColourPicturesOfTheirSizes) {
+  const QImage emblem = LoadEmblem();
+  ASSERT_FALSE(emblem.isNull());
+  EXPECT_EQ(emblem.size(), QSize(204, 117));
+  EXPECT_LE(CountColours(emblem), 16);
+  EXPECT_GT(CountColours(emblem), 2);
+
+  const QIcon icon = ProgramIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QImage image = icon.pixmap(32, 32).toImage();
+  EXPECT_EQ(image.size(), QSize(32, 32));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  EXPECT_LE(CountColours(image), 16);
+  EXPECT_GT(CountColours(image), 2);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,323 @@
+// Scripted-session runner: drives the real program headless from a list of steps
+// and saves window pictures, for tests and for the README's pictures.
+//
+//   tidewell_session [--clock H:M:S:C] SCRIPT      (SCRIPT "-" reads the steps from stdin)
+//
+// One step a line; blank lines and lines starting with '#' are skipped:
+//   button N          click button N on the topmost window
+//   menu N            choose menu item N on the topmost window (not when missing or greyed)
+//   press N           button N when the topmost window has it, else menu item N
+//   left X Y          left click at client coordinates X, Y of the topmost window
+//   right X Y         right click likewise
+//   close             a window-manager close request on the topmost window
+//   dialog-ok         press OK on the open dialog
+//   dialog-escape     press Escape on the open dialog
+//   dialog-close      close the open dialog through its window frame
+//   expect-dialog NAME  fail unless the open dialog is the resource NAME
+//   save PATH [STATE] save the client area of the topmost window as shown, buttons
+//                     included (or of the open window opened for screen state STATE,
+//                     0 = main window) as PNG
+//   save-surface PATH [STATE]  likewise, the drawn surface alone (no buttons)
+//   save-window PATH [STATE]   likewise, the whole window with its menu bar
+//   save-dialog PATH  save a picture of the open dialog as PNG
+//   expect-state N    fail unless ScreenState is N
+// A bad step is reported as "<script>:<line>: <what>" on stderr and ends the run with
+// exit code 1; a run whose steps all succeed ends with 0. --clock fixes the clock the
+// random sets are seeded from, so pictures come out the same every run.
+#include "app/analyzer_app.h"
+#include "app/analyzer_window.h"
+#include "app/screens.h"
+#include "data/history_csv.h"
+#include "draw/raster_canvas.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+using tw::AnalyzerApp;
+using tw::AnalyzerWindow;
+
+struct StepError {
+  std::string what;
+};
+
+std::optional<int> ParseInt(const std::string& s) {
+  int v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+class Session {
+ public:
+  explicit Session(tw::SharedState& state) : app_(state) {
+    tw::RegisterAllScreens(app_);
+    app_.onQuit = [] {};  // the run goes on to report steps after the end as errors
+    app_.CreateMainWindow();
+    Settle();
+  }
+
+  void Run(const std::vector<std::string>& w) {
+    if (app_.QuitRequested()) throw StepError{"the program has ended"};
+    const std::string& verb = w[0];
+    if (verb == "button") return Button(Id(w));
+    if (verb == "menu") return Menu(Id(w));
+    if (verb == "press") return Press(Id(w));
+    if (verb == "left" || verb == "right") return Click(w);
+    if (verb == "close") return Close(w);
+    if (verb == "dialog-ok" || verb == "dialog-escape" || verb == "dialog-close") return EndDialog(w);
+    if (verb == "expect-dialog") return ExpectDialog(w);
+    if (verb == "save" || verb == "save-surface" || verb == "save-window") return Save(w);
+    if (verb == "save-dialog") return SaveDialog(w);
+    if (verb == "expect-state") return ExpectState(w);
+    throw StepError{"unknown step '" + verb + "'"};
+  }
+
+ private:
+  // Lets queued work run (deferred paints, closed windows and dialogs), then runs
+  // every paint still pending so pictures are complete.
+  void Settle() {
+    for (int round = 0; round < 3; ++round) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      for (AnalyzerWindow* w : app_.OpenWindows()) w->PaintNow();
+    }
+  }
+
+  static int Number(const std::vector<std::string>& w, std::size_t i, const char* what) {
+    if (i >= w.size()) throw StepError{"'" + w[0] + "' needs " + what};
+    auto v = ParseInt(w[i]);
+    if (!v) throw StepError{"'" + w[i] + "' is not a number"};
+    return *v;
+  }
+  static void Arity(const std::vector<std::string>& w, std::size_t least, std::size_t most) {
+    if (w.size() - 1 < least || w.size() - 1 > most)
+      throw StepError{"'" + w[0] + "' takes " +
+                      (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+                      " argument" + (most == 1 ? "" : "s")};
+  }
+  static int Id(const std::vector<std::string>& w) {
+    Arity(w, 1, 1);
+    return Number(w, 1, "a command id");
+  }
+
+  QDialog* OpenDialog() const { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+
+  // While a dialog is open its owner takes no input, and nothing else can be reached.
+  AnalyzerWindow& Top() {
+    if (OpenDialog()) throw StepError{"a dialog is open"};
+    AnalyzerWindow* top = app_.Topmost();
+    if (!top || !top->IsCreated()) throw StepError{"no window is open"};
+    return *top;
+  }
+
+  void Button(int id) {
+    AnalyzerWindow& top = Top();
+    if (!top.ClickButton(id)) throw StepError{"the topmost window has no button " + std::to_string(id)};
+    Settle();
+  }
+
+  void Menu(int id) {
+    AnalyzerWindow& top = Top();
+    if (!top.HasMenuItem(id)) throw StepError{"the topmost window has no menu item " + std::to_string(id)};
+    if (!top.ChooseMenuItem(id)) throw StepError{"menu item " + std::to_string(id) + " is greyed"};
+    Settle();
+  }
+
+  void Press(int id) {
+    if (Top().ButtonRect(id)) return Button(id);
+    if (!Top().HasMenuItem(id))
+      throw StepError{"the topmost window has no button or menu item " + std::to_string(id)};
+    Menu(id);
+  }
+
+  void Click(const std::vector<std::string>& w) {
+    Arity(w, 2, 2);
+    const int x = Number(w, 1, "X and Y");
+    const int y = Number(w, 2, "X and Y");
+    if (x < 0 || y < 0 || x >= tw::kClientWidth || y >= tw::kClientHeight)
+      throw StepError{"(" + w[1] + ", " + w[2] + ") is outside the client area"};
+    QWidget* client = Top().ClientWidget();
+    const Qt::MouseButton button = w[0] == "left" ? Qt::LeftButton : Qt::RightButton;
+    const QPointF local(x, y);
+    const QPointF global = client->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(client, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &release);
+    Settle();
+  }
+
+  void Close(const std::vector<std::string>& w) {
+    Arity(w, 0, 0);
+    Top().Widget()->close();
+    Settle();
+  }
+
+  void EndDialog(const std::vector<std::string>& w) {
+    Arity(w, 0, 0);
+    QDialog* dlg = OpenDialog();
+    if (!dlg) throw StepError{"no dialog is open"};
+    if (w[0] == "dialog-ok") {
+      auto* ok = dlg->findChild<QPushButton*>(QStringLiteral("1"));
+      if (!ok) throw StepError{"the dialog has no OK button"};
+      ok->click();
+    } else if (w[0] == "dialog-escape") {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(dlg, &press);
+    } else {
+      dlg->close();
+    }
+    Settle();
+    if (OpenDialog() == dlg) throw StepError{"the dialog did not end"};
+  }
+
+  void ExpectDialog(const std::vector<std::string>& w) {
+    Arity(w, 1, 1);
+    QDialog* dlg = OpenDialog();
+    if (!dlg) throw StepError{"expected dialog " + w[1] + ", but no dialog is open"};
+    const std::string name = dlg->objectName().toStdString();
+    if (name != w[1]) throw StepError{"expected dialog " + w[1] + ", found " + name};
+  }
+
+  // The window a save step names: the topmost, or the open one opened for a screen state.
+  AnalyzerWindow& SaveTarget(const std::vector<std::string>& w) {
+    Arity(w, 1, 2);
+    if (w.size() == 3) {
+      const int state = Number(w, 2, "a screen state");
+      for (AnalyzerWindow* win : app_.OpenWindows())
+        if (win->IsCreated() && win->OwnState() == state) return *win;
+      throw StepError{"no open window shows screen state " + w[2]};
+    }
+    AnalyzerWindow* top = app_.Topmost();
+    if (!top || !top->IsCreated()) throw StepError{"no window is open"};
+    return *top;
+  }
+
+  void Save(const std::vector<std::string>& w) {
+    AnalyzerWindow& target = SaveTarget(w);
+    QImage picture;
+    if (w[0] == "save-surface") picture = target.Surface();
+    else if (w[0] == "save-window") picture = target.Widget()->grab().toImage();
+    else picture = target.ClientWidget()->grab().toImage();  // the surface with its buttons
+    if (!tw::SavePng(picture, QString::fromStdString(w[1]))) throw StepError{"cannot write " + w[1]};
+  }
+
+  void SaveDialog(const std::vector<std::string>& w) {
+    Arity(w, 1, 1);
+    QDialog* dlg = OpenDialog();
+    if (!dlg) throw StepError{"no dialog is open"};
+    if (!dlg->grab().save(QString::fromStdString(w[1]), "PNG")) throw StepError{"cannot write " + w[1]};
+  }
+
+  void ExpectState(const std::vector<std::string>& w) {
+    Arity(w, 1, 1);
+    const int want = Number(w, 1, "a screen state");
+    const int have = app_.State().ScreenState;
+    if (have != want)
+      throw StepError{"expected ScreenState " + std::to_string(want) + ", found " + std::to_string(have)};
+  }
+
+  AnalyzerApp app_;
+};
+
+std::optional<tw::TimeOfDay> ParseClock(const std::string& s) {
+  tw::TimeOfDay t;
+  int* parts[] = {&t.hours, &t.minutes, &t.seconds, &t.hundredths};
+  std::istringstream in(s);
+  std::string piece;
+  int n = 0;
+  while (std::getline(in, piece, ':')) {
+    if (n == 4) return std::nullopt;
+    auto v = ParseInt(piece);
+    if (!v || *v < 0) return std::nullopt;
+    *parts[n++] = *v;
+  }
+  if (n != 4 || t.hours > 23 || t.minutes > 59 || t.seconds > 59 || t.hundredths > 99) return std::nullopt;
+  return t;
+}
+
+int Usage() {
+  std::cerr << "usage: tidewell_session [--clock H:M:S:C] SCRIPT   (SCRIPT - reads stdin)\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qt(argc, argv);
+  QCoreApplication::setApplicationName(tw::AnalyzerApp::kName);
+
+  std::optional<tw::TimeOfDay> clock;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--clock") {
+      if (i + 1 >= argc || !(clock = ParseClock(argv[++i]))) return Usage();
+    } else if (script.empty()) {
+      script = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (script.empty()) return Usage();
+
+  std::vector<std::string> lines;
+  {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (script != "-") {
+      file.open(script);
+      if (!file) {
+        std::cerr << script << ": cannot read the script\n";
+        return 1;
+      }
+      in = &file;
+    }
+    for (std::string line; std::getline(*in, line);) lines.push_back(line);
+  }
+  const std::string shown = script == "-" ? "<stdin>" : script;
+
+  tw::SharedState state;
+  state.store = tw::EmbeddedStore();
+  if (clock) state.clock = [t = *clock] { return t; };
+  Session session(state);
+
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> words = Words(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    try {
+      session.Run(words);
+    } catch (const StepError& e) {
+      std::cerr << shown << ":" << (i + 1) << ": " << e.what << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
