@@ -11,8 +11,6 @@ constexpr std::string_view kHeader = "draw,n1,n2,n3,n4,n5,n6,bonus";
 constexpr int kFields = 8;
 // TotalDraws is a 16-bit signed count.
 constexpr int kMaximumDraws = std::numeric_limits<std::int16_t>::max();
-// Far above the longest possible valid file (about 1 MB); stops a stray huge file early.
-constexpr std::size_t kMaximumBytes = 4u << 20;
 
 // A field's value; nullopt unless it is 1 to 9 decimal digits.
 std::optional<long> WholeNumber(std::string_view f) {
@@ -83,7 +81,7 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
     return result;
   };
 
-  if (text.size() > kMaximumBytes) return refuse(0, "file too large for a draw history");
+  if (text.size() > kMaximumHistoryBytes) return refuse(0, "file too large for a draw history");
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors on some systems add a BOM
   if (text.empty()) return refuse(0, "file is empty");
 

@@ -13,6 +13,8 @@
 namespace tw {
 
 inline constexpr int kMinimumDraws = 208;
+// Far above the longest valid history (32767 draws, about 1 MB): a bigger input is refused unread.
+inline constexpr std::size_t kMaximumHistoryBytes = std::size_t{4} << 20;
 
 struct HistoryError {
   std::string file;  // the name given to the reader

@@ -1,0 +1,139 @@
+#include "data/history_file.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "data/history_csv.h"
+
+namespace tw {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+SaveResult Failed(const std::string& path, const std::string& reason) {
+  return {false, "Could not save the draw history to " + path + ": " + reason};
+}
+
+// Moves a refused file to <path>.rejected-<stamp>, numbering the name when taken.
+// QFile::rename never replaces an existing file.
+std::optional<std::string> MoveAside(const std::string& path, std::string_view stamp, std::string& reason) {
+  const std::string base = path + ".rejected-" + std::string(stamp);
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+    if (QFileInfo::exists(Q(target)) || QFileInfo(Q(target)).isSymLink()) continue;
+    QFile file(Q(path));
+    if (file.rename(Q(target))) return target;
+    if (!QFileInfo::exists(Q(target))) {
+      reason = file.errorString().toStdString();
+      return std::nullopt;
+    }
+  }
+  reason = "too many refused files with that name";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string UserDataDir() {
+  if (const char* env = std::getenv("TIDEWELL_DATA_DIR"); env && *env) return env;
+  const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!location.isEmpty()) return location.toStdString();
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/Tidewell";
+  return {};
+}
+
+SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws) {
+  if (dir.empty()) return {false, "Could not save the draw history: no folder for the user's data was found"};
+  const std::string path = JoinPath(dir, kUserHistoryFileName);
+
+  // Never write what the next start would refuse.
+  const std::string text = WriteHistoryCsv(draws);
+  if (const HistoryParse check = ParseHistoryCsv(text, path); !check.ok()) {
+    const HistoryError& e = *check.error;
+    return Failed(path, (e.line ? "line " + std::to_string(e.line) + ": " : std::string()) + e.rule);
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(dir), ec);
+  if (ec) return Failed(path, "the folder " + dir + " cannot be made (" + ec.message() + ")");
+  if (!std::filesystem::is_directory(std::filesystem::path(dir), ec))
+    return Failed(path, dir + " is not a folder");
+
+  QSaveFile file(Q(path));
+  if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString().toStdString());
+  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  if (file.write(bytes) != bytes.size()) {
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
+    return Failed(path, reason);
+  }
+  if (!file.commit()) return Failed(path, file.errorString().toStdString());
+  return {true, {}};
+}
+
+LoadOutcome LoadStartupHistory(const std::string& dir) {
+  return LoadStartupHistory(dir, QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
+}
+
+LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
+  LoadOutcome out;
+  if (dir.empty()) {
+    out.store = EmbeddedStore();
+    return out;
+  }
+  const std::string path = JoinPath(dir, kUserHistoryFileName);
+  const QFileInfo info(Q(path));
+  if (!info.exists() && !info.isSymLink()) {
+    out.store = EmbeddedStore();
+    return out;
+  }
+
+  std::string refusal;
+  QFile file(Q(path));
+  if (info.isDir()) {
+    refusal = path + ": is a folder, not a file";
+  } else if (!file.open(QIODevice::ReadOnly)) {
+    refusal = path + ": cannot be read (" + file.errorString().toStdString() + ")";
+  } else {
+    // Read one byte past the limit so that an oversized file is refused without reading it all.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaximumHistoryBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+      refusal = path + ": cannot be read (" + file.errorString().toStdString() + ")";
+    } else {
+      HistoryParse parse = ParseHistoryCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+      if (parse.ok()) {
+        out.store = DrawStore(std::move(parse.draws));
+        out.fromUserFile = true;
+        return out;
+      }
+      refusal = parse.error->Message();
+    }
+  }
+  file.close();
+
+  out.store = EmbeddedStore();
+  std::string reason;
+  if (std::optional<std::string> moved = MoveAside(path, stamp, reason)) {
+    out.movedAsideTo = *moved;
+    out.warning = refusal + ". The file was moved to " + *moved + "; the built-in draw history is used instead.";
+  } else {
+    out.warning = refusal + ". The file could not be moved aside (" + reason +
+                  "); the built-in draw history is used instead.";
+  }
+  return out;
+}
+
+}  // namespace tw

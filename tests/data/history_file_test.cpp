@@ -1,0 +1,295 @@
+#include "data/history_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+
+#include "data/history_csv.h"
+#include "data/history_fixtures.h"
+
+namespace tw {
+namespace {
+
+using testing::DistinctHistory;
+using testing::Record;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+
+// Sets or clears an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class HistoryFile : public ::testing::Test {
+ protected:
+  QTemporaryDir temp;
+  std::string dir = temp.path().toStdString();
+  std::string file = dir + "/draws.csv";
+};
+
+TEST_F(HistoryFile, UserDataDirPrefersTheEnvironment) {
+  const std::string xdg = dir + "/xdg";
+  ScopedEnv home("XDG_DATA_HOME", xdg.c_str());
+  const QString oldName = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName("Tidewell");
+  {
+    ScopedEnv set("TIDEWELL_DATA_DIR", "/somewhere/else");
+    EXPECT_EQ(UserDataDir(), "/somewhere/else");
+  }
+  {
+    ScopedEnv empty("TIDEWELL_DATA_DIR", "");
+    EXPECT_EQ(UserDataDir(), xdg + "/Tidewell");
+  }
+  {
+    ScopedEnv unset("TIDEWELL_DATA_DIR", nullptr);
+    EXPECT_EQ(UserDataDir(), xdg + "/Tidewell");
+  }
+  QCoreApplication::setApplicationName(oldName);
+}
+
+TEST_F(HistoryFile, SavedHistoryIsTheOneLoadedNextTime) {
+  // A user's history: a correction of draw 1 and two new draws after the built-in 513.
+  std::vector<DrawRecord> draws = EmbeddedStore().DrawHistory();
+  draws[0] = Record(1, 2, 3, 4, 5, 6, 7);
+  draws.push_back(Record(10, 20, 30, 40, 41, 42, 43));
+  draws.push_back(Record(11, 21, 31, 41, 44, 45, 46));
+  const std::string nested = dir + "/a/b";  // made on the way
+
+  const SaveResult saved = SaveUserHistory(nested, draws);
+  ASSERT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(ReadAll(nested + "/draws.csv"), WriteHistoryCsv(draws));
+
+  const LoadOutcome loaded = LoadStartupHistory(nested);
+  EXPECT_TRUE(loaded.fromUserFile);
+  EXPECT_FALSE(loaded.warning.has_value());
+  EXPECT_TRUE(loaded.movedAsideTo.empty());
+  EXPECT_EQ(loaded.store.DrawHistory(), draws);
+  EXPECT_EQ(loaded.store.TotalDraws(), 515);
+  EXPECT_EQ(loaded.store.RecentDraws(208), draws.back());
+  EXPECT_TRUE(loaded.store.IsConsistent());
+
+  // Saving again replaces the file.
+  draws.pop_back();
+  ASSERT_TRUE(SaveUserHistory(nested, draws).ok);
+  EXPECT_EQ(LoadStartupHistory(nested).store.DrawHistory(), draws);
+}
+
+TEST_F(HistoryFile, NoSavedFileMeansTheBuiltInHistory) {
+  for (const std::string& d : {dir, dir + "/missing", std::string()}) {
+    const LoadOutcome loaded = LoadStartupHistory(d);
+    EXPECT_FALSE(loaded.fromUserFile) << d;
+    EXPECT_FALSE(loaded.warning.has_value()) << d;
+    EXPECT_EQ(loaded.store.DrawHistory(), EmbeddedStore().DrawHistory()) << d;
+  }
+  EXPECT_TRUE(QDir(QString::fromStdString(dir)).isEmpty());
+}
+
+TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
+  const std::string old = WriteHistoryCsv(DistinctHistory(300));
+  const std::vector<DrawRecord> fresh = DistinctHistory(400);
+  struct Case {
+    const char* what;
+    std::string dir;
+    std::function<void(const std::string&)> prepare;
+    std::vector<DrawRecord> draws;
+    std::string oldFile;  // what must still be there afterwards; empty: nothing to compare
+    std::string reason;   // part of the message after the path
+  } cases[] = {
+      {"draws.csv is a folder", dir + "/folder",
+       [](const std::string& d) { QDir().mkpath(QString::fromStdString(d + "/draws.csv")); }, fresh, "", ""},
+      {"the data folder is a file", dir + "/plain",
+       [](const std::string& d) { WriteAll(d, "not a folder"); }, fresh, "", ""},
+      {"a history the next start would refuse", dir + "/short",
+       [&](const std::string& d) {
+         QDir().mkpath(QString::fromStdString(d));
+         WriteAll(d + "/draws.csv", old);
+       },
+       DistinctHistory(207), old, ": 207 draws, at least 208 needed"},
+      {"a record that is no draw", dir + "/invalid",
+       [&](const std::string& d) {
+         QDir().mkpath(QString::fromStdString(d));
+         WriteAll(d + "/draws.csv", old);
+       },
+       [] {
+         std::vector<DrawRecord> h = DistinctHistory(300);
+         h[9] = Record(1, 2, 3, 4, 5, 6, 6);
+         return h;
+       }(),
+       old, ": line 11: bonus number among the regular numbers"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare(c.dir);
+    const SaveResult r = SaveUserHistory(c.dir, c.draws);
+    EXPECT_FALSE(r.ok);
+    const std::string prefix = "Could not save the draw history to " + c.dir + "/draws.csv";
+    EXPECT_EQ(r.message.substr(0, prefix.size()), prefix) << r.message;
+    EXPECT_GT(r.message.size(), prefix.size() + 2) << "the reason is given";
+    if (!c.reason.empty()) {
+      EXPECT_EQ(r.message, prefix + c.reason);
+    }
+    if (!c.oldFile.empty()) {
+      EXPECT_EQ(ReadAll(c.dir + "/draws.csv"), c.oldFile);
+    }
+  }
+}
+
+TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string old = WriteHistoryCsv(DistinctHistory(300));
+  WriteAll(file, old);
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  const SaveResult r = SaveUserHistory(dir, DistinctHistory(400));
+  chmod(dir.c_str(), 0755);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message.rfind("Could not save the draw history to " + file + ": ", 0), 0u) << r.message;
+  EXPECT_EQ(ReadAll(file), old);
+}
+
+TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
+  const std::string good = WriteHistoryCsv(DistinctHistory(250));
+  auto lineStart = [&](int n) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = good.find('\n', start) + 1;
+    return start;
+  };
+  auto lineReplaced = [&](int n, const std::string& text) {
+    std::string s = good;
+    return s.replace(lineStart(n), s.find('\n', lineStart(n)) - lineStart(n), text);
+  };
+  const std::string moved = file + ".rejected-20240102-030405";
+  const std::string tail = ". The file was moved to " + moved + "; the built-in draw history is used instead.";
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string refusal;
+  } cases[] = {
+      {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"), file + ", line 14: number outside 1 to 49"},
+      {"cut off inside a line", good.substr(0, lineStart(126)) + "125,3,11,",
+       file + ", line 126: expected 8 fields (draw, six numbers, bonus), found 4"},
+      {"too few draws", WriteHistoryCsv(DistinctHistory(100)), file + ": 100 draws, at least 208 needed"},
+      {"empty", "", file + ": file is empty"},
+      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,n1,n2,n3,n4,n5,n6,bonus"},
+      {"far too big", std::string(kMaximumHistoryBytes + 10, '1'), file + ": file too large for a draw history"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(file, c.content);
+    const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+    EXPECT_FALSE(loaded.fromUserFile);
+    EXPECT_EQ(loaded.warning, c.refusal + tail);
+    EXPECT_EQ(loaded.movedAsideTo, moved);
+    EXPECT_EQ(ReadAll(moved), c.content);
+    EXPECT_FALSE(Exists(file));
+    EXPECT_EQ(loaded.store.DrawHistory(), EmbeddedStore().DrawHistory());
+    EXPECT_TRUE(loaded.store.IsConsistent());
+    QFile::remove(QString::fromStdString(moved));
+  }
+}
+
+TEST_F(HistoryFile, EarlierRefusedFilesAreNeverOverwritten) {
+  const std::string base = file + ".rejected-20240102-030405";
+  WriteAll(base, "first");
+  WriteAll(base + "-2", "second");
+  WriteAll(file, "third");
+  const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+  EXPECT_EQ(loaded.movedAsideTo, base + "-3");
+  EXPECT_EQ(ReadAll(base), "first");
+  EXPECT_EQ(ReadAll(base + "-2"), "second");
+  EXPECT_EQ(ReadAll(base + "-3"), "third");
+}
+
+TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
+  WriteAll(file, "bad");
+  const LoadOutcome loaded = LoadStartupHistory(dir);
+  EXPECT_TRUE(std::regex_match(loaded.movedAsideTo, std::regex(".*/draws\\.csv\\.rejected-20[0-9]{6}-[0-2][0-9][0-5][0-9][0-6][0-9]")))
+      << loaded.movedAsideTo;
+  EXPECT_EQ(ReadAll(loaded.movedAsideTo), "bad");
+}
+
+TEST_F(HistoryFile, UnreadableFileIsMovedAside) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  WriteAll(file, WriteHistoryCsv(DistinctHistory(300)));
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+  EXPECT_FALSE(loaded.fromUserFile);
+  ASSERT_TRUE(loaded.warning.has_value());
+  EXPECT_EQ(loaded.warning->rfind(file + ": cannot be read (", 0), 0u) << *loaded.warning;
+  EXPECT_TRUE(Exists(file + ".rejected-20240102-030405"));
+}
+
+// A save killed at any moment leaves either the previous or the new file, whole.
+TEST_F(HistoryFile, KilledSaveNeverLeavesATornFile) {
+  const std::vector<DrawRecord> a = DistinctHistory(5000);
+  std::vector<DrawRecord> b = DistinctHistory(6000);
+  b[0] = Record(1, 2, 3, 4, 5, 6, 7);  // differs from `a` in its first line too
+  ASSERT_TRUE(SaveUserHistory(dir, a).ok);
+
+  std::mt19937 random(12345);
+  for (int round = 0; round < 50; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      for (int i = 0;; ++i) {
+        SaveUserHistory(dir, i % 2 ? a : b);
+        const char done = 1;
+        if (write(pipeFds[1], &done, 1) != 1) _exit(1);
+      }
+    }
+    close(pipeFds[1]);
+    // Let at least one save finish, then kill somewhere inside a later one.
+    char done;
+    ASSERT_EQ(read(pipeFds[0], &done, 1), 1);
+    usleep(std::uniform_int_distribution<unsigned>(0, 3000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+
+    const HistoryParse p = ParseHistoryCsv(ReadAll(file), "draws.csv");
+    ASSERT_TRUE(p.ok()) << "round " << round << ": " << p.error->Message();
+    ASSERT_TRUE(p.draws == a || p.draws == b) << "round " << round << ": " << p.draws.size() << " draws";
+  }
+}
+
+}  // namespace
+}  // namespace tw
