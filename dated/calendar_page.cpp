@@ -8,6 +8,7 @@ namespace tw {
 namespace {
 
 constexpr int kPromptY = 276;
+constexpr int kDateHalfInnerRight = 631;  // first column of the date half's right frame
 
 // One cell's text with a blank on either side; a blank cell is five blanks so
 // that it covers a day number left by an earlier month.
@@ -17,6 +18,15 @@ std::string CellOutput(const CalendarCell& cell) {
 }
 
 std::string NumberOutput(int n) { return " " + RightAligned(n, 2) + " "; }
+
+// Writes as much of `s` as ends left of column `limit`. The padding blanks of the
+// page's texts were measured for a narrower font; cut where they would run over a
+// frame or grid line, every text still covers the same span as the one before it.
+void TextBefore(Canvas& dc, int x, int y, const std::string& s, int limit) {
+  int count = static_cast<int>(s.size());
+  while (count > 0 && x + dc.TextWidth(s.data(), count) > limit) --count;
+  dc.TextOut(x, y, s.data(), count);
+}
 
 }  // namespace
 
@@ -92,7 +102,7 @@ void PaintCalendarPage(Canvas& dc, int screenState) {
 void DrawCalendarView(Canvas& dc, const CalendarView& v) {
   dc.SetBkColor(LightGrey);
   dc.SetTextColor(Yellow);
-  Text(dc, 320, 96, v.dateLine);
+  TextBefore(dc, 320, 96, v.dateLine, kDateHalfInnerRight);
 
   dc.SetTextColor(Black);
   Text(dc, 82, 24, v.monthHeading);
@@ -102,7 +112,8 @@ void DrawCalendarView(Canvas& dc, const CalendarView& v) {
       const CalendarCell& cell = v.cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
       DrawFrame(dc, 40 * c - 15, 36 * r + 55, 40 * c + 14, 36 * r + 80, 3, cell.picked ? Red : LightGrey);
       dc.SetTextColor(Black);
-      Text(dc, 40 * c - 12, 36 * r + 60, CellOutput(cell));
+      // Inside the cell's frame, whose right side starts at 40c + 13.
+      TextBefore(dc, 40 * c - 12, 36 * r + 60, CellOutput(cell), 40 * c + 13);
     }
   }
 

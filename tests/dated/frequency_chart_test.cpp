@@ -1,0 +1,150 @@
+#include "dated/frequency_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "data/history_csv.h"
+#include "dated/surface_checks.h"
+#include "draw/raster_canvas.h"
+
+namespace tw {
+namespace {
+
+using testing::ShowsText;
+
+const std::vector<DrawRecord>& History() {
+  static const DrawStore store = EmbeddedStore();
+  return store.DrawHistory();
+}
+
+std::vector<int> LabelledValues(const FrequencyChart& m) {
+  std::vector<int> v;
+  for (const FrequencyTick& t : m.ticks)
+    if (t.labelled) v.push_back(t.value);
+  return v;
+}
+
+std::vector<int> EvenRun(int from, int to) {
+  std::vector<int> v;
+  for (int i = from; i <= to; i += 2) v.push_back(i);
+  return v;
+}
+
+struct ScaleCase {
+  const char* what;
+  int cursor, bonusMode;
+  int min, max, labelStep;
+  std::vector<int> labels;
+  std::size_t tickCount;
+};
+
+TEST(FrequencyChart, CountsScaleAndTicks) {
+  const ScaleCase cases[] = {
+      // 38 ticks for 55..92; 93 and 94 would reach the heading and are skipped.
+      {"all draws with the bonus", 512, 7, 54, 92, 2, EvenRun(56, 92), 38},
+      {"all draws without the bonus", 512, 6, 46, 82, 2, EvenRun(48, 82), 36},
+      {"Day One only", 0, 7, 0, 1, 1, {1}, 1},
+  };
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FrequencyChart m = ComputeFrequencyChart(History(), c.cursor, c.bonusMode);
+    EXPECT_EQ(std::accumulate(m.DrawCounts.begin() + 1, m.DrawCounts.end(), 0), (c.cursor + 1) * c.bonusMode);
+    EXPECT_EQ(m.min, c.min);
+    EXPECT_EQ(m.max, c.max);
+    EXPECT_DOUBLE_EQ(m.scale, 331.0 / (c.max - c.min));
+    EXPECT_EQ(m.labelStep, c.labelStep);
+    EXPECT_EQ(LabelledValues(m), c.labels);
+    EXPECT_EQ(m.ticks.size(), c.tickCount);
+    for (const FrequencyTick& t : m.ticks) EXPECT_LT(t.height, 335);
+  }
+}
+
+TEST(FrequencyChart, DayOneBarsReachTheTopOrPointDown) {
+  for (int bonusMode : {6, 7}) {
+    SCOPED_TRACE(bonusMode);
+    const FrequencyChart m = ComputeFrequencyChart(History(), 0, bonusMode);
+    ASSERT_EQ(m.ticks.size(), 1u);
+    EXPECT_EQ(m.ticks[0].height, 331);
+    for (int n = 1; n <= 49; ++n) {
+      const bool drawn = n == 3 || n == 4 || n == 18 || n == 41 || n == 42 || n == 45 || (n == 35 && bonusMode == 7);
+      EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], drawn ? 24 : 356) << n;
+    }
+  }
+}
+
+TEST(FrequencyChart, MostDrawnBarIsFullHeight) {
+  const FrequencyChart m = ComputeFrequencyChart(History(), 512, 7);
+  for (int n = 1; n <= 49; ++n) {
+    const int count = m.DrawCounts[static_cast<std::size_t>(n)];
+    if (count == m.max) EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 24) << n;
+    if (count == m.min) EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 356) << n;
+  }
+}
+
+// Seven draws that hold every number once: all counts equal, no range to scale.
+TEST(FrequencyChart, EqualCountsGiveStubsInsteadOfFailing) {
+  std::vector<DrawRecord> history;
+  for (int d = 0; d < 7; ++d) {
+    DrawRecord r;
+    for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(7 * d + j);
+    history.push_back(r);
+  }
+  const FrequencyChart m = ComputeFrequencyChart(history, 6, 7);
+  EXPECT_EQ(m.min, 1);
+  EXPECT_EQ(m.max, 1);
+  EXPECT_DOUBLE_EQ(m.scale, 331.0);
+  for (int n = 1; n <= 49; ++n) EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 356) << n;
+
+  QImage surface = NewSurface();
+  RasterCanvas dc(surface);
+  PaintFrequencyChart(dc, m, 7, "");
+  EXPECT_TRUE(ShowsText(surface, 3, 355, "   1", Purple));
+}
+
+TEST(FrequencyChart, CursorPastTheHistoryCountsTheWholeHistory) {
+  const FrequencyChart all = ComputeFrequencyChart(History(), 512, 7);
+  const FrequencyChart past = ComputeFrequencyChart(History(), 2000, 7);
+  EXPECT_EQ(past.DrawCounts, all.DrawCounts);
+}
+
+TEST(FrequencyChart, PaintsTheDayOneChart) {
+  const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
+  QImage s = NewSurface();
+  RasterCanvas dc(s);
+  PaintFrequencyChart(dc, m, 7, "Wednesday January 29, 1992    (1 Draw)");
+
+  EXPECT_EQ(PixelOf(s, 0, 200), Red);  // the border
+  EXPECT_TRUE(ShowsText(s, 3, 16, "   1", Purple));
+  EXPECT_TRUE(ShowsText(s, 3, 355, "   0", Purple));
+  for (int x = 35; x <= 38; ++x) EXPECT_EQ(PixelOf(s, x, 24), Purple) << x;  // the long tick
+  EXPECT_TRUE(ShowsText(s, 440, 5, "Included", Blue));
+  EXPECT_TRUE(ShowsText(s, 51, 395, "Wednesday January 29, 1992", Blue));
+  EXPECT_TRUE(ShowsText(s, 51, 415, "Wednesday January 29, 1992    (1 Draw)", Blue));
+  EXPECT_TRUE(ShowsText(s, 50, 5, "Number of Times Numbers Drawn", Navy));
+  // Number labels stand as two characters one above the other.
+  EXPECT_TRUE(ShowsText(s, 12 * 7 + 35, 376, "7", Yellow));
+  EXPECT_TRUE(ShowsText(s, 12 * 42 + 35, 363, "4", Yellow));
+  EXPECT_TRUE(ShowsText(s, 12 * 42 + 35, 376, "2", Yellow));
+
+  // Number 3 was drawn: a full bar from the axis to y 25; number 1 was not.
+  const int x3 = 12 * 3 + 39, x1 = 12 * 1 + 39;
+  for (int y : {25, 200, 356}) EXPECT_EQ(PixelOf(s, x3, y), Purple) << y;
+  EXPECT_EQ(PixelOf(s, x3 - 1, 200), Purple);
+  EXPECT_EQ(PixelOf(s, x3 + 1, 200), Purple);
+  EXPECT_EQ(PixelOf(s, x1, 200), LightGrey);
+  EXPECT_EQ(PixelOf(s, 40, 200), DarkGreen);  // the y axis
+  EXPECT_EQ(PixelOf(s, 300, 357), DarkGreen);  // the x axis
+}
+
+TEST(FrequencyChart, NamesTheBonusSetting) {
+  QImage s = NewSurface();
+  RasterCanvas dc(s);
+  PaintFrequencyChart(dc, ComputeFrequencyChart(History(), 512, 6), 6, "");
+  EXPECT_TRUE(ShowsText(s, 440, 5, "Excluded", Blue));
+  EXPECT_TRUE(ShowsText(s, 3, 355, "  46", Purple));
+}
+
+}  // namespace
+}  // namespace tw
