@@ -12,6 +12,7 @@ if [ ! -x "$build/tidewell_session" ]; then
 fi
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
+unset TIDEWELL_DATA_DIR  # pictures of the built-in history, never of a saved one
 "$build/tidewell_session" --clock 12:00:00:00 - <<STEPS
 # The main menu window, menu bar included.
 expect-state 0

@@ -10,7 +10,7 @@
 //   left X Y          left click at client coordinates X, Y of the topmost window
 //   right X Y         right click likewise
 //   close             a window-manager close request on the topmost window
-//   dialog-ok         press OK on the open dialog
+//   dialog-ok         press OK on the open dialog (or warning box)
 //   dialog-escape     press Escape on the open dialog
 //   dialog-close      close the open dialog through its window frame
 //   expect-dialog NAME  fail unless the open dialog is the resource NAME
@@ -23,16 +23,22 @@
 //   expect-state N    fail unless ScreenState is N
 // A bad step is reported as "<script>:<line>: <what>" on stderr and ends the run with
 // exit code 1; a run whose steps all succeed ends with 0. --clock fixes the clock the
-// random sets are seeded from, so pictures come out the same every run.
+// random sets are seeded from, so pictures come out the same every run. The history is
+// the built-in one unless TIDEWELL_DATA_DIR names a folder: then, as in the program,
+// the saved history there is used (a refused one is reported in a warning box, which
+// dialog-ok ends) and entered draws are kept there.
 #include "app/analyzer_app.h"
 #include "app/analyzer_window.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
+#include "data/history_file.h"
 #include "draw/raster_canvas.h"
+#include "platform/message.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -73,10 +79,24 @@ std::vector<std::string> Words(const std::string& line) {
 
 class Session {
  public:
-  explicit Session(tw::SharedState& state) : app_(state) {
+  Session(tw::SharedState& state, const std::string& dataDir, const std::optional<std::string>& warning,
+          bool refusedInPlace)
+      : app_(state) {
     tw::RegisterAllScreens(app_);
     app_.onQuit = [] {};  // the run goes on to report steps after the end as errors
-    app_.CreateMainWindow();
+    if (!dataDir.empty()) {
+      app_.saveHistory = [dataDir, refusedInPlace](const std::vector<tw::DrawRecord>& draws)
+          -> std::optional<std::string> {
+        if (refusedInPlace)
+          return "The draw history is not saved this time: the refused file " + dataDir + "/" +
+                 tw::kUserHistoryFileName + " is still in its place and would be overwritten.";
+        const tw::SaveResult saved = tw::SaveUserHistory(dataDir, draws);
+        if (saved.ok) return std::nullopt;
+        return saved.message;
+      };
+    }
+    AnalyzerWindow& main = app_.CreateMainWindow();
+    if (warning) tw::platform::ShowWarning(main, tw::AnalyzerApp::kName, *warning);
     Settle();
   }
 
@@ -182,7 +202,8 @@ class Session {
     QDialog* dlg = OpenDialog();
     if (!dlg) throw StepError{"no dialog is open"};
     if (w[0] == "dialog-ok") {
-      auto* ok = dlg->findChild<QPushButton*>(QStringLiteral("1"));
+      QAbstractButton* ok = dlg->findChild<QPushButton*>(QStringLiteral("1"));
+      if (auto* box = qobject_cast<QMessageBox*>(dlg)) ok = box->button(QMessageBox::Ok);
       if (!ok) throw StepError{"the dialog has no OK button"};
       ok->click();
     } else if (w[0] == "dialog-escape") {
@@ -302,10 +323,23 @@ int main(int argc, char** argv) {
   }
   const std::string shown = script == "-" ? "<stdin>" : script;
 
+  // The user's saved history only where TIDEWELL_DATA_DIR names its folder, so a
+  // session never reads or writes a real home by accident; else the built-in one.
   tw::SharedState state;
-  state.store = tw::EmbeddedStore();
+  std::string dataDir;
+  std::optional<std::string> warning;
+  bool refusedInPlace = false;
+  if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d) {
+    dataDir = tw::UserDataDir();
+    tw::LoadOutcome loaded = tw::LoadStartupHistory(dataDir);
+    warning = loaded.warning;
+    refusedInPlace = loaded.warning && loaded.movedAsideTo.empty();
+    state.store = std::move(loaded.store);
+  } else {
+    state.store = tw::EmbeddedStore();
+  }
   if (clock) state.clock = [t = *clock] { return t; };
-  Session session(state);
+  Session session(state, dataDir, warning, refusedInPlace);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string line = lines[i];

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/history_csv.h"
 #include "draw/color.h"
 #include "platform/dialog.h"
 #include "resources/images.h"
@@ -39,10 +40,12 @@ class SessionRunner : public ::testing::Test {
     return text;
   }
 
-  static Outcome Start(const QStringList& args, const QByteArray& input = {}) {
+  static Outcome Start(const QStringList& args, const QByteArray& input = {}, const QString& dataDir = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("TIDEWELL_DATA_DIR");
+    if (!dataDir.isEmpty()) env.insert("TIDEWELL_DATA_DIR", dataDir);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TW_BINARY_DIR "/tidewell_session"), args);
     EXPECT_TRUE(p.waitForStarted());
@@ -55,9 +58,9 @@ class SessionRunner : public ::testing::Test {
     return r;
   }
 
-  Outcome Script(const std::string& steps, const QStringList& options = {}) {
+  Outcome Script(const std::string& steps, const QStringList& options = {}, const QString& dataDir = {}) {
     const QString file = Write("script.txt", InDir(steps));
-    return Start(options + QStringList{file});
+    return Start(options + QStringList{file}, {}, dataDir);
   }
 
   QTemporaryDir dir_;
@@ -160,6 +163,42 @@ TEST_F(SessionRunner, AFixedClockMakesTheSameRandomSetEveryRun) {
   ASSERT_FALSE(a.isNull());
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+}
+
+TEST_F(SessionRunner, StartsFromTheSavedHistoryInTheDataFolderWhenOneIsNamed) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("data"));
+  const QString data = Path("data");
+  const std::string steps = "press 1000\nsave-surface @/%1.png\n";
+  auto run = [&](const char* name, const QString& folder) {
+    std::string s = steps;
+    s.replace(s.find("%1"), 2, name);
+    return Script(s, {}, folder);
+  };
+  ASSERT_EQ(run("builtin", {}).exitCode, 0);
+  // An empty folder: nothing saved there yet, the built-in history serves.
+  ASSERT_EQ(run("empty", data).exitCode, 0);
+  // A saved history that ends 100 draws earlier than the built-in one.
+  std::vector<DrawRecord> draws = EmbeddedStore().DrawHistory();
+  draws.resize(draws.size() - 100);
+  Write("data/draws.csv", WriteHistoryCsv(draws));
+  ASSERT_EQ(run("saved", data).exitCode, 0);
+
+  const QImage builtin(Path("builtin.png"));
+  ASSERT_FALSE(builtin.isNull());
+  EXPECT_EQ(QImage(Path("empty.png")), builtin);
+  EXPECT_NE(QImage(Path("saved.png")), builtin);
+}
+
+TEST_F(SessionRunner, ARefusedSavedHistoryShowsAWarningFirst) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("data"));
+  Write("data/draws.csv", "draw,n1,n2,n3,n4,n5,n6,bonus\n1,1,2,3,4,5,99,7\n");
+  const Outcome blocked = Script("button 1000\n", {}, Path("data"));
+  EXPECT_EQ(blocked.exitCode, 1);
+  EXPECT_TRUE(blocked.err.contains(Path("script.txt") + ":1: a dialog is open")) << blocked.err.toStdString();
+
+  Write("data/draws.csv", "draw,n1,n2,n3,n4,n5,n6,bonus\n1,1,2,3,4,5,99,7\n");
+  const Outcome r = Script("dialog-ok\nbutton 1000\nexpect-state 1\n", {}, Path("data"));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 struct BadScript {
