@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_ids.h"
+#include "data/history_csv.h"
 #include "dated/calendar_page.h"
 #include "dated/surface_checks.h"
 #include "support/app_fixture.h"
@@ -80,6 +81,29 @@ TEST(DatePickerGui, FrequencyPickerMovesByButtonsAndMenus) {
     EXPECT_EQ(f.state.PickedDateText, s.date);
     EXPECT_TRUE(ShowsPick(picker, s.date, {{s.row, s.column}}));
   }
+}
+
+// A draw entered after the embedded ones can be picked and charted.
+TEST(DatePickerGui, PickersReachDrawsEnteredAfterTheEmbeddedOnes) {
+  DrawStore store = EmbeddedStore();
+  DrawRecord next;
+  next.bytes = {1, 2, 3, 4, 5, 6, 7};
+  store.AppendDraw(next);
+  AppFixture f(std::move(store));
+
+  ASSERT_TRUE(f.Press(kOpenFrequencyPicker));
+  EXPECT_EQ(f.state.CalendarLimit, 514);
+  EXPECT_EQ(f.state.CalendarCursor, 513);
+  EXPECT_TRUE(ShowsPick(f.Top(), "Saturday December 28, 1996", {{4, 7}}));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 40 * 1 + 296, 168, "  1 ", Blue));
+  ASSERT_TRUE(f.Press(cmd::Exit));
+
+  ASSERT_TRUE(f.Press(kOpenTrendPicker));
+  ASSERT_TRUE(f.Press(cmd::LastEnteredDraw));
+  EXPECT_EQ(f.state.CalendarCursor, 513);
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 10, 5, "1 Draw", Purple));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 140, 20, "Saturday  December 28, 1996", Purple, 15));
 }
 
 TEST(DatePickerGui, EntryPickerReachesTheNextDrawOnlyByMovingAhead) {

@@ -96,7 +96,7 @@ TEST(TrendGraph, PaintsTextsGridAndLine) {
   EXPECT_TRUE(ShowsText(s, 10, 5, "513  Draws", Purple));
   // The end date's cells start on the start date's last row.
   EXPECT_TRUE(ShowsText(s, 140, 5, "Wednesday January 29, 1992", Purple, 15));
-  EXPECT_TRUE(ShowsText(s, 140, 20, "Wednesday  December 25, 1996", Purple));
+  EXPECT_TRUE(ShowsText(s, 140, 20, "Wednesday  December 25, 1996", Purple, 15));
   EXPECT_TRUE(ShowsText(s, 610, 5, " 1", Blue));
   EXPECT_TRUE(ShowsText(s, 140, 35, "Included", Blue));
   EXPECT_TRUE(ShowsText(s, 624, 212, "0", Blue));
