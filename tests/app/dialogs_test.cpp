@@ -206,7 +206,7 @@ TEST(AboutBox, ShowsTheIconAndTheBlackFrame) {
   Flush();
 }
 
-enum class Ending { Ok, Escape, Close };
+enum class Ending { Ok, Enter, Escape, Close };
 
 struct EndingCase {
   Ending how;
@@ -234,9 +234,10 @@ TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
     case Ending::Ok:
       dlg->findChild<QPushButton*>()->click();
       break;
+    case Ending::Enter:
     case Ending::Escape: {
-      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(dlg, &esc);
+      QKeyEvent key(QEvent::KeyPress, c.how == Ending::Enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(dlg, &key);
       break;
     }
     case Ending::Close:
@@ -263,6 +264,7 @@ TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     OkEscapeClose, DialogEnding,
     ::testing::Values(EndingCase{Ending::Ok, 12, {}, QDialog::Accepted},
+                      EndingCase{Ending::Enter, 12, {}, QDialog::Accepted},
                       EndingCase{Ending::Escape, 12, {}, QDialog::Rejected},
                       EndingCase{Ending::Close, 12, {}, QDialog::Rejected},
                       EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
