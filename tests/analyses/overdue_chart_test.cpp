@@ -202,6 +202,8 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
       EXPECT_EQ(PixelOf(img, x + dx, 356), Maroon);
       EXPECT_EQ(PixelOf(img, x + dx, c.top), LightGrey);
     }
+    // Painted after the guides of higher numbers, so none of them cuts through it.
+    for (int y = c.top + 1; y <= 356; ++y) ASSERT_EQ(PixelOf(img, x, y), Maroon) << y;
     // The dotted guide runs from the y axis to just before the bar, one row above its top.
     EXPECT_EQ(PixelOf(img, 45, c.top - 1), Magenta);
     EXPECT_EQ(PixelOf(img, x - 2, c.top - 1), Magenta);

@@ -1,0 +1,252 @@
+// Patterns: row picks, texts and the grid of marks, as computed, as painted and
+// through the window with real clicks.
+#include "analyses/patterns.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "analyses/skipping_table.h"
+#include "app/command_ids.h"
+#include "chart_pixel_checks.h"
+#include "data/history_csv.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::RegionHas;
+using testing::SameInside;
+using testing::TextShown;
+
+constexpr Rect kWhole{0, 0, kClientWidth, kClientHeight};
+
+const DrawStore& Embedded() {
+  static const DrawStore store = EmbeddedStore();
+  return store;
+}
+
+QImage Painted(int bonusMode, int tested) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintPatternsFixed(dc);
+  PaintPatternsState(dc, Embedded(), bonusMode, tested);
+  return img;
+}
+
+// --- picks and texts ---
+
+TEST(PatternsPick, OnlyGridRowsPickAndEachRowIncludesTheBlankRowAboveIt) {
+  struct Case {
+    int y;
+    int number;  // 0: ignored
+  };
+  for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{23, 0}, Case{24, 1}, Case{30, 1}, Case{31, 2}, Case{37, 2},
+                        Case{38, 3}, Case{359, 48}, Case{360, 49}, Case{366, 49}, Case{367, 0}, Case{439, 0}}) {
+    SCOPED_TRACE(c.y);
+    EXPECT_EQ(PatternsAcceptsPick(c.y), c.number != 0);
+    std::int16_t pending = static_cast<std::int16_t>(c.y);
+    std::int16_t tested = 17;
+    ApplyPendingPick(pending, tested);
+    if (c.number != 0) {
+      EXPECT_EQ(tested, c.number);
+      EXPECT_EQ(pending, kNoPendingPick);
+    } else {
+      EXPECT_EQ(tested, 17);
+    }
+  }
+}
+
+TEST(PatternsPick, NoPendingPickLeavesTheNumber) {
+  std::int16_t pending = kNoPendingPick;
+  std::int16_t tested = 33;
+  ApplyPendingPick(pending, tested);
+  EXPECT_EQ(tested, 33);
+  EXPECT_EQ(pending, kNoPendingPick);
+}
+
+TEST(PatternsTexts, IndicatedNumberInThreeCharactersAndBonusTexts) {
+  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{{1, " 1 "}, {7, " 7 "}, {9, " 9 "},
+                                                                        {10, "10 "}, {12, "12 "}, {49, "49 "}}) {
+    EXPECT_EQ(IndicatedNumberText(n), text);
+  }
+  EXPECT_EQ(PatternsBonusText(7), "Included ");
+  EXPECT_EQ(PatternsBonusText(6), "Excluded");
+}
+
+TEST(PatternsTexts, MarkColours) {
+  struct Case {
+    int k, number, bonusMode, tested;
+    Color colour;
+  };
+  for (const Case& c : {Case{1, 5, 7, 5, Yellow}, Case{6, 5, 7, 9, Purple}, Case{7, 5, 7, 5, Yellow},
+                        Case{7, 9, 7, 5, Purple}, Case{7, 5, 6, 5, LightGrey}, Case{7, 9, 6, 5, LightGrey},
+                        Case{6, 5, 6, 5, Yellow}}) {
+    SCOPED_TRACE(::testing::Message() << c.k << " " << c.number << " " << c.bonusMode << " " << c.tested);
+    EXPECT_EQ(PatternsMarkColour(c.k, c.number, c.bonusMode, c.tested), c.colour);
+  }
+}
+
+// --- the picture ---
+
+// Colour of the mark of `n` in the column of `slot` when drawn from nothing.
+Color ExpectedMark(const DrawRecord& r, int n, int bonusMode, int tested) {
+  if (!r.Contains(n, bonusMode)) return LightGrey;
+  return n == tested ? Yellow : Purple;
+}
+
+TEST(PatternsPaint, EveryDrawsMarksInItsColumnWithTheIndicatedNumberYellow) {
+  // 41 is the bonus of the newest draw: highlighted there only while bonus numbers count.
+  const int tested = Embedded().RecentDraws(208)[7];
+  ASSERT_EQ(tested, 41);
+  for (int bonusMode : {7, 6}) {
+    SCOPED_TRACE(bonusMode);
+    // Drawn over the other mode's picture, as the bonus buttons do.
+    QImage img = Painted(bonusMode == 7 ? 6 : 7, tested);
+    RasterCanvas dc(img);
+    PaintPatternsState(dc, Embedded(), bonusMode, tested);
+
+    int yellow = 0;
+    for (int i = 1; i <= 208; ++i) {
+      const DrawRecord& r = Embedded().RecentDraws(i);
+      const int x = 3 * i + 5;
+      int marks = 0;
+      for (int n = 1; n <= 49; ++n) {
+        const Color want = ExpectedMark(r, n, bonusMode, tested);
+        for (int y = 7 * n + 18; y <= 7 * n + 23; ++y) ASSERT_EQ(PixelOf(img, x, y), want) << i << " " << n << " " << y;
+        ASSERT_EQ(PixelOf(img, x, 7 * n + 17), LightGrey) << i << " " << n;
+        ASSERT_EQ(PixelOf(img, x + 1, 7 * n + 20), LightGrey) << i << " " << n;
+        if (want != LightGrey) ++marks;
+        if (want == Yellow) ++yellow;
+      }
+      ASSERT_EQ(marks, bonusMode) << i;
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_EQ(PixelOf(img, 3 * 208 + 5, 7 * 41 + 20), bonusMode == 7 ? Yellow : LightGrey);
+  }
+}
+
+TEST(PatternsPaint, TicksUnderEveryColumnAndTheFixedTexts) {
+  const QImage img = Painted(7, 7);
+  for (int i = 1; i <= 208; ++i) {
+    const int x = 3 * i + 5;
+    EXPECT_EQ(PixelOf(img, x, 369), Maroon) << i;
+    EXPECT_EQ(PixelOf(img, x, 374), Maroon) << i;
+    EXPECT_EQ(PixelOf(img, x, 368), LightGrey) << i;
+    EXPECT_EQ(PixelOf(img, x + 1, 371), LightGrey) << i;
+  }
+  EXPECT_TRUE(TextShown(img, 7, 376, "<-Two Years Ago", Navy));
+  EXPECT_TRUE(TextShown(img, 569, 376, "Present->", Navy));
+  EXPECT_TRUE(TextShown(img, 235, 5, "Bonus Numbers:", Navy));
+  EXPECT_TRUE(TextShown(img, 260, 376, "Two Year Draws", Blue));
+  EXPECT_TRUE(TextShown(img, 480, 5, "Indicated Number:", Maroon));
+  EXPECT_TRUE(TextShown(img, 350, 5, "Included ", Blue));
+  EXPECT_TRUE(TextShown(img, 604, 5, " 7 ", Yellow));
+  for (Point p : {Point{0, 200}, Point{2, 200}, Point{635, 200}, Point{637, 439 - 2}, Point{300, 0}, Point{300, 437}})
+    EXPECT_EQ(PixelOf(img, p.x, p.y), Violet) << p.x << "," << p.y;
+  EXPECT_EQ(PixelOf(img, 3, 200), LightGrey);
+}
+
+TEST(PatternsPaint, RefreshOverAnyEarlierPictureLeavesNoTrace) {
+  struct Case {
+    int bonusBefore, testedBefore, bonusAfter, testedAfter;
+  };
+  for (const Case& c : {Case{7, 12, 6, 12}, Case{6, 12, 7, 12}, Case{7, 12, 7, 7}, Case{6, 7, 6, 49}, Case{7, 49, 7, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.bonusBefore << "/" << c.testedBefore << " -> " << c.bonusAfter << "/"
+                                      << c.testedAfter);
+    QImage img = Painted(c.bonusBefore, c.testedBefore);
+    RasterCanvas dc(img);
+    PaintPatternsState(dc, Embedded(), c.bonusAfter, c.testedAfter);
+    EXPECT_TRUE(SameInside(img, Painted(c.bonusAfter, c.testedAfter), kWhole));
+  }
+}
+
+// --- the window, driven as a user would ---
+
+void LeftClick(AnalyzerWindow& w, int x, int y) {
+  const QPointF at(x, y);
+  QWidget* target = w.ClientWidget();
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+PatternsWindow& OpenPatterns(testing::AppFixture& f) {
+  EXPECT_TRUE(f.Press(cmd::OpenFirst + 5));
+  auto* w = dynamic_cast<PatternsWindow*>(&f.Top());
+  EXPECT_NE(w, nullptr);
+  return *w;
+}
+
+TEST(PatternsWindow, OpensWithNoPendingPickOnTheCurrentNumberAndMode) {
+  testing::AppFixture f;
+  f.state.TestedNumber = 23;
+  f.state.BonusMode = 6;
+  f.state.TimePeriod = 4;
+  PatternsWindow& w = OpenPatterns(f);
+  EXPECT_EQ(f.state.ScreenState, 6);
+  EXPECT_EQ(f.state.TimePeriod, 1);
+  EXPECT_EQ(f.state.TestedNumber, 23);
+  EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
+  EXPECT_TRUE(SameInside(w.Surface(), Painted(6, 23), kWhole));
+}
+
+TEST(PatternsWindow, ClicksOnARowRedrawAtOnceAndOthersChangeNothing) {
+  testing::AppFixture f;
+  PatternsWindow& w = OpenPatterns(f);
+  struct Case {
+    int x, y;
+    int tested;  // afterwards
+  };
+  for (const Case& c : {Case{300, 7 * 12 + 20, 12}, Case{637, 24, 1}, Case{4, 366, 49}, Case{150, 23, 49},
+                        Case{150, 367, 49}, Case{631, 7 * 30 + 17, 30}}) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    LeftClick(w, c.x, c.y);
+    // Redrawn within the click itself: nothing left for a later paint.
+    EXPECT_FALSE(w.HasPendingPaint());
+    EXPECT_EQ(f.state.TestedNumber, c.tested);
+    EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
+    EXPECT_TRUE(SameInside(w.Surface(), Painted(7, c.tested), kWhole));
+  }
+}
+
+TEST(PatternsWindow, BonusButtonsRedrawAtOnceInsteadOfInvalidating) {
+  testing::AppFixture f;
+  f.state.TestedNumber = 41;
+  PatternsWindow& w = OpenPatterns(f);
+  for (int bonus : {6, 7, 6}) {
+    SCOPED_TRACE(bonus);
+    ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded));
+    EXPECT_FALSE(w.HasPendingPaint());
+    EXPECT_EQ(f.state.BonusMode, bonus);
+    EXPECT_TRUE(SameInside(w.Surface(), Painted(bonus, 41), kWhole));
+  }
+}
+
+TEST(PatternsWindow, APickCarriesOverToTheSkippingHabitTable) {
+  testing::AppFixture f;
+  PatternsWindow& w = OpenPatterns(f);
+  LeftClick(w, 200, 7 * 27 + 18);
+  ASSERT_EQ(f.state.TestedNumber, 27);
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  EXPECT_EQ(f.state.ScreenState, 0);
+  ASSERT_TRUE(f.Press(cmd::OpenFirst + 8));
+  ASSERT_EQ(f.Top().OwnState(), 9);
+  EXPECT_EQ(f.state.TestedNumber, 27);
+  EXPECT_TRUE(TextShown(f.Top().Surface(), 610, 7, "27", Yellow));
+  // The table is the one for 27: the same picture as painted from its model.
+  QImage expected = NewSurface();
+  RasterCanvas dc(expected);
+  PaintSkippingFixed(dc);
+  PaintSkippingState(dc, ComputeSkippingTable(f.state.store, 27, 7, 1));
+  EXPECT_TRUE(SameInside(f.Top().Surface(), expected, kWhole));
+}
+
+}  // namespace
+}  // namespace tw

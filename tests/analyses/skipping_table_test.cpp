@@ -1,0 +1,274 @@
+// Skipping habit table: skip counts over the full history, the table as painted,
+// and the window's immediate redraws.
+#include "analyses/skipping_table.h"
+
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "chart_pixel_checks.h"
+#include "data/history_csv.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::Rec;
+using testing::RegionHas;
+using testing::SameInside;
+using testing::TextShown;
+
+constexpr Rect kWhole{0, 0, kClientWidth, kClientHeight};
+
+const DrawStore& Embedded() {
+  static const DrawStore store = EmbeddedStore();
+  return store;
+}
+
+using Counts = std::map<int, int>;  // skip length (99: 99 or more) -> count, zeros left out
+
+Counts NonZero(const SkippingTable& t) {
+  Counts out;
+  for (int s = 0; s < kSkipCells; ++s)
+    if (t.SkipCount[static_cast<std::size_t>(s)] != 0) out[s] = t.SkipCount[static_cast<std::size_t>(s)];
+  return out;
+}
+
+int Total(const SkippingTable& t) { return std::accumulate(t.SkipCount.begin(), t.SkipCount.end(), 0); }
+
+QImage Painted(const SkippingTable& t) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintSkippingFixed(dc);
+  PaintSkippingState(dc, t);
+  return img;
+}
+
+// --- counts on the embedded history ---
+
+struct EmbeddedCase {
+  int number, bonusMode, period;
+  Counts counts;
+};
+
+class SkippingEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
+
+TEST_P(SkippingEmbedded, Counts) {
+  const EmbeddedCase& c = GetParam();
+  const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, c.bonusMode, c.period);
+  EXPECT_EQ(t.SkipScanEnd, 512);
+  EXPECT_EQ(NonZero(t), c.counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownNumbers, SkippingEmbedded,
+    ::testing::Values(
+        // Not drawn in the last 17 draws: only the open skip.
+        EmbeddedCase{1, 7, 5, {{17, 1}}},
+        EmbeddedCase{1, 7, 1,
+                     {{0, 5}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {12, 1}, {16, 2}, {17, 3},
+                      {18, 1}, {26, 1}}},
+        // In the newest draw: no open skip.
+        EmbeddedCase{9, 7, 5, {{12, 1}}},
+        // The bonus of the newest draw.
+        EmbeddedCase{41, 7, 5, {{0, 1}, {1, 2}, {6, 1}}},
+        EmbeddedCase{41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}}));
+
+TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
+  const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 6);
+  EXPECT_EQ(t.N, 512);
+  EXPECT_EQ(Total(t), 76);
+  EXPECT_EQ(t.SkipCount[0], 13);
+}
+
+TEST(SkippingPeriod, LengthsOfThePeriods) {
+  for (const auto& [period, n] : std::vector<std::pair<int, int>>{{1, 208}, {2, 104}, {3, 52}, {4, 26}, {5, 12}, {6, 700}, {0, 0}, {7, 0}})
+    EXPECT_EQ(SkipPeriodLength(period, 700), n) << period;
+}
+
+// --- counts on small histories (number 40 where the case says, never elsewhere) ---
+
+DrawStore WithFortyAt(int total, const std::vector<int>& indices, bool asBonus = false) {
+  std::vector<DrawRecord> h(static_cast<std::size_t>(total), Rec(1, 2, 3, 4, 5, 6, 7));
+  for (int i : indices) h[static_cast<std::size_t>(i)] = asBonus ? Rec(1, 2, 3, 4, 5, 6, 40) : Rec(35, 36, 37, 38, 39, 40, 41);
+  return DrawStore(std::move(h));
+}
+
+struct FixtureCase {
+  const char* name;
+  int total;
+  std::vector<int> indices;
+  bool asBonus;
+  int bonusMode, period;
+  Counts counts;
+};
+
+class SkippingFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(SkippingFixture, Counts) {
+  const FixtureCase& c = GetParam();
+  const SkippingTable t = ComputeSkippingTable(WithFortyAt(c.total, c.indices, c.asBonus), 40, c.bonusMode, c.period);
+  EXPECT_EQ(t.SkipScanEnd, c.total - 1);
+  EXPECT_EQ(NonZero(t), c.counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Small, SkippingFixture,
+    ::testing::Values(
+        // Never drawn: the open skip over every draw lands in the last cell, in every period.
+        FixtureCase{"NeverDrawnPastTwoYears", 220, {}, false, 7, 1, {{99, 1}}},
+        FixtureCase{"NeverDrawnSinceDayOne", 220, {}, false, 7, 6, {{99, 1}}},
+        // A skip that began before the period is counted at its full length; the one
+        // that closes before the period is not.
+        FixtureCase{"SkipStartingBeforeThePeriod", 220, {190, 215}, false, 7, 5, {{24, 1}, {4, 1}}},
+        FixtureCase{"LongSkipsGoToTheLastCell", 220, {190, 215}, false, 7, 1, {{99, 1}, {24, 1}, {4, 1}}},
+        FixtureCase{"ConsecutiveDrawsSkipNothing", 220, {217, 218, 219}, false, 7, 5, {{99, 1}, {0, 2}}},
+        FixtureCase{"NinetyEightStaysInItsCell", 220, {20, 119}, false, 7, 1, {{20, 1}, {98, 1}, {99, 1}}},
+        // Day one closes a skip of 0, counted only when the period reaches back to it.
+        FixtureCase{"DayOneInsideTwoYears", 208, {0, 2}, false, 7, 1, {{0, 1}, {1, 1}, {99, 1}}},
+        FixtureCase{"DayOneNotCountedSinceDayOne", 208, {0, 2}, false, 7, 6, {{1, 1}, {99, 1}}},
+        FixtureCase{"BonusCountsWhenIncluded", 220, {215}, true, 7, 5, {{99, 1}, {4, 1}}},
+        FixtureCase{"BonusIgnoredWhenExcluded", 220, {215}, true, 6, 5, {{99, 1}}},
+        // Draws added after the embedded ones are scanned up to the newest.
+        FixtureCase{"DrawsBeyondTheEmbeddedOnes", 600, {595, 599}, false, 7, 5, {{99, 1}, {3, 1}}},
+        FixtureCase{"OpenSkipUpToTheNewestDraw", 600, {590}, false, 7, 5, {{99, 1}, {9, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- texts ---
+
+TEST(SkippingTexts, PeriodCaptionsWithTheirBlanks) {
+  struct Case {
+    int period;
+    const char* caption;
+    std::size_t length;
+  };
+  for (const Case& c : {Case{1, "  Past 2 Years - 208 draws        ", 34}, Case{2, "     Past Year - 104 draws          ", 36},
+                        Case{3, "  Past 6 Months - 52 draws        ", 34}, Case{4, "  Past 3 Months - 26 draws        ", 34},
+                        Case{5, "  Past 6 Weeks - 12 draws         ", 34}, Case{6, "  Draws since January 29, 1992", 30}}) {
+    EXPECT_EQ(SkippingPeriodCaption(c.period), c.caption) << c.period;
+    EXPECT_EQ(SkippingPeriodCaption(c.period).size(), c.length) << c.period;
+  }
+  EXPECT_EQ(SkippingPeriodCaption(0), "");
+  EXPECT_EQ(SkippingNumberText(7), " 7  ");
+  EXPECT_EQ(SkippingNumberText(41), "41  ");
+  EXPECT_EQ(SkippingBonusText(7), "Included ");
+  EXPECT_EQ(SkippingBonusText(6), "Excluded");
+}
+
+// --- the picture ---
+
+// The cell of skip s: row s / 10, column s % 10.
+Rect CellText(int s) { return testing::TextCells(40 * (s % 10) + 147, 30 * (s / 10) + 70, "999"); }
+
+TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
+  const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 1);
+  const QImage img = Painted(t);
+  const Counts counts = NonZero(t);
+  for (int s = 0; s < kSkipCells; ++s) {
+    SCOPED_TRACE(s);
+    const auto it = counts.find(s);
+    if (it == counts.end()) {
+      EXPECT_FALSE(RegionHas(img, CellText(s), Purple));
+    } else {
+      EXPECT_TRUE(TextShown(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, RightAligned(it->second, 3), Purple));
+    }
+  }
+  EXPECT_TRUE(TextShown(img, 610, 7, " 1", Yellow));
+  EXPECT_TRUE(TextShown(img, 350, 372, "Included", Yellow));
+  EXPECT_TRUE(TextShown(img, 240, 7, "  Past 2 Years - 208 draws", Blue));
+  EXPECT_FALSE(RegionHas(img, Rect{200, 7, 240, 23}, Yellow));
+}
+
+TEST(SkippingPaint, GridHeadingsAndBorders) {
+  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, 7, 1));
+  for (int i = 0; i <= 9; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(TextShown(img, 40 * i + 156, 40, std::to_string(i), Black));
+    if (i == 0) continue;
+    EXPECT_TRUE(TextShown(img, 111, 30 * i + 70, std::to_string(10 * i), Black));
+    // Lines 2 wide: the extra pixel row or column on the top or left side.
+    EXPECT_EQ(PixelOf(img, 300, 30 * i + 63), Blue);
+    EXPECT_EQ(PixelOf(img, 300, 30 * i + 62), Blue);
+    EXPECT_EQ(PixelOf(img, 40 * i + 139, 200), Blue);
+    EXPECT_EQ(PixelOf(img, 40 * i + 138, 200), Blue);
+  }
+  EXPECT_EQ(PixelOf(img, 300, 66), LightGrey);
+  EXPECT_EQ(PixelOf(img, 300, 32), Red);
+  EXPECT_EQ(PixelOf(img, 300, 62), Red);
+  EXPECT_EQ(PixelOf(img, 300, 363), Red);
+  for (int x : {98, 138, 539}) EXPECT_EQ(PixelOf(img, x, 200), Red) << x;
+  EXPECT_EQ(PixelOf(img, 1, 200), Red);
+  EXPECT_EQ(PixelOf(img, 636, 200), Red);
+  EXPECT_TRUE(TextShown(img, 500, 7, "Tested Number:", Navy));
+  EXPECT_TRUE(TextShown(img, 235, 372, "Bonus Numbers:", Navy));
+}
+
+TEST(SkippingPaint, DrawCountOnlySinceDayOne) {
+  const QImage all = Painted(ComputeSkippingTable(Embedded(), 1, 7, 6));
+  EXPECT_TRUE(TextShown(all, 200, 7, "513", Yellow));
+  EXPECT_TRUE(TextShown(all, 240, 7, "  Draws since January 29, 1992", Blue));
+  // With more draws held, the count follows them.
+  const QImage more = Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, 7, 6));
+  EXPECT_TRUE(TextShown(more, 200, 7, "600", Yellow));
+}
+
+TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
+  struct Case {
+    int number, bonus, period;
+  };
+  const std::vector<Case> sequence = {{1, 7, 6}, {1, 7, 5}, {1, 7, 6}, {1, 6, 2}, {9, 7, 6}, {41, 6, 3},
+                                      {41, 7, 1}, {1, 7, 2}, {1, 7, 6}, {7, 6, 4}};
+  QImage img = Painted(ComputeSkippingTable(Embedded(), sequence[0].number, sequence[0].bonus, sequence[0].period));
+  for (std::size_t i = 1; i < sequence.size(); ++i) {
+    const Case& c = sequence[i];
+    SCOPED_TRACE(::testing::Message() << c.number << " " << c.bonus << " " << c.period);
+    const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, c.bonus, c.period);
+    RasterCanvas dc(img);
+    PaintSkippingState(dc, t);
+    EXPECT_TRUE(SameInside(img, Painted(t), kWhole));
+  }
+}
+
+// --- the window ---
+
+SkippingTable Shown(const testing::AppFixture& f) {
+  return ComputeSkippingTable(f.state.store, f.state.TestedNumber, f.state.BonusMode, f.state.TimePeriod);
+}
+
+TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
+  testing::AppFixture f;
+  f.state.TestedNumber = 48;
+  f.state.TimePeriod = 3;
+  ASSERT_TRUE(f.Press(cmd::OpenFirst + 8));
+  AnalyzerWindow& w = f.Top();
+  ASSERT_EQ(w.OwnState(), 9);
+  EXPECT_EQ(f.state.TimePeriod, 1);
+  EXPECT_TRUE(SameInside(w.Surface(), Painted(Shown(f)), kWhole));
+
+  struct Step {
+    int id;
+    bool menu;
+    int number, bonus, period;  // afterwards
+  };
+  for (const Step& s : {Step{cmd::NumberUp, false, 49, 7, 1}, Step{cmd::NumberUp, false, 1, 7, 1},
+                        Step{106, true, 1, 7, 6}, Step{cmd::NumberDown, false, 49, 7, 6},
+                        Step{cmd::BonusExcluded, false, 49, 6, 6}, Step{641, true, 41, 6, 6},
+                        // Leaving "Since Day One" removes the draw count.
+                        Step{105, true, 41, 6, 5}, Step{cmd::BonusIncluded, false, 41, 7, 5},
+                        Step{609, true, 9, 7, 5}, Step{102, true, 9, 7, 2}}) {
+    SCOPED_TRACE(s.id);
+    ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
+    EXPECT_FALSE(w.HasPendingPaint());
+    EXPECT_EQ(f.state.TestedNumber, s.number);
+    EXPECT_EQ(f.state.BonusMode, s.bonus);
+    EXPECT_EQ(f.state.TimePeriod, s.period);
+    EXPECT_TRUE(SameInside(w.Surface(), Painted(Shown(f)), kWhole));
+    EXPECT_EQ(RegionHas(w.Surface(), Rect{200, 7, 240, 23}, Yellow), s.period == 6);
+  }
+}
+
+}  // namespace
+}  // namespace tw
