@@ -215,7 +215,8 @@ void DataEntryWindow::SaveAndExit() {
   if (App().saveHistory) {
     // Kept on disk first: when that fails the program's data and the edit stay as they are.
     if (const std::optional<std::string> failure = App().saveHistory(saved->DrawHistory())) {
-      platform::ShowWarning(*this, "Draw Not Saved", "The draw could not be saved.\n\n" + *failure);
+      platform::ShowWarning(*this, "Draw Not Saved",
+                            *failure + "\n\nThe draw is still on the screen; nothing was changed.");
       return;
     }
   }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/frequency_analyzer.h"
+#include "analyses/skipping_table.h"
 #include "app/command_ids.h"
 #include "dated/data_entry.h"
 #include "dated/surface_checks.h"
@@ -431,6 +432,24 @@ void ExpectPickerShows(const AnalyzerWindow& picker, const DrawRecord& r) {
   EXPECT_TRUE(ShowsText(picker.Surface(), 586, 168, " " + RightAligned(r[7], 2) + " ", Yellow));
 }
 
+// The index just after n's last appearance up to `lastIndex`, bonus included; 0 when none.
+int NextAfterHit(const DrawStore& store, int n, int lastIndex) {
+  for (int i = lastIndex; i >= 0; --i)
+    if (store.DrawHistory()[static_cast<std::size_t>(i)].Contains(n, 7)) return i + 1;
+  return 0;
+}
+
+// The skip cell a skip of `s` draws is counted in.
+std::size_t SkipCell(int s) { return static_cast<std::size_t>(std::min(s, kSkipCells - 1)); }
+
+// Changes of n's skipping table since Day One between two stores, cell by cell, against `delta`.
+void ExpectSkipChange(const DrawStore& before, const DrawStore& after, int n, const std::array<int, kSkipCells>& delta) {
+  const SkippingTable was = ComputeSkippingTable(before, n, 7, 6), now = ComputeSkippingTable(after, n, 7, 6);
+  EXPECT_EQ(now.SkipScanEnd, after.TotalDraws() - 1);
+  for (std::size_t c = 0; c < kSkipCells; ++c)
+    EXPECT_EQ(now.SkipCount[c] - was.SkipCount[c], delta[c]) << "number " << n << " skip " << c;
+}
+
 TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
   EntryScreen f;
   const DrawStore before = f.state.store;
@@ -472,6 +491,21 @@ TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
     }
   }
 
+  // The skipping table reads the corrected draw: for 1 and 40 the open skip up to the
+  // newest draw is closed there, one draw shorter; for 9 and 41 the reverse.
+  for (int n : {1, 40, 9, 41, 11}) {
+    std::array<int, kSkipCells> delta{};
+    const int next = NextAfterHit(before, n, 511);
+    if (n == 1 || n == 40) {
+      --delta[SkipCell(513 - next)];
+      ++delta[SkipCell(512 - next)];
+    } else if (n == 9 || n == 41) {
+      --delta[SkipCell(512 - next)];
+      ++delta[SkipCell(513 - next)];
+    }
+    ExpectSkipChange(before, s, n, delta);
+  }
+
   // Opened again, the screen starts from the stored draw.
   ASSERT_TRUE(f.Press(cmd::Proceed));
   EXPECT_EQ(f.Entry().Edit().EntryBuffer, corrected);
@@ -511,6 +545,16 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
   const NumberCounts was = FrequencyHitCount(before, 1, 7), now = FrequencyHitCount(s, 1, 7);
   for (int n = 1; n <= 49; ++n)
     EXPECT_EQ(now[n] - was[n], int(added.Contains(n, 7)) - int(dropped.Contains(n, 7))) << n;
+
+  // The skipping table reaches the new draw: a number drawn in it closes its open skip
+  // there; any other number's open skip grows by one draw.
+  for (int n = 1; n <= 49; ++n) {
+    std::array<int, kSkipCells> delta{};
+    const int next = NextAfterHit(before, n, 512);
+    if (next < 513) --delta[SkipCell(513 - next)];
+    ++delta[SkipCell(added.Contains(n, 7) ? 513 - next : 514 - next)];
+    ExpectSkipChange(before, s, n, delta);
+  }
 
   // "1 Draw Ahead" reaches the empty next slot again, one draw later.
   ASSERT_TRUE(f.Press(cmd::OneDrawAhead));
