@@ -6,6 +6,9 @@
 namespace tw {
 
 namespace {
+constexpr int kNumberX = 610;
+constexpr int kBorderInsideRight = 635;  // the 3-pixel border covers columns 635..637
+
 void CountSkip(std::array<std::int16_t, kSkipCells>& count, int s) {
   ++count[static_cast<std::size_t>(s < kSkipCells - 1 ? s : kSkipCells - 1)];
 }
@@ -88,7 +91,13 @@ void PaintSkippingFixed(Canvas& dc) {
 void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
   dc.SetBkColor(LightGrey);
   dc.SetTextColor(Yellow);
-  Text(dc, 610, 7, SkippingNumberText(t.TestedNumber));
+  // The trailing blanks only wipe; where the font's blanks are wide they would cut
+  // into the border on the right, so only those that fit inside it are written.
+  std::string number = SkippingNumberText(t.TestedNumber);
+  while (number.size() > 2 && number.back() == ' ' &&
+         kNumberX + dc.TextWidth(number.data(), static_cast<int>(number.size())) > kBorderInsideRight)
+    number.pop_back();
+  Text(dc, kNumberX, 7, number);
   Text(dc, 350, 372, SkippingBonusText(t.BonusMode));
   dc.SetTextColor(Purple);
   for (int r = 0; r <= 9; ++r) {

@@ -206,6 +206,16 @@ TEST(SkippingPaint, GridHeadingsAndBorders) {
   EXPECT_TRUE(TextShown(img, 235, 372, "Bonus Numbers:", Navy));
 }
 
+TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
+  for (int number : {7, 49}) {
+    SCOPED_TRACE(number);
+    const QImage img = Painted(ComputeSkippingTable(Embedded(), number, 7, 1));
+    EXPECT_TRUE(TextShown(img, 610, 7, RightAligned(number, 2), Yellow));
+    for (int y = 0; y < kClientHeight; ++y)
+      for (int x = 635; x <= 637; ++x) ASSERT_EQ(PixelOf(img, x, y), Red) << x << "," << y;
+  }
+}
+
 TEST(SkippingPaint, DrawCountOnlySinceDayOne) {
   const QImage all = Painted(ComputeSkippingTable(Embedded(), 1, 7, 6));
   EXPECT_TRUE(TextShown(all, 200, 7, "513", Yellow));
