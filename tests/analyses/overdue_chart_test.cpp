@@ -207,7 +207,9 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
     // The dotted guide runs from the y axis to just before the bar, one row above its top.
     EXPECT_EQ(PixelOf(img, 45, c.top - 1), Magenta);
     EXPECT_EQ(PixelOf(img, x - 2, c.top - 1), Magenta);
-    if (c.rightmost) EXPECT_FALSE(RegionHas(img, Rect{x + 2, c.top - 1, 630, c.top}, Magenta));
+    if (c.rightmost) {
+      EXPECT_FALSE(RegionHas(img, Rect{x + 2, c.top - 1, 630, c.top}, Magenta));
+    }
     EXPECT_FALSE(RegionHas(img, Rect{41, c.top - 3, 630, c.top - 1}, Magenta));
 
     const int hot = BarX(34);
@@ -225,8 +227,7 @@ TEST(OverduePaint, FixedRatingScaleAxesAndTexts) {
     for (int i = 0; i <= 10; ++i) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(TextShown(img, 18, 347 - 33 * i, i < 10 ? " " + std::to_string(i) : "10", Navy));
-      if (i > 0)
-        for (int x = 36; x <= 38; ++x) EXPECT_EQ(PixelOf(img, x, 355 - 33 * i), Blue) << x;
+      for (int x = 36; x <= 38 && i > 0; ++x) EXPECT_EQ(PixelOf(img, x, 355 - 33 * i), Blue) << x;
     }
     EXPECT_EQ(PixelOf(img, 39, 355 - 33), DarkGreen);  // the tick stops at the y axis
     EXPECT_TRUE(TextShown(img, 350, 5, bonusMode == 7 ? "Included" : "Excluded", Blue));
