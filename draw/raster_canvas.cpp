@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "draw/system_font.h"
@@ -59,15 +60,25 @@ void RasterCanvas::Plot(int x, int y, Color c) {
 void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y1, Color c) {
   if (x0 > x1 || y0 > y1) return;
   const QRgb v = ToRgb(c);
+  const long long width = img_.width(), height = img_.height();
+  uchar* const bits = img_.bits();
+  const qsizetype stride = img_.bytesPerLine();
   const auto fill = [&](long long l, long long t, long long r, long long b) {
     l = std::max(l, 0LL);
     t = std::max(t, 0LL);
-    r = std::min(r, static_cast<long long>(img_.width()) - 1);
-    b = std::min(b, static_cast<long long>(img_.height()) - 1);
+    r = std::min(r, width - 1);
+    b = std::min(b, height - 1);
     if (l > r || t > b) return;
-    for (long long y = t; y <= b; ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(img_.scanLine(static_cast<int>(y)));
-      std::fill(row + l, row + r + 1, v);
+    const std::size_t n = static_cast<std::size_t>(r - l + 1);
+    QRgb* const first = reinterpret_cast<QRgb*>(bits + t * stride) + l;
+    std::fill(first, first + n, v);
+    // Copying the first row is several times faster than storing pixel by pixel.
+    for (long long y = t + 1; y <= b; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride) + l;
+      if (n >= 8)
+        std::memcpy(row, first, n * sizeof(QRgb));
+      else
+        std::fill(row, row + n, v);
     }
   };
   if (!clipped_) {
@@ -126,19 +137,35 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   const Wide num0 = Wide(kFirst) * 2 * m + n;
   long long q = static_cast<long long>(FloorDiv(num0, den));
   long long r = static_cast<long long>(num0 - Wide(q) * den);
-  for (long long k = kFirst; k <= kLast; ++k) {
-    const long long major = major0 + k * sMajor;
-    const long long minor = minor0 + q * sMinor;
-    const Color c = (dotted && (k & 1)) ? bk_ : pen.color;
-    if (xMajor)
-      FillBox(major, minor - half, major, minor - half + w - 1, c);
-    else
-      FillBox(minor - half, major, minor - half + w - 1, major, c);
+  const auto advance = [&] {
     r += 2 * m;
     if (r >= den) {
       r -= den;
       ++q;
     }
+  };
+  if (w == 1) {
+    // Thin and dotted lines are mostly long guides: write their pixels directly.
+    const long long width = img_.width(), height = img_.height();
+    uchar* const bits = img_.bits();
+    const qsizetype stride = img_.bytesPerLine();
+    const QRgb ink = ToRgb(pen.color), gap = ToRgb(bk_);
+    for (long long k = kFirst; k <= kLast; ++k, advance()) {
+      const long long major = major0 + k * sMajor;
+      const long long minor = minor0 + q * sMinor;
+      const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+      if (x < 0 || y < 0 || x >= width || y >= height || !InClip(int(x), int(y))) continue;
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = (dotted && (k & 1)) ? gap : ink;
+    }
+    return;
+  }
+  for (long long k = kFirst; k <= kLast; ++k, advance()) {
+    const long long major = major0 + k * sMajor;
+    const long long minor = minor0 + q * sMinor;
+    if (xMajor)
+      FillBox(major, minor - half, major, minor - half + w - 1, pen.color);
+    else
+      FillBox(minor - half, major, minor - half + w - 1, major, pen.color);
   }
 }
 

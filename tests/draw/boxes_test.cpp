@@ -160,10 +160,11 @@ TEST(Clip, IsTheUnionOfItsRectanglesUntilCleared) {
   dc.SetClip({a, b, c});
   DrawLine(dc, 0, 22, 400, 22, PenStyle::Solid, 5, Red);
   DrawLine(dc, 300, 0, 300, 400, PenStyle::Solid, 1, Red);
+  DrawLine(dc, 0, 0, 400, 400, PenStyle::Solid, 1, Red);
   EXPECT_TRUE(ExactlyIn(
       img,
       [&](int x, int y) {
-        const bool line = (y >= 20 && y <= 24) || x == 300;
+        const bool line = (y >= 20 && y <= 24) || x == 300 || x == y;
         return line && (a.Contains(x, y) || b.Contains(x, y) || c.Contains(x, y));
       },
       Red));

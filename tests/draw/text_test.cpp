@@ -20,13 +20,13 @@ using testing::FillSurface;
 struct AlignCase {
   long v;
   int n;
-  const char* want;
+  std::string want;
 };
 
 TEST(RightAligned, PadsOnTheLeftAndNeverCuts) {
   const AlignCase cases[] = {{5, 2, " 5"},   {12, 2, "12"},   {123, 2, "123"}, {-5, 3, " -5"},
                              {-123, 2, "-123"}, {0, 1, "0"},  {0, 0, "0"},     {7, 4, "   7"},
-                             {LONG_MIN, 1, std::to_string(LONG_MIN).c_str()}};
+                             {LONG_MIN, 1, std::to_string(LONG_MIN)}};
   for (const AlignCase& c : cases) EXPECT_EQ(RightAligned(c.v, c.n), c.want) << c.v << " in " << c.n;
 }
 
@@ -121,7 +121,7 @@ TEST_P(OpaqueText, FillsItsCellsWithBackgroundAndGlyphsWithTextColour) {
     dc.SetTextColor(c.text);
     dc.SetBkColor(c.bk);
   }
-  const std::string s = "Tidewell 'Lotto 6/49' gjq@W%";
+  const std::string s = "Jackpot 'Lotto 6/49' gjq@W%";  // 'J' reaches left of its cell
   Text(dc, 50, 60, s);
   const Rect cells{50, 60, 50 + dc.TextWidth(s.data(), int(s.size())), 60 + dc.TextHeight()};
   EXPECT_TRUE(EveryPixel(img, [&](int x, int y) {
