@@ -78,8 +78,12 @@ TEST(FrequencyChart, MostDrawnBarIsFullHeight) {
   const FrequencyChart m = ComputeFrequencyChart(History(), 512, 7);
   for (int n = 1; n <= 49; ++n) {
     const int count = m.DrawCounts[static_cast<std::size_t>(n)];
-    if (count == m.max) EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 24) << n;
-    if (count == m.min) EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 356) << n;
+    if (count == m.max) {
+      EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 24) << n;
+    }
+    if (count == m.min) {
+      EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 356) << n;
+    }
   }
 }
 
