@@ -21,6 +21,10 @@ constexpr int kPixelSize = 13;
 constexpr int kMinCellHeight = 16;
 // Room left and right of a glyph's cell when rendering it, for overhangs.
 constexpr int kMargin = 8;
+// The font's own blank (3 px) is too narrow for texts that wipe others with blanks (five
+// blanks over " 12 ", trailing blanks of captions); a blank as wide as a digit (7 px) makes
+// " 12 " overrun the 25-px day frame it is drawn in. 5 px does both.
+constexpr int kBlankWidth = 5;
 
 [[noreturn]] void Fail(const char* why) {
   std::fprintf(stderr, "tidewell: cannot use the bundled font %s: %s\n", kFontResource, why);
@@ -95,10 +99,9 @@ LoadedFont Load() {
   f.cellHeight = std::max(kMinCellHeight, fm.height());
   f.baseline = f.cellHeight - fm.descent();
 
-  const int digit = fm.horizontalAdvance(QChar('0'));
   for (int c = 0; c < 256; ++c) {
     if (IsBlankCode(c)) {
-      f.glyphs[c].advance = digit;
+      f.glyphs[c].advance = kBlankWidth;
     } else {
       f.glyphs[c] = RenderGlyph(f, fm, c);
     }

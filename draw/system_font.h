@@ -22,8 +22,8 @@ struct Glyph {
   std::vector<GlyphSpan> spans;
 };
 
-// Text bytes are read as Latin-1. The blank is as wide as a digit, so numbers padded
-// with blanks line up on the right and blanks wipe out the digits they replace.
+// Text bytes are read as Latin-1; control codes draw as blanks. Digits share one width;
+// the blank (5 px) is wider than the font's own, so blanks wipe out the text they replace.
 const Glyph& SystemGlyph(unsigned char c);
 
 }  // namespace tw

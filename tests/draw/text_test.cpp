@@ -94,12 +94,52 @@ TEST(SystemFont, FixedTextsFitTheirPlaces) {
   }
 }
 
-TEST(SystemFont, BlanksAreAsWideAsDigitsSoNumbersLineUp) {
+TEST(SystemFont, DigitsShareOneWidthSoEqualLengthNumbersLineUp) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   const int digit = dc.TextWidth("0", 1);
-  for (const char* d : {"1", "2", "3", "4", "5", "6", "7", "8", "9", " "}) EXPECT_EQ(dc.TextWidth(d, 1), digit) << d;
-  EXPECT_EQ(dc.TextWidth(" 5", 2), dc.TextWidth("15", 2));
+  for (const char* d : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) EXPECT_EQ(dc.TextWidth(d, 1), digit) << d;
+}
+
+// Drawing `later` over `earlier` at the same place leaves only `later`.
+::testing::AssertionResult Wipes(const std::string& later, const std::string& earlier) {
+  QImage both = NewSurface(), alone = NewSurface();
+  RasterCanvas a(both), b(alone);
+  for (Canvas* dc : {static_cast<Canvas*>(&a), static_cast<Canvas*>(&b)}) dc->SetBkColor(LightGrey);
+  Text(a, 240, 7, earlier);
+  Text(a, 240, 7, later);
+  Text(b, 240, 7, later);
+  if (both == alone) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "'" << later << "' leaves pixels of '" << earlier << "'";
+}
+
+TEST(TextOut, BlankPaddedTextsWipeWhatTheyReplace) {
+  const std::string captions[] = {"  Past 2 Years - 208 draws        ", "     Past Year - 104 draws          ",
+                                  "  Past 6 Months - 52 draws        ", "  Past 3 Months - 26 draws        ",
+                                  "  Past 6 Weeks - 12 draws         ", "  Draws since January 29, 1992"};
+  for (const std::string& later : captions)
+    for (const std::string& earlier : captions) EXPECT_TRUE(Wipes(later, earlier));
+  EXPECT_TRUE(Wipes("Included ", "Excluded"));
+  EXPECT_TRUE(Wipes("Excluded", "Included "));
+  EXPECT_TRUE(Wipes("          ", "513"));
+  for (const char* day : {" 12 ", " 28 ", " 31 ", "  8 "}) EXPECT_TRUE(Wipes("     ", day));
+}
+
+// A day of the month with a blank each side stays inside the width-3 frame round its cell.
+TEST(TextOut, DayTextFitsInsideItsFrame) {
+  for (int day = 1; day <= 31; ++day) {
+    QImage img = NewSurface();
+    RasterCanvas dc(img);
+    DrawFrame(dc, 25, 91, 54, 116, 3, Red);
+    const QImage framed = img.copy();
+    dc.SetBkColor(LightGrey);
+    Text(dc, 28, 96, " " + RightAligned(day, 2) + " ");
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (PixelOf(framed, x, y) == Red) {
+          ASSERT_EQ(PixelOf(img, x, y), Red) << "day " << day << " at " << x << "," << y;
+        }
+  }
 }
 
 struct TextCase {
