@@ -94,7 +94,7 @@ void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y
 void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   if (from == to) return;
   const long long w = std::max(1, pen.width);
-  // Wider dotted pens draw solid, as on the original platform.
+  // Dotted styles exist only for one-pixel pens; a wider dotted pen draws solid.
   const bool dotted = pen.style == PenStyle::Dot && w == 1;
   const long long dx = static_cast<long long>(to.x) - from.x;
   const long long dy = static_cast<long long>(to.y) - from.y;
