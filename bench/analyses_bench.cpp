@@ -1,0 +1,127 @@
+// The analysis screens: each one's computation alone, and its full paint from a
+// computed model onto a fresh context over the client surface.
+#include <benchmark/benchmark.h>
+
+#include "analyses/conjunction_analyzer.h"
+#include "analyses/frequency_analyzer.h"
+#include "analyses/overdue_chart.h"
+#include "analyses/patterns.h"
+#include "analyses/random_numbers.h"
+#include "analyses/random_set.h"
+#include "analyses/regression_analyzer.h"
+#include "analyses/skipping_table.h"
+#include "bench/bench_histories.h"
+#include "draw/raster_canvas.h"
+
+namespace tw::bench {
+namespace {
+
+// The state the screens are measured in: the longest period, bonus numbers
+// included, a number in the middle of the range.
+constexpr int kPeriod = 1;
+constexpr int kBonusMode = 7;
+constexpr int kTested = 25;
+// The skipping table's longest period: every draw since Day One.
+constexpr int kSkippingAllDraws = 6;
+
+template <class Draw>
+void PaintLoop(benchmark::State& state, Draw&& draw) {
+  QImage surface = NewSurface();
+  for (auto _ : state) {
+    RasterCanvas dc(surface);
+    draw(dc);
+    benchmark::DoNotOptimize(surface.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Compute_FrequencyAnalyzer(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFrequencyChart(store, kPeriod, kBonusMode));
+}
+void BM_Paint_FrequencyAnalyzer(benchmark::State& state) {
+  const FrequencyChart m = ComputeFrequencyChart(StoreFor(state), kPeriod, kBonusMode);
+  PaintLoop(state, [&](Canvas& dc) { PaintFrequencyChart(dc, m); });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_FrequencyAnalyzer);
+TW_ON_BOTH_HISTORIES(BM_Paint_FrequencyAnalyzer);
+
+void BM_Compute_RegressionAnalyzer(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeRegressionChart(store, kTested, kBonusMode));
+}
+void BM_Paint_RegressionAnalyzer(benchmark::State& state) {
+  const RegressionChart m = ComputeRegressionChart(StoreFor(state), kTested, kBonusMode);
+  PaintLoop(state, [&](Canvas& dc) { PaintRegressionChart(dc, m); });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_RegressionAnalyzer);
+TW_ON_BOTH_HISTORIES(BM_Paint_RegressionAnalyzer);
+
+void BM_Compute_ConjunctionAnalyzer(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeConjunctionChart(store, kPeriod, kBonusMode, kTested));
+}
+void BM_Paint_ConjunctionAnalyzer(benchmark::State& state) {
+  const ConjunctionChart m = ComputeConjunctionChart(StoreFor(state), kPeriod, kBonusMode, kTested);
+  PaintLoop(state, [&](Canvas& dc) { PaintConjunctionChart(dc, m); });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_ConjunctionAnalyzer);
+TW_ON_BOTH_HISTORIES(BM_Paint_ConjunctionAnalyzer);
+
+void BM_Compute_OverdueChart(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeOverdueChart(store, kBonusMode));
+}
+void BM_Paint_OverdueChart(benchmark::State& state) {
+  const OverdueChart m = ComputeOverdueChart(StoreFor(state), kBonusMode);
+  PaintLoop(state, [&](Canvas& dc) { PaintOverdueChart(dc, m); });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_OverdueChart);
+TW_ON_BOTH_HISTORIES(BM_Paint_OverdueChart);
+
+// The patterns screen reads the draws while it paints; it has no separate model.
+void BM_Paint_Patterns(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  PaintLoop(state, [&](Canvas& dc) {
+    PaintPatternsFixed(dc);
+    PaintPatternsState(dc, store, kBonusMode, kTested);
+  });
+}
+TW_ON_BOTH_HISTORIES(BM_Paint_Patterns);
+
+void BM_Compute_SkippingTable(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComputeSkippingTable(store, kTested, kBonusMode, kSkippingAllDraws));
+}
+void BM_Paint_SkippingTable(benchmark::State& state) {
+  const SkippingTable m = ComputeSkippingTable(StoreFor(state), kTested, kBonusMode, kSkippingAllDraws);
+  PaintLoop(state, [&](Canvas& dc) {
+    PaintSkippingFixed(dc);
+    PaintSkippingState(dc, m);
+  });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_SkippingTable);
+TW_ON_BOTH_HISTORIES(BM_Paint_SkippingTable);
+
+// The random set does not depend on the history; one run each is enough.
+void BM_Compute_RandomNumbers(benchmark::State& state) {
+  RandomSet set{};
+  int tick = 0;
+  for (auto _ : state) {
+    NewRandomSet(set, TimeOfDay{12, 34, 56, ++tick % 100});
+    SortRandomSet(set);
+    benchmark::DoNotOptimize(set);
+  }
+}
+void BM_Paint_RandomNumbers(benchmark::State& state) {
+  RandomSet set{};
+  NewRandomSet(set, TimeOfDay{12, 34, 56, 78});
+  SortRandomSet(set);
+  PaintLoop(state, [&](Canvas& dc) { PaintRandomNumbers(dc, set); });
+}
+BENCHMARK(BM_Compute_RandomNumbers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Paint_RandomNumbers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tw::bench

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks and the start-up measurement, and prints the
+# figures of the README's Performance section.
+#   bash bench/run.sh            (build directory: build-bench)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${TIDEWELL_BENCH_BUILD:-build-bench}"
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target tidewell_bench tidewell_session minimal_qt -j"$(nproc)"
+"$build/bench/tidewell_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$build/bench.json" --benchmark_out_format=json
+echo
+python3 bench/summarize.py "$build/bench.json"
+echo
+bash tools/measure_startup.sh "$build"

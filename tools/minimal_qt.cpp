@@ -1,0 +1,40 @@
+// The toolkit's floor for start-up time and memory: a minimal Qt Widgets program
+// that opens one 640 x 480 window, paints it once and quits. Measured side by side
+// with Tidewell by tools/measure_startup.sh.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+class OnePaintWindow : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    if (!painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  OnePaintWindow w;
+  w.setWindowTitle(QStringLiteral("Floor"));
+  w.setFixedSize(640, 480);
+  w.move(0, 0);
+  w.show();
+  return app.exec();
+}
