@@ -29,6 +29,7 @@
 // dialog-ok ends) and entered draws are kept there.
 #include "app/analyzer_app.h"
 #include "app/analyzer_window.h"
+#include "app/kept_history.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
@@ -79,22 +80,11 @@ std::vector<std::string> Words(const std::string& line) {
 
 class Session {
  public:
-  Session(tw::SharedState& state, const std::string& dataDir, const std::optional<std::string>& warning,
-          bool refusedInPlace)
+  Session(tw::SharedState& state, const tw::KeptHistory::SaveFunction& save, const std::optional<std::string>& warning)
       : app_(state) {
     tw::RegisterAllScreens(app_);
     app_.onQuit = [] {};  // the run goes on to report steps after the end as errors
-    if (!dataDir.empty()) {
-      app_.saveHistory = [dataDir, refusedInPlace](const std::vector<tw::DrawRecord>& draws)
-          -> std::optional<std::string> {
-        if (refusedInPlace)
-          return "The draw history is not saved this time: the refused file " + dataDir + "/" +
-                 tw::kUserHistoryFileName + " is still in its place and would be overwritten.";
-        const tw::SaveResult saved = tw::SaveUserHistory(dataDir, draws);
-        if (saved.ok) return std::nullopt;
-        return saved.message;
-      };
-    }
+    app_.saveHistory = save;
     AnalyzerWindow& main = app_.CreateMainWindow();
     if (warning) tw::platform::ShowWarning(main, tw::AnalyzerApp::kName, *warning);
     Settle();
@@ -326,20 +316,11 @@ int main(int argc, char** argv) {
   // The user's saved history only where TIDEWELL_DATA_DIR names its folder, so a
   // session never reads or writes a real home by accident; else the built-in one.
   tw::SharedState state;
-  std::string dataDir;
-  std::optional<std::string> warning;
-  bool refusedInPlace = false;
-  if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d) {
-    dataDir = tw::UserDataDir();
-    tw::LoadOutcome loaded = tw::LoadStartupHistory(dataDir);
-    warning = loaded.warning;
-    refusedInPlace = loaded.warning && loaded.movedAsideTo.empty();
-    state.store = std::move(loaded.store);
-  } else {
-    state.store = tw::EmbeddedStore();
-  }
+  tw::KeptHistory kept{tw::EmbeddedStore(), std::nullopt, nullptr};
+  if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d) kept = tw::OpenKeptHistory(tw::UserDataDir());
+  state.store = std::move(kept.store);
   if (clock) state.clock = [t = *clock] { return t; };
-  Session session(state, dataDir, warning, refusedInPlace);
+  Session session(state, kept.save, kept.warning);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string line = lines[i];

@@ -1,0 +1,22 @@
+#pragma once
+// The history the program starts from, and how entered draws are kept for the next run.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/draw_store.h"
+
+namespace tw {
+
+struct KeptHistory {
+  using SaveFunction = std::function<std::optional<std::string>(const std::vector<DrawRecord>&)>;
+  DrawStore store;                     // the user's saved history, or the built-in one
+  std::optional<std::string> warning;  // for the user: a saved file was refused
+  // Writes the whole history to the data folder; a message for the user when that failed.
+  SaveFunction save;
+};
+
+KeptHistory OpenKeptHistory(const std::string& dataDir);
+
+}  // namespace tw
