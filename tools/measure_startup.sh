@@ -22,10 +22,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 echo "expect-state 0" > "$work/first_paint.steps"
 
 floor_cmd="$build/minimal_qt"
+text_cmd="$build/minimal_qt --text"
 tidewell_cmd="$build/tidewell_session $work/first_paint.steps"
 
-hyperfine -N --warmup 10 --runs 60 --export-json "$work/startup.json" \
-  -n floor "$floor_cmd" -n tidewell "$tidewell_cmd" >&2
+hyperfine -N --warmup 10 --runs 100 --export-json "$work/startup.json" \
+  -n floor "$floor_cmd" -n text "$text_cmd" -n tidewell "$tidewell_cmd" >&2
 
 # Peak resident memory: the median of several runs of each.
 peak_kb() {
@@ -36,18 +37,22 @@ peak_kb() {
   printf '%s\n' "${runs[@]}" | sort -n | sed -n 5p
 }
 floor_kb="$(peak_kb "$floor_cmd")"
+text_kb="$(peak_kb "$text_cmd")"
 tidewell_kb="$(peak_kb "$tidewell_cmd")"
 
-python3 - "$work/startup.json" "$floor_kb" "$tidewell_kb" <<'PY'
+python3 - "$work/startup.json" "$floor_kb" "$text_kb" "$tidewell_kb" <<'PY'
 import json, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-floor_kb, tw_kb = int(sys.argv[2]), int(sys.argv[3])
-f, t = runs["floor"], runs["tidewell"]
-ratio_t = t["median"] / f["median"]
-ratio_m = tw_kb / floor_kb
-print("| | Start-up to first paint (median) | Peak resident memory (median) |")
-print("|---|---|---|")
-print(f"| minimal Qt Widgets program (floor) | {f['median']*1e3:.1f} ms | {floor_kb/1024:.1f} MiB |")
-print(f"| Tidewell | {t['median']*1e3:.1f} ms | {tw_kb/1024:.1f} MiB |")
-print(f"| ratio | {ratio_t:.2f} x (target 1.2 x) | {ratio_m:.2f} x (target 1.3 x) |")
+kb = {"floor": int(sys.argv[2]), "text": int(sys.argv[3]), "tidewell": int(sys.argv[4])}
+names = {"floor": "minimal Qt Widgets program (the floor)",
+         "text": "the same with one line of text",
+         "tidewell": "Tidewell"}
+f = runs["floor"]["median"]
+print("| Program | Start-up to first paint (median) | Ratio to floor | Peak resident memory (median) | Ratio to floor |")
+print("|---|---|---|---|---|")
+for key in ("floor", "text", "tidewell"):
+    t = runs[key]["median"]
+    print(f"| {names[key]} | {t*1e3:.1f} ms | {t/f:.2f} x | {kb[key]/1024:.1f} MiB | {kb[key]/kb['floor']:.2f} x |")
+print()
+print("Targets: start-up within 1.2 x the floor, peak memory within 1.3 x.")
 PY
