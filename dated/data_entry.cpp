@@ -1,5 +1,6 @@
 #include "dated/data_entry.h"
 
+#include <limits>
 #include <utility>
 
 #include "app/analyzer_app.h"
@@ -170,6 +171,8 @@ std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, c
   if (entrySlot >= 1 && entrySlot <= kRingSlots) {
     saved.ReplaceDraw(store.TotalDraws() - 209 + entrySlot, entry);
   } else if (entrySlot == kNextSlot) {
+    // The draw count is 16-bit: a history at its largest takes no further draw.
+    if (store.TotalDraws() >= std::numeric_limits<std::int16_t>::max()) return std::nullopt;
     saved.AppendDraw(entry);
   } else {
     return std::nullopt;
@@ -211,7 +214,14 @@ void DataEntryWindow::SaveAndExit() {
   if (edit_.EntryInvalid != 0) return;
   SharedState& s = State();
   std::optional<DrawStore> saved = StoreWithEntry(s.store, s.EntrySlot, edit_.EntryBuffer);
-  if (!saved) return;
+  if (!saved) {
+    // A complete draw is refused only when the history cannot grow: say so rather than do nothing.
+    if (s.EntrySlot == kNextSlot)
+      platform::ShowWarning(*this, "Draw Not Saved",
+                            "The draw history already holds " + std::to_string(s.store.TotalDraws()) +
+                                " draws, the most it can keep: no further draw can be added.");
+    return;
+  }
   if (App().saveHistory) {
     // Kept on disk first: when that fails the program's data and the edit stay as they are.
     if (const std::optional<std::string> failure = App().saveHistory(saved->DrawHistory())) {

@@ -79,7 +79,8 @@ void RunEntryRefresh(Canvas& dc, DataEntryEdit& e);
 
 // The store after saving `entry` for RecentDraws slot `entrySlot`: slots 1..208
 // correct draw TotalDraws - 208 + slot, slot 209 adds the next draw. Nothing
-// (nullopt) when `entry` is not a complete valid draw or the slot is out of range.
+// (nullopt) when `entry` is not a complete valid draw, the slot is out of range, or
+// slot 209 is asked of a history that already holds the most draws its count can.
 std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, const DrawRecord& entry);
 
 class DataEntryWindow final : public AnalyzerWindow {

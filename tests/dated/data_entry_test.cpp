@@ -5,6 +5,7 @@
 // The ring's `slots` shares its name with a Qt keyword macro: the store's header
 // comes before any Qt header, and the macro is dropped after them.
 #include "data/draw_store.h"
+#include "data/history_fixtures.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -181,6 +182,22 @@ TEST(DataEntrySave, OnlyACompleteValidDrawForAKnownSlotIsStored) {
       {good, 0},                           {good, 210},
   };
   for (const auto& c : refused) EXPECT_FALSE(StoreWithEntry(store, c.slot, c.entry).has_value()) << c.slot;
+}
+
+TEST(DataEntrySave, AFullHistoryTakesCorrectionsButNoFurtherDraw) {
+  const DrawRecord entry = Rec({1, 2, 3, 4, 5, 6, 7});
+  const DrawStore full(testing::DistinctHistory(32767));  // the largest count a history holds
+  EXPECT_FALSE(StoreWithEntry(full, 209, entry).has_value());
+  const std::optional<DrawStore> corrected = StoreWithEntry(full, 208, entry);
+  ASSERT_TRUE(corrected.has_value());
+  EXPECT_EQ(corrected->TotalDraws(), 32767);
+  EXPECT_EQ(corrected->DrawHistory().back(), entry);
+  // One draw short of full, the draw is still added.
+  const std::optional<DrawStore> last = StoreWithEntry(DrawStore(testing::DistinctHistory(32766)), 209, entry);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->TotalDraws(), 32767);
+  EXPECT_EQ(last->RecentDraws(208), entry);
+  EXPECT_TRUE(last->IsConsistent());
 }
 
 TEST(DataEntrySave, ACorrectionReplacesTheSameDrawInEveryTable) {
@@ -413,6 +430,28 @@ TEST(DataEntryScreen, SaveIsRefusedWhileInvalid) {
   EXPECT_NE(dynamic_cast<DataEntryWindow*>(&f.Top()), nullptr);
   EXPECT_FALSE(hookCalled);
   EXPECT_EQ(f.state.store.TotalDraws(), 513);
+}
+
+TEST(DataEntryScreen, AFullHistorySaysSoAndKeepsTheEdit) {
+  EntryScreen f(1, DrawStore(testing::DistinctHistory(32767)));
+  bool hookCalled = false;
+  f.app->saveHistory = [&](const std::vector<DrawRecord>&) -> std::optional<std::string> {
+    hookCalled = true;
+    return std::nullopt;
+  };
+  f.Click(45, Button::Right);
+  for (int n : {1, 2, 3, 4, 5, 6}) f.Click(n, Button::Left);
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+  EXPECT_FALSE(hookCalled);
+  EXPECT_EQ(f.state.ScreenState, 13);
+  ASSERT_NE(dynamic_cast<DataEntryWindow*>(&f.Top()), nullptr);
+  EXPECT_EQ(f.Entry().Edit().EntryBuffer, Rec({1, 2, 3, 4, 5, 6, 45}));
+  EXPECT_EQ(f.state.store.TotalDraws(), 32767);
+  QMessageBox* box = OpenWarning();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(box->text().indexOf("32767"), -1) << box->text().toStdString();
+  box->close();
+  f.Settle();
 }
 
 TEST(DataEntryScreen, ExitWithoutSavingDropsTheEdit) {
