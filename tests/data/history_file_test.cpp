@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -55,6 +58,37 @@ class ScopedEnv {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+// Runs `body` in a child process as an ordinary user, so that folder and file
+// permissions hold even when the tests run as root; returns what the body gave
+// back, or nothing when the child could not take the user's place.
+std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& body) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    close(fds[0]);
+    const uid_t nobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+    const std::string out = body();
+    for (std::size_t done = 0; done < out.size();) {
+      const ssize_t n = write(fds[1], out.data() + done, out.size() - done);
+      if (n <= 0) _exit(3);
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return out;
+}
 
 class HistoryFile : public ::testing::Test {
  protected:
@@ -171,15 +205,22 @@ TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string old = WriteHistoryCsv(DistinctHistory(300));
   WriteAll(file, old);
+  // The file itself may be written: only writing it in place could save, and that is not atomic.
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
   ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
-  const SaveResult r = SaveUserHistory(dir, DistinctHistory(400));
+  const std::optional<std::string> message = AsOrdinaryUser([&] {
+    const SaveResult r = SaveUserHistory(dir, DistinctHistory(400));
+    return r.ok ? std::string("saved") : r.message;
+  });
   chmod(dir.c_str(), 0755);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message.rfind("Could not save the draw history to " + file + ": ", 0), 0u) << r.message;
+  ASSERT_TRUE(message.has_value()) << "the save did not run as an ordinary user";
+  EXPECT_EQ(message->rfind("Could not save the draw history to " + file + ": ", 0), 0u) << *message;
+  EXPECT_GT(message->size(), ("Could not save the draw history to " + file + ": ").size()) << "the reason is given";
   EXPECT_EQ(ReadAll(file), old);
+  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"draws.csv"});
 }
 
 TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
@@ -244,14 +285,22 @@ TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
 }
 
 TEST_F(HistoryFile, UnreadableFileIsMovedAside) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  WriteAll(file, WriteHistoryCsv(DistinctHistory(300)));
+  const std::string content = WriteHistoryCsv(DistinctHistory(300));
+  WriteAll(file, content);
   ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
-  EXPECT_FALSE(loaded.fromUserFile);
-  ASSERT_TRUE(loaded.warning.has_value());
-  EXPECT_EQ(loaded.warning->rfind(file + ": cannot be read (", 0), 0u) << *loaded.warning;
-  EXPECT_TRUE(Exists(file + ".rejected-20240102-030405"));
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the ordinary user may move it
+  const std::optional<std::string> outcome = AsOrdinaryUser([&] {
+    const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+    return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("") + "\n" +
+           loaded.movedAsideTo;
+  });
+  chmod(dir.c_str(), 0755);
+  ASSERT_TRUE(outcome.has_value()) << "the start did not run as an ordinary user";
+  const std::string moved = file + ".rejected-20240102-030405";
+  EXPECT_EQ(outcome->rfind("built-in\n" + file + ": cannot be read (", 0), 0u) << *outcome;
+  EXPECT_TRUE(outcome->ends_with("\n" + moved)) << *outcome;
+  EXPECT_FALSE(Exists(file));
+  EXPECT_EQ(ReadAll(moved), content);
 }
 
 // A save killed at any moment leaves either the previous or the new file, whole.
