@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -128,6 +129,52 @@ TEST(CalendarPage, RefreshOverAnOldPickLeavesNothingOfIt) {
     DrawCalendarView(dc, ComputeCalendarView(5, s.cursor, 0, Store()));
     EXPECT_TRUE(SameRegion(surface, PaintedPage(5, s.cursor, 0), 0, 0, kClientWidth, kClientHeight));
     EXPECT_EQ(RedCells(surface).size(), 1u);
+  }
+}
+
+// Where a refreshed text shows: `band` rows of the page painted on a white surface,
+// so the opaque cells that wipe what was there show as well as the glyphs.
+struct Extent {
+  int coverRight = -1;  // last column the text's cells paint
+  int inkRight = -1;    // last column with a glyph pixel
+};
+
+Extent TextExtent(const QImage& onWhite, int top, int bottom, int left, int right) {
+  Extent e;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const Color c = PixelOf(onWhite, x, y);
+      if (c != White) e.coverRight = std::max(e.coverRight, x);
+      if (c != White && c != LightGrey) e.inkRight = std::max(e.inkRight, x);
+    }
+  return e;
+}
+
+// The date line and the month heading differ in length from pick to pick; a refresh
+// must wipe the longest one left by any earlier pick, wherever the user jumps from.
+TEST(CalendarPage, EveryDateAndHeadingWipesAnyEarlierOne) {
+  struct Band {
+    const char* what;
+    int top, bottom, left, right;
+  };
+  const Band bands[] = {
+      {"date line", 96, 112, 320, 631},
+      {"month heading", 24, 40, 82, 299},
+  };
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.what);
+    int widestInk = -1, narrowestCover = kClientWidth;
+    for (int cursor = 0; cursor <= Store().TotalDraws(); ++cursor) {
+      QImage surface = NewSurface();
+      surface.fill(QColor(255, 255, 255));
+      RasterCanvas dc(surface);
+      DrawCalendarView(dc, ComputeCalendarView(5, cursor, 0, Store()));
+      const Extent e = TextExtent(surface, b.top, b.bottom, b.left, b.right);
+      widestInk = std::max(widestInk, e.inkRight);
+      narrowestCover = std::min(narrowestCover, e.coverRight);
+    }
+    EXPECT_LE(widestInk, narrowestCover) << "ink up to " << widestInk << ", some text covers only to "
+                                             << narrowestCover;
   }
 }
 

@@ -80,6 +80,38 @@ TEST(DatePickerGui, FrequencyPickerMovesByButtonsAndMenus) {
     EXPECT_EQ(f.state.CalendarCursor, s.cursor);
     EXPECT_EQ(f.state.PickedDateText, s.date);
     EXPECT_TRUE(ShowsPick(picker, s.date, {{s.row, s.column}}));
+    // The refresh over the old pick leaves the page a paint of the new pick would.
+    EXPECT_TRUE(picker.Surface() == ExpectedPage(f.state));
+  }
+}
+
+// A command that cannot move the pick at its bound still refreshes the page and
+// the date texts the follow-on screens read.
+TEST(DatePickerGui, UnmovedPickIsStillRefreshed) {
+  struct Case {
+    const char* what;
+    int openButton;
+    bool menu;  // a menu item, else a button
+    int command;
+    const char* date;
+  };
+  const Case cases[] = {
+      {"trend picker at Day One", kOpenTrendPicker, false, cmd::OneDrawBack, "Wednesday January 29, 1992"},
+      {"frequency picker at the newest draw", kOpenFrequencyPicker, true, cmd::GoForwardFirst,
+       "Wednesday December 25, 1996"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppFixture f;
+    ASSERT_TRUE(f.Press(c.openButton));
+    const std::int16_t cursor = f.state.CalendarCursor;
+    const std::string span = f.state.PickedSpanText;
+    f.state.PickedDateText.clear();
+    f.state.PickedSpanText.clear();
+    ASSERT_TRUE(c.menu ? f.Choose(c.command) : f.Press(c.command));
+    EXPECT_EQ(f.state.CalendarCursor, cursor);
+    EXPECT_EQ(f.state.PickedDateText, c.date);
+    EXPECT_EQ(f.state.PickedSpanText, span);
   }
 }
 
@@ -133,6 +165,7 @@ TEST(DatePickerGui, EntryPickerReachesTheNextDrawOnlyByMovingAhead) {
   EXPECT_EQ(f.state.CalendarCursor, 305);
   EXPECT_TRUE(ShowsPick(picker, "Saturday December 31, 1994", {{5, 7}}));
   EXPECT_TRUE(ShowsText(picker.Surface(), 40 * 1 + 296, 168, " 17 ", Blue));
+  EXPECT_TRUE(picker.Surface() == ExpectedPage(f.state));
 }
 
 struct FollowOnCase {
