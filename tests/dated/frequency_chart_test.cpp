@@ -107,6 +107,41 @@ TEST(FrequencyChart, EqualCountsGiveStubsInsteadOfFailing) {
   EXPECT_TRUE(ShowsText(surface, 3, 355, "   1", Purple));
 }
 
+// 3500 draws of the same seven numbers: a range of 3500 counts would give less than
+// 0.1 pixel a count, so the scale stops at 0.1 and labels stand 161 counts apart.
+TEST(FrequencyChart, ScaleStopsAtATenthOfAPixel) {
+  DrawRecord r;
+  for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(j);
+  const std::vector<DrawRecord> history(3500, r);
+  const FrequencyChart m = ComputeFrequencyChart(history, 3499, 7);
+  EXPECT_EQ(m.min, 0);
+  EXPECT_EQ(m.max, 3500);
+  EXPECT_DOUBLE_EQ(m.scale, 0.1);
+  EXPECT_EQ(m.labelStep, 161);
+  std::vector<int> labels;
+  for (int k = 1; k <= 20; ++k) labels.push_back(161 * k);  // 3381 would stand at 338, past the skip
+  EXPECT_EQ(LabelledValues(m), labels);
+  EXPECT_EQ(m.barTop[1], 5);  // 3500 counts at 0.1
+  EXPECT_EQ(m.barTop[8], 356);
+}
+
+// Every bar but a least-drawn one gets a dotted guide from the y axis at its top.
+TEST(FrequencyChart, GuidesLeadFromTheAxisToEachBarTop) {
+  const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
+  QImage s = NewSurface();
+  RasterCanvas dc(s);
+  PaintFrequencyChart(dc, m, 7, "");
+  // Draw 1 holds 45, the highest number drawn: its guide reaches x = 12 * 45 + 39 at y 24.
+  const int x45 = 12 * 45 + 39;
+  EXPECT_EQ(PixelOf(s, 41, 24), Magenta);
+  EXPECT_EQ(PixelOf(s, 42, 24), LightGrey);
+  EXPECT_EQ(PixelOf(s, 301, 24), Magenta);
+  EXPECT_EQ(PixelOf(s, x45 - 2, 24), Magenta);
+  EXPECT_FALSE(testing::AnyPixel(s, x45 + 2, 24, 637, 25, Magenta));
+  // The least drawn have no guide: nothing Magenta on the rows just above the axis.
+  EXPECT_FALSE(testing::AnyPixel(s, 41, 350, 637, 357, Magenta));
+}
+
 TEST(FrequencyChart, CursorPastTheHistoryCountsTheWholeHistory) {
   const FrequencyChart all = ComputeFrequencyChart(History(), 512, 7);
   const FrequencyChart past = ComputeFrequencyChart(History(), 2000, 7);
