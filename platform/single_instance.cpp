@@ -25,6 +25,11 @@ SingleInstanceLock::SingleInstanceLock(const std::string& appName, std::string d
 
 SingleInstanceLock::~SingleInstanceLock() = default;
 
-bool SingleInstanceLock::Acquire() { return lock_->tryLock(0); }
+bool SingleInstanceLock::Acquire() {
+  if (lock_->tryLock(0)) return true;
+  // Only a running holder means another instance. A lock that cannot be made at all
+  // (no such folder, no right to write there) must not keep the program from starting.
+  return lock_->error() != QLockFile::LockFailedError;
+}
 
 }  // namespace tw::platform

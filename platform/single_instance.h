@@ -13,7 +13,8 @@ class SingleInstanceLock {
   // `dir` empty: the runtime directory (XDG_RUNTIME_DIR, else the temp directory).
   explicit SingleInstanceLock(const std::string& appName, std::string dir = {});
   ~SingleInstanceLock();
-  // True when this process now holds the lock; false when another instance runs.
+  // False only when another instance runs and holds the lock; true when this process
+  // now holds it, or when no lock can be made there (the program then runs unguarded).
   bool Acquire();
   const std::string& Path() const { return path_; }
 

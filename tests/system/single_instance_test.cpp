@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/single_instance.h"
+
 namespace {
 
 QProcessEnvironment Environment(const QString& runtimeDir, const QString& dataDir) {
@@ -62,6 +64,41 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndAStaleLockDoesNotBlock) {
   EXPECT_EQ(third.state(), QProcess::Running);
   third.kill();
   third.waitForFinished(10000);
+}
+
+// Only a live holder blocks a start; a place where no lock can be made must not keep
+// the program from starting at all.
+TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLock) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile plain(dir.filePath("plain-file"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+
+  struct Case {
+    const char* name;
+    QString folder;
+    bool secondAcquires;
+  };
+  const Case cases[] = {
+      {"a folder that can hold the lock", dir.path(), false},
+      {"a folder that does not exist", dir.filePath("missing/deeper"), true},
+      {"a file where the folder should be", dir.filePath("plain-file"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tw::platform::SingleInstanceLock first("Tidewell", c.folder.toStdString());
+    ASSERT_TRUE(first.Acquire());
+    tw::platform::SingleInstanceLock second("Tidewell", c.folder.toStdString());
+    EXPECT_EQ(second.Acquire(), c.secondAcquires);
+  }
+  // Released by its holder, the lock can be taken again.
+  {
+    tw::platform::SingleInstanceLock held("Tidewell", dir.path().toStdString());
+    ASSERT_TRUE(held.Acquire());
+  }
+  tw::platform::SingleInstanceLock next("Tidewell", dir.path().toStdString());
+  EXPECT_TRUE(next.Acquire());
 }
 
 }  // namespace
