@@ -108,6 +108,21 @@ TEST(RegressionDrawHit, BonusNumberHitsOnlyWhenIncluded) {
   EXPECT_EQ(with[0], 0);
 }
 
+TEST(RegressionPaint, HitLinesSpanTheWholeTwoYearsWhateverThePeriods) {
+  // 7 in the oldest, a middle and the newest of the 208 draws.
+  std::vector<DrawRecord> last(208, kFiller);
+  last[0] = last[103] = last[207] = kWithSeven;
+  const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller, 300), 7, 7);
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintRegressionChart(dc, m);
+  for (int slot = 1; slot <= 208; ++slot) {
+    const bool hit = slot == 1 || slot == 104 || slot == 208;
+    EXPECT_EQ(m.DrawHit[static_cast<std::size_t>(slot)], hit ? 1 : 0) << slot;
+    EXPECT_EQ(PixelOf(img, 3 * slot + 6, 300) == Purple, hit) << slot;
+  }
+}
+
 // --- painting ---
 
 QImage Painted(const RegressionChart& m) {
@@ -172,6 +187,63 @@ TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
   }
   EXPECT_EQ(Row(m, 1).label, "Past 2 Years");
   EXPECT_EQ(Row(m, 5).label, "Past 6 Weeks");
+}
+
+// True when `text`, written alone in `colour` at (x, y), matches `img` on the top
+// `rows` rows of its cells (the row below overwrites the last row of a text row).
+bool DrawnAs(const QImage& img, int x, int y, std::string_view text, Color colour, int rows) {
+  QImage alone = NewSurface();
+  RasterCanvas dc(alone);
+  dc.SetBkColor(LightGrey);
+  dc.SetTextColor(colour);
+  Text(dc, x, y, text);
+  Rect cells = testing::TextCells(x, y, text);
+  cells.bottom = y + rows;
+  return testing::SameInside(img, alone, cells);
+}
+
+TEST(RegressionPaint, EmbeddedNumberOneReadsAsItsFiguresWithTheirBlanks) {
+  const QImage img = Painted(ComputeRegressionChart(EmbeddedStore(), 1, 7));
+  struct Row {
+    Color colour;
+    const char *label, *factor, *correlation, *percent, *frequency;
+  };
+  const Row rows[] = {{Blue, "Past 2 Years", "   0.11", "  0.0200", "{ 0.040%}", "11.54%"},
+                      {DarkGreen, "Past Year", "  -0.70", " -0.0662", "{ 0.438%}", "11.54%"},
+                      {DarkGrey, "Past 6 Months", "  -0.68", " -0.0385", "{ 0.148%}", " 7.69%"},
+                      {Red, "Past 3 Months", "  -6.84", " -0.1925", "{ 3.704%}", " 7.69%"},
+                      {Magenta, "Past 6 Weeks", "   0.00", "  --.---", "{--.---%}", " 0.00%"}};
+  for (int k = 1; k <= 5; ++k) {
+    const Row& r = rows[k - 1];
+    const int y = 15 * k + 3;
+    SCOPED_TRACE(k);
+    const std::pair<int, const char*> texts[] = {{10, r.label},       {130, "Reg.Factor="}, {205, r.factor},
+                                                 {280, "Cor="},       {310, r.correlation}, {370, r.percent},
+                                                 {470, "Freq="},      {510, r.frequency},   {570, "{14.29%}"}};
+    for (const auto& [x, text] : texts) EXPECT_TRUE(DrawnAs(img, x, y, text, r.colour, 15)) << x << " '" << text << "'";
+  }
+  EXPECT_TRUE(DrawnAs(img, 350, 3, "Included", Yellow, 15));
+  EXPECT_TRUE(DrawnAs(img, 610, 3, " 1", Yellow, 15));
+}
+
+// Each text ends before the next thing beside it, with the widest figures it can show.
+TEST(RegressionPaint, TextsFitBeforeTheirNeighbours) {
+  struct Fit {
+    int x;
+    const char* text;
+    int endBefore;
+  };
+  const Fit fits[] = {
+      {10, "Tested Time-Period", 235}, {235, "Bonus Numbers:", 350}, {350, "Excluded", 500},
+      {350, "Included", 500},          {500, "Tested Number:", 610}, {610, "49", 635},
+      {10, "Past 6 Months", 130},      {10, "Past 3 Months", 130},   {130, "Reg.Factor=", 205},
+      {205, " -10.49", 280},           {205, " ---.--", 280},        {280, "Cor=", 310},
+      {310, " -1.0000", 370},          {310, "  --.---", 370},       {370, "{100.000%", 470},
+      {370, "{--.---%}", 470},         {470, "Freq=", 510},          {510, "100.00", 570},
+      {570, "{14.29%}", 635},          {570, "{12.24%}", 635},       {7, "<-Two Years Ago", 230},
+      {230, "Frequency and Regression Chart", 569},                  {569, "Present->", 635},
+  };
+  for (const Fit& f : fits) EXPECT_LE(testing::TextCells(f.x, 0, f.text).right, f.endBefore) << "'" << f.text << "'";
 }
 
 // --- the window ---
