@@ -188,6 +188,46 @@ TEST(ConjunctionPaint, Heading) {
   }
 }
 
+TEST(ConjunctionPaint, NumberNotDrawnShowsOneStepOfThreeHundredSeventeenPixelsAndStubs) {
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 5, 7, 1);
+  ASSERT_EQ(m.DrawnCount, 0);
+  const QImage img = Painted(m);
+  // One labelled tick 317 pixels above the base line, showing 1; the base shows 0.
+  EXPECT_TRUE(TextShown(img, 8, 347 - 317, "  1", Purple));
+  EXPECT_EQ(PixelOf(img, 36, 355 - 317), Purple);
+  EXPECT_EQ(PixelOf(img, 45, 355 - 317), LightGrey);  // right of the axis: no guide, no bar reaches it
+  EXPECT_TRUE(TextShown(img, 8, 348, "  0", Purple));
+  EXPECT_TRUE(TextShown(img, 558, 5, "  0", Yellow));
+  EXPECT_TRUE(TextShown(img, 590, 5, "Times", Purple));
+  for (int n = 2; n <= 49; ++n) {
+    EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Navy) << n;
+    EXPECT_EQ(PixelOf(img, 12 * n + 39, 352), LightGrey) << n;
+  }
+  EXPECT_FALSE(RegionHas(img, Rect{42, 3, 637, 394}, Magenta));
+}
+
+// Each heading text ends before the next one, with the widest value it can show.
+TEST(ConjunctionPaint, HeadingTextsFitBeforeTheirNeighbours) {
+  struct Fit {
+    int x;
+    const char* text;
+    int endBefore;
+  };
+  const Fit fits[] = {{45, "Bonus Numbers:", 160},
+                      {160, "Included", 230},
+                      {160, "Excluded", 230},
+                      {230, "Past 2 Years - 208 Draws", 420},
+                      {230, "Past 3 Months - 26 Draws", 420},
+                      {230, "Past 6 Months - 52 Draws", 420},
+                      {420, "Number:", 480},
+                      {480, "49", 510},
+                      {510, "Drawn:", 558},
+                      {558, "208", 590},
+                      {590, "Times", 635},
+                      {8, "208", 36}};
+  for (const Fit& f : fits) EXPECT_LE(testing::TextCells(f.x, 0, f.text).right, f.endBefore) << "'" << f.text << "'";
+}
+
 // --- the window ---
 
 ConjunctionAnalyzerWindow& OpenConjunction(testing::AppFixture& f) {
