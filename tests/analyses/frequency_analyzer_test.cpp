@@ -183,6 +183,25 @@ TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
   EXPECT_EQ(PixelOf(img, 1, 200), Red);
 }
 
+// Each heading text ends before the next one; scale labels stay left of the ticks,
+// number labels inside their columns.
+TEST(FrequencyPaint, TextsFitBeforeTheirNeighbours) {
+  struct Fit {
+    int x;
+    const char* text;
+    int endBefore;
+  };
+  const Fit fits[] = {{150, "Bonus Numbers:", 265},
+                      {265, "Included", 450},
+                      {265, "Excluded", 450},
+                      {450, "Past 2 Years (208 Draws)", 635},
+                      {450, "Past 6 Months (52 Draws)", 635},
+                      {450, "Past 3 Months (26 Draws)", 635},
+                      {8, "208", 35},
+                      {12 * 49 + 35, "9", 12 * 50 + 35}};
+  for (const Fit& f : fits) EXPECT_LE(testing::TextCells(f.x, 0, f.text).right, f.endBefore) << "'" << f.text << "'";
+}
+
 // --- the window ---
 
 QImage Expected(const DrawStore& store, int period, int bonus) { return Painted(ComputeFrequencyChart(store, period, bonus)); }
