@@ -19,9 +19,9 @@ std::string CellOutput(const CalendarCell& cell) {
 
 std::string NumberOutput(int n) { return " " + RightAligned(n, 2) + " "; }
 
-// Writes as much of `s` as ends left of column `limit`. The padding blanks of the
-// page's texts were measured for a narrower font; cut where they would run over a
-// frame or grid line, every text still covers the same span as the one before it.
+// Writes as much of `s` as ends left of column `limit`. The date line, centred to 50
+// characters, is wider than the date half in the program's font; only trailing blanks
+// are cut, and what is left still covers the glyphs of any earlier date.
 void TextBefore(Canvas& dc, int x, int y, const std::string& s, int limit) {
   int count = static_cast<int>(s.size());
   while (count > 0 && x + dc.TextWidth(s.data(), count) > limit) --count;
