@@ -10,10 +10,20 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "app/kept_history.h"
+#include "data/history_csv.h"
+#include "data/ordinary_user.h"
+
 namespace {
+
+using tw::testing::AsOrdinaryUser;
+using tw::testing::BecomeOrdinaryUser;
+using tw::testing::kOrdinaryUser;
 
 const QString kRunner = TW_BINARY_DIR "/tidewell_session";
 const QString kProgram = TW_BINARY_DIR "/tidewell";
@@ -38,10 +48,18 @@ struct RunResult {
   std::string errors;
 };
 
-// One run of the scripted-session runner over `steps`.
-RunResult RunSession(const Folders& f, const std::string& steps) {
+// One run of the scripted-session runner over `steps`, as an ordinary user when asked
+// (the runtime folder is then handed to that user).
+RunResult RunSession(const Folders& f, const std::string& steps, bool ordinaryUser = false) {
   QProcess p;
   p.setProcessEnvironment(f.Environment());
+  if (ordinaryUser && geteuid() == 0) {
+    if (chown(f.runtime.path().toLocal8Bit().constData(), tw::testing::kOrdinaryUser, tw::testing::kOrdinaryUser) != 0)
+      return {-1, "cannot hand the runtime folder over"};
+    p.setChildProcessModifier([] {
+      if (!BecomeOrdinaryUser()) _exit(126);
+    });
+  }
   p.start(kRunner, {"--clock", "12:34:56:78", "-"});
   RunResult r;
   if (!p.waitForStarted()) return r;
@@ -69,24 +87,35 @@ std::string PickerPicture(const QString& path) {
   return "button 1006\nexpect-state 7\nsave-surface " + path.toStdString() + " 7\n";
 }
 
+// From the picker opened by PickerPicture: two draws back, and that page saved.
+std::string TwoBack(const QString& path) {
+  return "button 1021\nbutton 1021\nsave-surface " + path.toStdString() + " 7\n";
+}
+
 TEST(Persistence, ADrawAddedInOneRunIsThereInTheNext) {
   Folders f;
   ASSERT_TRUE(f.valid());
   const QString afterSave = f.runtime.path() + "/after-save.png";
   const QString nextRun = f.runtime.path() + "/next-run.png";
   const QString embedded = f.runtime.path() + "/embedded.png";
+  const QString corrected = f.runtime.path() + "/corrected.png";
+  const QString correctedNextRun = f.runtime.path() + "/corrected-next-run.png";
+  const QString embedded512 = f.runtime.path() + "/embedded-512.png";
 
   // Without a saved file the picker shows the newest built-in draw.
   Folders fresh;
   ASSERT_TRUE(fresh.valid());
-  RunResult r = RunSession(fresh, PickerPicture(embedded));
+  RunResult r = RunSession(fresh, PickerPicture(embedded) + TwoBack(embedded512));
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
   // First run: the next draw 2 8 17 23 30 49 / 45 entered and saved; back on the
-  // picker it is the newest draw.
+  // picker it is the newest draw. Then draw 512, two draws back, corrected from
+  // 2 10 12 13 40 48 / 36 to 1 10 12 13 40 48 / 37.
   std::string steps = "button 1006\nbutton 1022\nbutton 1020\nexpect-state 13\nright " + At(45) + "\n";
   for (int n : {30, 2, 17, 8, 49, 23}) steps += "left " + At(n) + "\n";
-  steps += "button 1000\nexpect-state 7\nbutton 1013\nexpect-state 0\n" + PickerPicture(afterSave);
+  steps += "button 1000\nexpect-state 7\nbutton 1021\nbutton 1021\nbutton 1020\nexpect-state 13\n";
+  steps += "left " + At(2) + "\nleft " + At(1) + "\nright " + At(37) + "\nbutton 1000\nexpect-state 7\n";
+  steps += "button 1013\nexpect-state 0\n" + PickerPicture(afterSave) + TwoBack(corrected);
   r = RunSession(f, steps);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
@@ -96,9 +125,11 @@ TEST(Persistence, ADrawAddedInOneRunIsThereInTheNext) {
   ASSERT_EQ(lines.size(), 515);  // header and 514 draws
   EXPECT_EQ(lines.front().trimmed(), "draw,n1,n2,n3,n4,n5,n6,bonus");
   EXPECT_EQ(lines.back().trimmed(), "514,2,8,17,23,30,49,45");
+  EXPECT_EQ(lines[512].trimmed(), "512,1,10,12,13,40,48,37");
+  EXPECT_EQ(lines[511].trimmed(), "511,12,25,41,44,46,48,39");
 
   // Second run: the picker opens on the added draw, as the first run left it.
-  r = RunSession(f, PickerPicture(nextRun));
+  r = RunSession(f, PickerPicture(nextRun) + TwoBack(correctedNextRun));
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const QImage a(afterSave), b(nextRun), e(embedded);
   ASSERT_FALSE(a.isNull());
@@ -106,6 +137,12 @@ TEST(Persistence, ADrawAddedInOneRunIsThereInTheNext) {
   ASSERT_FALSE(e.isNull());
   EXPECT_TRUE(a == b) << "the next run does not show the added draw";
   EXPECT_FALSE(b == e) << "the next run shows the built-in history";
+  const QImage c(corrected), cn(correctedNextRun), e512(embedded512);
+  ASSERT_FALSE(c.isNull());
+  ASSERT_FALSE(cn.isNull());
+  ASSERT_FALSE(e512.isNull());
+  EXPECT_TRUE(c == cn) << "the next run does not show the corrected draw";
+  EXPECT_FALSE(cn == e512) << "the next run shows the built-in draw 512";
 }
 
 // A corrupt saved file: the real program starts on the built-in history and moves
@@ -141,6 +178,101 @@ TEST(Persistence, TheProgramMovesARefusedFileAsideAtStartUp) {
   ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
   EXPECT_EQ(moved.readAll(), corrupt);
   EXPECT_FALSE(QFileInfo::exists(f.UserFile()));
+}
+
+// A save into a folder the user may not write to: the runner's real save fails, the
+// warning is shown, the entered draw stays on the screen and the saved file is untouched.
+TEST(Persistence, AReadOnlyDataFolderKeepsTheEditAndTheFile) {
+  Folders f;
+  ASSERT_TRUE(f.valid());
+  std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
+  tw::DrawRecord extra;
+  extra.bytes = {5, 6, 7, 8, 9, 10, 11};
+  history.push_back(extra);
+  const std::string saved = tw::WriteHistoryCsv(history);
+  {
+    QFile file(f.UserFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(saved.data(), static_cast<qint64>(saved.size()));
+  }
+  ASSERT_EQ(chmod(f.data.path().toLocal8Bit().constData(), 0555), 0);
+
+  const QString before = f.runtime.path() + "/before.png";
+  const QString after = f.runtime.path() + "/after.png";
+  std::string steps = "button 1006\nbutton 1022\nbutton 1020\nexpect-state 13\nright " + At(45) + "\n";
+  for (int n : {30, 2, 17, 8, 49, 23}) steps += "left " + At(n) + "\n";
+  steps += "save-surface " + before.toStdString() + "\nbutton 1000\n";
+  // The warning is open (dialog-ok fails without one); the screen stays.
+  steps += "expect-state 13\ndialog-ok\nexpect-state 13\nsave-surface " + after.toStdString() + "\n";
+  steps += "button 1017\nexpect-state 7\n";
+  const RunResult r = RunSession(f, steps, true);
+  chmod(f.data.path().toLocal8Bit().constData(), 0755);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+
+  const QImage b(before), a(after);
+  ASSERT_FALSE(b.isNull());
+  ASSERT_FALSE(a.isNull());
+  EXPECT_TRUE(a == b) << "the entered draw is no longer on the screen";
+  QFile file(f.UserFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), saved);
+  EXPECT_EQ(QDir(f.data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"draws.csv"});
+}
+
+// A refused file that cannot be moved aside stays where a save would write: that run
+// saves nothing. One that was moved aside is kept while new saves go to draws.csv.
+TEST(Persistence, ARefusedFileIsNeverOverwritten) {
+  const std::string corrupt = "draw,n1,n2,n3,n4,n5,n6,bonus\n1,3,4,18,41,42,45,45\n";
+  const std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    bool movedAside;
+  } cases[] = {{"folder the user may not write to", 0555, false}, {"folder the user may write to", 0777, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string dir = temp.path().toStdString();
+    const QString userFile = temp.path() + "/draws.csv";
+    {
+      QFile file(userFile);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(corrupt.data(), static_cast<qint64>(corrupt.size()));
+    }
+    ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
+    const std::optional<std::string> outcome = AsOrdinaryUser([&] {
+      tw::KeptHistory kept = tw::OpenKeptHistory(dir);
+      const std::optional<std::string> failure = kept.save(history);
+      return kept.warning.value_or("no warning") + "\n" + failure.value_or("saved") + "\n" +
+             (kept.store.DrawHistory() == history ? "built-in" : "other");
+    });
+    chmod(dir.c_str(), 0755);
+    ASSERT_TRUE(outcome.has_value()) << "the start did not run as an ordinary user";
+    const std::string warningStart = dir + "/draws.csv, line 2: bonus number among the regular numbers. ";
+    EXPECT_EQ(outcome->rfind(warningStart, 0), 0u) << *outcome;
+    EXPECT_TRUE(outcome->ends_with("\nbuilt-in")) << *outcome;
+
+    const QStringList entries = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QFile file(userFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (c.movedAside) {
+      EXPECT_NE(outcome->find("\nsaved\n"), std::string::npos) << *outcome;
+      EXPECT_EQ(file.readAll().toStdString(), tw::WriteHistoryCsv(history));
+      ASSERT_EQ(entries.size(), 2) << entries.join(' ').toStdString();
+      const QStringList rejected = QDir(temp.path()).entryList({"draws.csv.rejected-*"});
+      ASSERT_EQ(rejected.size(), 1);
+      QFile moved(temp.path() + "/" + rejected[0]);
+      ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+      EXPECT_EQ(moved.readAll().toStdString(), corrupt);
+    } else {
+      EXPECT_NE(outcome->find("could not be moved aside"), std::string::npos) << *outcome;
+      EXPECT_NE(outcome->find("\nThe draw history is not saved this time"), std::string::npos) << *outcome;
+      EXPECT_EQ(file.readAll().toStdString(), corrupt);
+      EXPECT_EQ(entries, QStringList{"draws.csv"});
+    }
+  }
 }
 
 }  // namespace
