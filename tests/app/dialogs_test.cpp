@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QWindow>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,22 @@ const HelpCase kHelpCases[] = {
     {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
 };
 
+// Where each dialog stands and how big it is, and where its OK button is, in dialog units.
+struct DialogFrame {
+  int x, y, width, height, okX, okY;
+};
+const std::map<std::string, DialogFrame> kFrames = {
+    {"ABOUT", {81, 14, 153, 145, 56, 121}},    {"DIALOG_1", {70, 14, 182, 128, 69, 106}},
+    {"DIALOG_2", {22, 14, 274, 169, 117, 148}}, {"DIALOG_3", {68, 14, 182, 151, 71, 130}},
+    {"DIALOG_4", {67, 14, 186, 113, 73, 91}},   {"DIALOG_5", {67, 14, 187, 67, 73, 46}},
+    {"DIALOG_5A", {65, 14, 191, 164, 75, 144}}, {"DIALOG_5B", {80, 14, 163, 71, 61, 52}},
+    {"DIALOG_6", {63, 14, 197, 114, 78, 93}},   {"DIALOG_7", {95, 14, 132, 74, 46, 54}},
+    {"DIALOG_7A", {57, 14, 207, 112, 83, 92}},  {"DIALOG_7B", {19, 14, 280, 150, 120, 130}},
+    {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
+    {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
+    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},
+};
+
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
@@ -143,12 +160,16 @@ TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
   const auto buttons = dlg->findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
   EXPECT_EQ(buttons.front()->text(), "OK");
-  EXPECT_EQ(buttons.front()->size(), QSize(platform::DialogUnitsX(40), platform::DialogUnitsY(18)));
+  const auto frame = kFrames.find(c.resource);
+  ASSERT_NE(frame, kFrames.end());
+  const DialogFrame& d = frame->second;
+  EXPECT_EQ(buttons.front()->geometry(), QRect(platform::DialogUnitsX(d.okX), platform::DialogUnitsY(d.okY),
+                                               platform::DialogUnitsX(40), platform::DialogUnitsY(18)));
 
   // Placed in dialog units from the owner's client area, sized in dialog units.
-  EXPECT_EQ(dlg->size(), QSize(platform::DialogUnitsX(t->width), platform::DialogUnitsY(t->height)));
+  EXPECT_EQ(dlg->size(), QSize(platform::DialogUnitsX(d.width), platform::DialogUnitsY(d.height)));
   EXPECT_EQ(dlg->pos(),
-            owner.ClientWidget()->mapToGlobal(QPoint(platform::DialogUnitsX(t->x), platform::DialogUnitsY(t->y))));
+            owner.ClientWidget()->mapToGlobal(QPoint(platform::DialogUnitsX(d.x), platform::DialogUnitsY(d.y))));
   dlg->close();
   Flush();
 }
