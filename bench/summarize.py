@@ -41,11 +41,13 @@ def main(path):
           "| Computation, 513 draws | Computation, 10,000 draws |")
     print("|---|---|---|---|---|---|")
     failures = []
+    worst_paint = 0.0
     for s in screens:
         p1, p2 = at("BM_Paint_", s, 513), at("BM_Paint_", s, 10000)
         c1, c2 = at("BM_Compute_", s, 513), at("BM_Compute_", s, 10000)
         worst = max(v for v in (p1, p2) if v is not None) if (p1 or p2) else None
         ratio = worst / floor if worst else None
+        worst_paint = max(worst_paint, worst or 0.0)
         if ratio is not None and ratio > PAINT_LIMIT:
             failures.append(f"{s}: paint {ratio:.1f} x floor")
         longest = c2 if c2 is not None else c1
@@ -59,6 +61,8 @@ def main(path):
         print("Targets missed: " + "; ".join(failures))
     else:
         print(f"Every paint within {PAINT_LIMIT:.0f} x the floor, every computation within 1 ms.")
+    if qfill:
+        print(f"The slowest paint is {worst_paint / qfill:.1f} x QImage::fill alone.")
     return 0
 
 if __name__ == "__main__":
