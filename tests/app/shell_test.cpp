@@ -231,6 +231,15 @@ TEST(SharedCommands, ExitCommandsOnlyActOnTheirOwnKindOfScreen) {
   f.Settle();
   EXPECT_EQ(f.state.ScreenState, 1);
   EXPECT_EQ(f.app->OpenWindows().size(), 2u);
+  // A follow-on screen ignores the first-level exit.
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_TRUE(f.Press(1004));
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  f.Top().Dispatch(cmd::Exit);
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 11);
+  EXPECT_EQ(f.app->OpenWindows().size(), 3u);
+  for (int id : MainMenuCommands()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
 }
 
 TEST(WindowManager, CloseRequestsTakeTheScreensExit) {
