@@ -339,6 +339,63 @@ TEST(DataEntryScreen, OpensOnTheNewestDrawAsAValidDraw) {
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 80, 33, "Wednesday December 25, 1996", Yellow));
 }
 
+// The fixed page as the layout places it, read off the opened screen: only pixels the
+// refresh never draws over.
+TEST(DataEntryScreen, PageShowsFrameInstructionsBoxesAndGrid) {
+  EntryScreen f;
+  const QImage& s = f.Top().Surface();
+  struct Pixel {
+    const char* what;
+    int x, y;
+    Color colour;
+  } pixels[] = {
+      {"red frame, left", 0, 200, Red},          {"red frame, left inner edge", 2, 200, Red},
+      {"inside the frame", 3, 200, LightGrey},   {"red frame, right", 637, 200, Red},
+      {"red frame, right inner edge", 635, 200, Red}, {"red frame, top", 300, 2, Red},
+      {"red frame, bottom", 300, 437, Red},
+      // Instruction boxes: outlines 5 wide centred on columns 355 and 629.
+      {"left of the red box", 352, 200, LightGrey}, {"red box, left", 353, 200, Red},
+      {"red box, left inner", 357, 200, Red},    {"inside the red box", 358, 200, LightGrey},
+      {"red box, right", 631, 200, Red},         {"right of the red box", 632, 200, LightGrey},
+      {"red box, top", 500, 156, Red},           {"red box, bottom", 500, 247, Red},
+      {"between the boxes", 500, 251, LightGrey}, {"magenta box, left", 355, 300, Magenta},
+      {"magenta box, top", 500, 255, Magenta},   {"magenta box, bottom", 500, 346, Magenta},
+      // Number boxes: outlines 3 wide on columns 41k and 41k + 37.
+      {"first number box, left", 40, 85, Red},   {"first number box, right", 79, 85, Red},
+      {"between number boxes", 80, 85, LightGrey}, {"sixth number box, right", 284, 85, Red},
+      {"bonus box, left", 286, 85, Magenta},     {"bonus box, right", 325, 85, Magenta},
+      {"bonus box, top", 300, 66, Magenta},      {"bonus box, bottom", 300, 103, Magenta},
+      {"right of the bonus box", 327, 85, LightGrey},
+      // Grid frames: number 1 from (41, 141) to (78, 176), number 49 six cells on.
+      {"frame of 1, left", 40, 158, Navy},       {"frame of 1, left inner", 42, 158, Navy},
+      {"inside the frame of 1", 43, 158, LightGrey}, {"frame of 1, top", 59, 140, Navy},
+      {"frame of 1, right", 79, 158, Navy},      {"between the frames of 1 and 8", 80, 158, LightGrey},
+      {"frame of 7, bottom", 59, 411, Navy},     {"below the grid", 59, 412, LightGrey},
+      {"frame of 49, right", 325, 392, Navy},    {"right of the grid", 326, 392, LightGrey},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(PixelOf(s, p.x, p.y), p.colour) << p.what;
+
+  struct Line {
+    int x, y;
+    const char* text;
+    Color colour;
+  } lines[] = {
+      {373, 174, "Use  Left Mouse Button  to  Select  or", Navy},
+      {373, 194, "Deselect  Numbers.    Unwanted  Old", Navy},
+      {373, 214, "Numbers Should be First Deselected.", Navy},
+      {373, 273, "Use  Right  Mouse  Button  to  Select", Navy},
+      {373, 293, "New  Bonus  Number.    Deselecting", Navy},
+      {373, 313, "Old Bonus Number is  Unnecessary.", Navy},
+      {41, 7, "Enter New Data for:", Navy},
+  };
+  for (const Line& l : lines) EXPECT_TRUE(ShowsText(s, l.x, l.y, l.text, l.colour)) << l.text;
+  for (int n = 1; n <= 49; ++n) {
+    const int c = (n - 1) / 7, r = (n - 1) % 7;
+    EXPECT_TRUE(ShowsText(s, 41 * c + 52, 39 * r + 151, n < 10 ? " " + std::to_string(n) : std::to_string(n), Navy))
+        << "number " << n;
+  }
+}
+
 TEST(DataEntryScreen, OpensOnTheNextDrawAsSevenZeros) {
   EntryScreen f(1);
   EXPECT_EQ(f.state.EntrySlot, 209);
