@@ -17,8 +17,6 @@ struct ScreenDef {
   const char* menu;  // lower-case load name
   std::vector<ButtonDef> buttons;
   bool resetsTimePeriod;
-  int parentState;  // 0 for first-level screens, else the picker's state
-  int helpItem;     // the screen's own help command
 };
 
 // States 1..13; nullptr for any other.
