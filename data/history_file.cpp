@@ -72,11 +72,18 @@ SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>
   if (!std::filesystem::is_directory(std::filesystem::path(dir), ec))
     return Failed(path, dir + " is not a folder");
 
+  // Unbuffered: a write that stops part way (a full disk) then shows in write()'s count.
+  // Buffered, it would surface only in the flush inside commit(), which still replaces
+  // the old file with the cut-off one.
   QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly)) return Failed(path, file.errorString().toStdString());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failed(path, file.errorString().toStdString());
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-  if (file.write(bytes) != bytes.size()) {
-    const std::string reason = file.errorString().toStdString();
+  const qint64 written = file.write(bytes);
+  if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    std::string reason = file.errorString().toStdString();
+    if (written >= 0 && written < bytes.size())
+      reason = "the write stopped after " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
+               " bytes (the disk may be full)";
     file.cancelWriting();
     return Failed(path, reason);
   }

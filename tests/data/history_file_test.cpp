@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -191,6 +192,35 @@ TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
   EXPECT_EQ(ReadAll(file), old);
   EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"draws.csv"});
+}
+
+// A disk that fills up during the write: the write stops part way. The limit on file
+// size gives the same short write without a full disk; small and large writes differ
+// in whether the file's buffer or the write itself meets it.
+TEST_F(HistoryFile, DiskFullDuringTheWriteKeepsTheOldFile) {
+  const std::string old = WriteHistoryCsv(DistinctHistory(300));
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the ordinary user may write here
+  for (int draws : {600, 3000}) {
+    SCOPED_TRACE(draws);
+    WriteAll(file, old);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_GT(WriteHistoryCsv(DistinctHistory(draws)).size(), 4096u);
+    const std::optional<std::string> message = AsOrdinaryUser([&] {
+      signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+      const rlimit limit{4096, 4096};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+      const SaveResult r = SaveUserHistory(dir, DistinctHistory(draws));
+      return r.ok ? std::string("saved") : r.message;
+    });
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, "Could not save the draw history to " + file + ": the write stopped after 4096 of " +
+                            std::to_string(WriteHistoryCsv(DistinctHistory(draws)).size()) +
+                            " bytes (the disk may be full)");
+    EXPECT_EQ(ReadAll(file), old);
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"draws.csv"});
+  }
+  chmod(dir.c_str(), 0755);
 }
 
 TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
