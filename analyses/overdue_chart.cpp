@@ -78,9 +78,10 @@ OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int
   const double q = m.ScoreScale * 0.25;
   for (int n = 1; n <= 49; ++n) {
     const double units = std::trunc(m.OverdueScore[static_cast<std::size_t>(n)] * q);
-    // The highest score gives at most 331 / 4 units; anything else is not a number
-    // a bar can show.
-    const int h = units > 0 && units <= kOverdueChartHeight / 4 ? 4 * static_cast<int>(units) : 0;
+    // A spread beyond the chart leaves the scale at 1 and more units than the chart
+    // holds: such bars stop at its top. A score that is not a number gets a stub.
+    constexpr int kMostUnits = kOverdueChartHeight / 4;
+    const int h = !(units > 0) ? 0 : 4 * (units < kMostUnits ? static_cast<int>(units) : kMostUnits);
     m.barHeight[static_cast<std::size_t>(n)] = h;
     m.barTop[static_cast<std::size_t>(n)] = h == 0 ? kOverdueBarBase + 1 : kOverdueBarBase - h;
   }

@@ -165,6 +165,30 @@ TEST(OverdueShift, ScoresAllPositiveKeepZeroAsTheLowEnd) {
   EXPECT_EQ(m.barHeight[3], 328);
 }
 
+TEST(OverdueShift, ASpreadBeyondTheChartKeepsTheColdestBarsAtTheTop) {
+  // Spread 400 leaves the scale at its floor of 1 (a quarter unit per pixel row of 4):
+  // the bars that would rise above the chart stop at its top instead of vanishing.
+  std::array<double, 50> raw{};
+  raw[2] = 400.0;
+  raw[3] = 200.0;
+  raw[4] = 331.0;
+  raw[5] = 332.0;
+  const OverdueChart m = OverdueChartFromScores(raw, 7);
+  ASSERT_EQ(m.ScoreScale, 1);
+  struct Case {
+    int number;
+    int height;
+  };
+  for (const Case& c : {Case{1, 0}, Case{3, 200}, Case{4, 328}, Case{5, 328}, Case{2, 328}}) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(m.barHeight[static_cast<std::size_t>(c.number)], c.height);
+    EXPECT_EQ(m.barTop[static_cast<std::size_t>(c.number)], c.height == 0 ? 356 : 355 - c.height);
+  }
+  const QImage img = Painted(m);
+  EXPECT_EQ(PixelOf(img, BarX(2), 28), Maroon);
+  EXPECT_EQ(PixelOf(img, BarX(2), 27), LightGrey);
+}
+
 TEST(OverdueShift, EqualScoresGiveStubsAndAPositiveScale) {
   for (double v : {0.0, -1.25}) {
     SCOPED_TRACE(v);
