@@ -176,6 +176,7 @@ TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
+  TW_NEEDS_ORDINARY_USER();
   const std::string old = WriteHistoryCsv(DistinctHistory(300));
   WriteAll(file, old);
   // The file itself may be written: only writing it in place could save, and that is not atomic.
@@ -198,6 +199,7 @@ TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
 // size gives the same short write without a full disk; small and large writes differ
 // in whether the file's buffer or the write itself meets it.
 TEST_F(HistoryFile, DiskFullDuringTheWriteKeepsTheOldFile) {
+  TW_NEEDS_ORDINARY_USER();
   const std::string old = WriteHistoryCsv(DistinctHistory(300));
   ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the ordinary user may write here
   for (int draws : {600, 3000}) {
@@ -285,6 +287,7 @@ TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
 }
 
 TEST_F(HistoryFile, UnreadableFileIsMovedAside) {
+  TW_NEEDS_ORDINARY_USER();
   const std::string content = WriteHistoryCsv(DistinctHistory(300));
   WriteAll(file, content);
   ASSERT_EQ(chmod(file.c_str(), 0), 0);

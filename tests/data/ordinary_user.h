@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace tw::testing {
 
 inline constexpr uid_t kOrdinaryUser = 65534;  // "nobody"
@@ -20,6 +22,24 @@ inline bool BecomeOrdinaryUser() {
   if (geteuid() != 0) return true;
   return setgroups(0, nullptr) == 0 && setgid(kOrdinaryUser) == 0 && setuid(kOrdinaryUser) == 0;
 }
+
+// True when a body can run as the ordinary user: always when not root, and as root
+// wherever the sandbox lets a process give up root.
+inline bool OrdinaryUserAvailable() {
+  if (geteuid() != 0) return true;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) _exit(BecomeOrdinaryUser() ? 0 : 2);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+#define TW_NEEDS_ORDINARY_USER()                                                    \
+  do {                                                                              \
+    if (!::tw::testing::OrdinaryUserAvailable())                                    \
+      GTEST_SKIP() << "root here cannot give up root, so permissions do not bind"; \
+  } while (0)
 
 // Runs `body` in a child process as an ordinary user; returns what the body gave
 // back, or nothing when the child could not take the user's place.

@@ -183,6 +183,7 @@ TEST(Persistence, TheProgramMovesARefusedFileAsideAtStartUp) {
 // A save into a folder the user may not write to: the runner's real save fails, the
 // warning is shown, the entered draw stays on the screen and the saved file is untouched.
 TEST(Persistence, AReadOnlyDataFolderKeepsTheEditAndTheFile) {
+  TW_NEEDS_ORDINARY_USER();
   Folders f;
   ASSERT_TRUE(f.valid());
   std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
@@ -223,6 +224,7 @@ TEST(Persistence, AReadOnlyDataFolderKeepsTheEditAndTheFile) {
 // A refused file that cannot be moved aside stays where a save would write: that run
 // saves nothing. One that was moved aside is kept while new saves go to draws.csv.
 TEST(Persistence, ARefusedFileIsNeverOverwritten) {
+  TW_NEEDS_ORDINARY_USER();
   const std::string corrupt = "draw,n1,n2,n3,n4,n5,n6,bonus\n1,3,4,18,41,42,45,45\n";
   const std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
   struct Case {
