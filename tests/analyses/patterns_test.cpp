@@ -135,6 +135,7 @@ TEST(PatternsPaint, TicksUnderEveryColumnAndTheFixedTexts) {
     const int x = 3 * i + 5;
     EXPECT_EQ(PixelOf(img, x, 369), Maroon) << i;
     EXPECT_EQ(PixelOf(img, x, 374), Maroon) << i;
+    EXPECT_EQ(PixelOf(img, x, 375), LightGrey) << i;  // the tick's end point stays blank
     EXPECT_EQ(PixelOf(img, x, 368), LightGrey) << i;
     EXPECT_EQ(PixelOf(img, x + 1, 371), LightGrey) << i;
   }
