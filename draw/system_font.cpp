@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -37,7 +38,10 @@ struct LoadedFont {
   int cellHeight = 0;
   int baseline = 0;
   int averageWidth = 0;
+  std::optional<QFontMetrics> metrics;
+  // Glyphs are cut out on first use: start-up then pays only for the few it draws.
   std::array<Glyph, 256> glyphs;
+  std::array<bool, 256> made{};
 };
 
 bool IsBlankCode(int c) { return c < 32 || c == 127 || (c >= 128 && c < 160) || c == ' ' || c == 160; }
@@ -99,22 +103,17 @@ LoadedFont Load() {
   f.cellHeight = std::max(kMinCellHeight, fm.height());
   f.baseline = f.cellHeight - fm.descent();
 
-  for (int c = 0; c < 256; ++c) {
-    if (IsBlankCode(c)) {
-      f.glyphs[c].advance = kBlankWidth;
-    } else {
-      f.glyphs[c] = RenderGlyph(f, fm, c);
-    }
-  }
+  f.metrics.emplace(fm);
   // As the platform computes dialog base units from a font.
   int letters = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) letters += f.glyphs[c].advance + f.glyphs[c + ('a' - 'A')].advance;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    letters += fm.horizontalAdvance(QChar(c)) + fm.horizontalAdvance(QChar(c + ('a' - 'A')));
   f.averageWidth = (letters / 26 + 1) / 2;
   return f;
 }
 
-const LoadedFont& Font() {
-  static const LoadedFont f = Load();
+LoadedFont& Font() {
+  static LoadedFont f = Load();
   return f;
 }
 
@@ -123,6 +122,14 @@ const LoadedFont& Font() {
 const QFont& SystemFont() { return Font().font; }
 int SystemFontCellHeight() { return Font().cellHeight; }
 int SystemFontAverageWidth() { return Font().averageWidth; }
-const Glyph& SystemGlyph(unsigned char c) { return Font().glyphs[c]; }
+const Glyph& SystemGlyph(unsigned char c) {
+  LoadedFont& f = Font();
+  if (!f.made[c]) {
+    if (IsBlankCode(c)) f.glyphs[c].advance = kBlankWidth;
+    else f.glyphs[c] = RenderGlyph(f, *f.metrics, c);
+    f.made[c] = true;
+  }
+  return f.glyphs[c];
+}
 
 }  // namespace tw
