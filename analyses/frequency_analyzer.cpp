@@ -16,8 +16,8 @@ NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonus
   return hits;
 }
 
-FrequencyChart ComputeFrequencyChart(const DrawStore& store, int timePeriod, int bonusMode) {
-  FrequencyChart m;
+FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, int timePeriod, int bonusMode) {
+  FrequencyAnalysis m;
   m.TimePeriod = static_cast<std::int16_t>(timePeriod);
   m.BonusMode = static_cast<std::int16_t>(bonusMode);
   m.chart = ScaleCounts(FrequencyHitCount(store, timePeriod, bonusMode), 0, kFrequencyBarHeight);
@@ -35,7 +35,7 @@ std::string FrequencyPeriodTitle(int timePeriod) {
   }
 }
 
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m) {
+void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
   dc.SetBkColor(LightGrey);
   DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
@@ -59,7 +59,7 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindo
 
 void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
   const SharedState& s = State();
-  PaintFrequencyChart(dc, ComputeFrequencyChart(s.store, s.TimePeriod, s.BonusMode));
+  PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.TimePeriod, s.BonusMode));
 }
 
 }  // namespace tw

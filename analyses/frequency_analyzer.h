@@ -11,7 +11,7 @@
 
 namespace tw {
 
-struct FrequencyChart {
+struct FrequencyAnalysis {
   CountChart chart;  // counts are the HitCount of every number
   std::int16_t TimePeriod = 1;
   std::int16_t BonusMode = 7;
@@ -21,10 +21,10 @@ inline constexpr int kFrequencyBarHeight = 331;
 
 // Times each number stands among the first `bonusMode` numbers of the period's draws.
 NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonusMode);
-FrequencyChart ComputeFrequencyChart(const DrawStore& store, int timePeriod, int bonusMode);
+FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, int timePeriod, int bonusMode);
 // "Past 2 Years (208 Draws)" ...; empty for a period the screen does not offer.
 std::string FrequencyPeriodTitle(int timePeriod);
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m);
+void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m);
 
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:

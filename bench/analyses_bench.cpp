@@ -37,11 +37,11 @@ void PaintLoop(benchmark::State& state, Draw&& draw) {
 
 void BM_Compute_FrequencyAnalyzer(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeFrequencyChart(store, kPeriod, kBonusMode));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFrequencyAnalysis(store, kPeriod, kBonusMode));
 }
 void BM_Paint_FrequencyAnalyzer(benchmark::State& state) {
-  const FrequencyChart m = ComputeFrequencyChart(StoreFor(state), kPeriod, kBonusMode);
-  PaintLoop(state, [&](Canvas& dc) { PaintFrequencyChart(dc, m); });
+  const FrequencyAnalysis m = ComputeFrequencyAnalysis(StoreFor(state), kPeriod, kBonusMode);
+  PaintLoop(state, [&](Canvas& dc) { PaintFrequencyAnalysis(dc, m); });
 }
 TW_ON_BOTH_HISTORIES(BM_Compute_FrequencyAnalyzer);
 TW_ON_BOTH_HISTORIES(BM_Paint_FrequencyAnalyzer);

@@ -30,7 +30,7 @@ class FrequencyEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
   static const DrawStore store = EmbeddedStore();
   const EmbeddedCase& c = GetParam();
-  const FrequencyChart m = ComputeFrequencyChart(store, c.period, c.bonusMode);
+  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, c.period, c.bonusMode);
   EXPECT_EQ(m.chart.MinCount, c.minCount);
   EXPECT_EQ(m.chart.MaxCount, c.maxCount);
   EXPECT_EQ(m.chart.BarScale, c.barScale);
@@ -77,15 +77,15 @@ TEST(FrequencyPeriodTitle, OneTitlePerPeriodNoneOtherwise) {
 
 // --- painting ---
 
-QImage Painted(const FrequencyChart& m) {
+QImage Painted(const FrequencyAnalysis& m) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
-  PaintFrequencyChart(dc, m);
+  PaintFrequencyAnalysis(dc, m);
   return img;
 }
 
-FrequencyChart ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7) {
-  FrequencyChart m;
+FrequencyAnalysis ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7) {
+  FrequencyAnalysis m;
   m.chart = ScaleCounts(counts, 0, kFrequencyBarHeight);
   m.TimePeriod = static_cast<std::int16_t>(period);
   m.BonusMode = static_cast<std::int16_t>(bonus);
@@ -94,7 +94,7 @@ FrequencyChart ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7
 
 TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
   const DrawStore store = EmbeddedStore();
-  const FrequencyChart m = ComputeFrequencyChart(store, 1, 7);
+  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, 1, 7);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 39;
@@ -121,7 +121,7 @@ TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
 TEST(FrequencyPaint, AllEqualCountsDrawOnlyStubsAndOneScaleStep) {
   NumberCounts counts{};
   for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
-  const FrequencyChart m = ChartOf(counts);
+  const FrequencyAnalysis m = ChartOf(counts);
   ASSERT_GT(m.chart.BarScale, 0);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
@@ -137,7 +137,7 @@ TEST(FrequencyPaint, RangeOfFortyTicksEveryEightPixelsAndLabelsMultiplesOfThree)
   NumberCounts counts{};
   for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
   counts[20] = 45;
-  const FrequencyChart m = ChartOf(counts);
+  const FrequencyAnalysis m = ChartOf(counts);
   ASSERT_EQ(m.chart.BarScale, 8);
   ASSERT_EQ(m.chart.LabelStep, 3);
   const QImage img = Painted(m);
@@ -162,14 +162,14 @@ TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
     const char* bonusText;
   };
   for (const Case& c : {Case{1, 7, "Included"}, Case{5, 6, "Excluded"}}) {
-    const QImage img = Painted(ComputeFrequencyChart(store, c.period, c.bonus));
+    const QImage img = Painted(ComputeFrequencyAnalysis(store, c.period, c.bonus));
     SCOPED_TRACE(c.period);
     EXPECT_TRUE(TextShown(img, 150, 5, "Bonus Numbers:", Navy));
     EXPECT_TRUE(TextShown(img, 265, 5, c.bonusText, Blue));
     EXPECT_TRUE(TextShown(img, 450, 5, FrequencyPeriodTitle(c.period), Maroon));
     EXPECT_FALSE(RegionHas(img, testing::TextCells(265, 5, c.bonusText), Maroon));
   }
-  const QImage img = Painted(ComputeFrequencyChart(store, 1, 7));
+  const QImage img = Painted(ComputeFrequencyAnalysis(store, 1, 7));
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 35;
     SCOPED_TRACE(n);
@@ -204,7 +204,7 @@ TEST(FrequencyPaint, TextsFitBeforeTheirNeighbours) {
 
 // --- the window ---
 
-QImage Expected(const DrawStore& store, int period, int bonus) { return Painted(ComputeFrequencyChart(store, period, bonus)); }
+QImage Expected(const DrawStore& store, int period, int bonus) { return Painted(ComputeFrequencyAnalysis(store, period, bonus)); }
 
 TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   testing::AppFixture f;
