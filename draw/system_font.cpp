@@ -1,6 +1,6 @@
 #include "draw/system_font.h"
 
-#include <QFile>
+#include <QResource>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -75,9 +75,13 @@ Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c) {
 LoadedFont Load() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     Fail("text needs a QGuiApplication to exist first");
-  QFile file(kFontResource);
-  if (!file.open(QIODevice::ReadOnly)) Fail("the resource is missing from the program");
-  const QByteArray data = file.readAll();
+  const QResource resource(kFontResource);
+  if (!resource.isValid()) Fail("the resource is missing from the program");
+  // The font is stored uncompressed: use the program's own copy of it in place.
+  const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                              ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                        static_cast<qsizetype>(resource.size()))
+                              : resource.uncompressedData();
   const int id = QFontDatabase::addApplicationFontFromData(data);
   if (id < 0) Fail("the font database refused it");
   const QStringList families = QFontDatabase::applicationFontFamilies(id);

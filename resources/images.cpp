@@ -4,11 +4,12 @@
 
 namespace tw {
 
-QImage LoadEmblem() { return QImage(QStringLiteral(":/images/bitmap_1.png")); }
+// The format is named so Qt does not load every image plugin to find it out.
+QImage LoadEmblem() { return QImage(QStringLiteral(":/images/bitmap_1.png"), "PNG"); }
 
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/tidewell.png"))));
+  icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/tidewell.png"), "PNG")));
   return icon;
 }
 
