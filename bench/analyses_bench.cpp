@@ -24,17 +24,6 @@ constexpr int kTested = 25;
 // The skipping table's longest period: every draw since Day One.
 constexpr int kSkippingAllDraws = 6;
 
-template <class Draw>
-void PaintLoop(benchmark::State& state, Draw&& draw) {
-  QImage surface = NewSurface();
-  for (auto _ : state) {
-    RasterCanvas dc(surface);
-    draw(dc);
-    benchmark::DoNotOptimize(surface.constBits());
-    benchmark::ClobberMemory();
-  }
-}
-
 void BM_Compute_FrequencyAnalyzer(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
   for (auto _ : state) benchmark::DoNotOptimize(ComputeFrequencyAnalysis(store, kPeriod, kBonusMode));

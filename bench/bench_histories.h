@@ -1,6 +1,6 @@
 #pragma once
 // The two histories every benchmark runs on: the embedded one, and a long synthetic
-// one of valid records from a fixed seed, built once.
+// one of valid records from a fixed seed, built once; and the loop every paint runs in.
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -11,6 +11,7 @@
 
 #include "data/draw_store.h"
 #include "data/history_csv.h"
+#include "draw/raster_canvas.h"
 
 namespace tw::bench {
 
@@ -54,5 +55,17 @@ inline const DrawStore& StoreFor(const benchmark::State& state) {
 // Registers a benchmark for both histories; the argument is the number of draws.
 #define TW_ON_BOTH_HISTORIES(fn) \
   BENCHMARK(fn)->ArgName("draws")->Arg(513)->Arg(::tw::bench::kLongHistory)->Unit(benchmark::kMicrosecond)
+
+// Runs one full paint per iteration on a fresh context over the same surface.
+template <class Draw>
+void PaintLoop(benchmark::State& state, Draw&& draw) {
+  QImage surface = NewSurface();
+  for (auto _ : state) {
+    RasterCanvas dc(surface);
+    draw(dc);
+    benchmark::DoNotOptimize(surface.constBits());
+    benchmark::ClobberMemory();
+  }
+}
 
 }  // namespace tw::bench

@@ -17,17 +17,6 @@ constexpr int kTested = 25;
 constexpr int kFrequencyPicker = 5;
 constexpr int kEntryPicker = 7;
 
-template <class Draw>
-void PaintLoop(benchmark::State& state, Draw&& draw) {
-  QImage surface = NewSurface();
-  for (auto _ : state) {
-    RasterCanvas dc(surface);
-    draw(dc);
-    benchmark::DoNotOptimize(surface.constBits());
-    benchmark::ClobberMemory();
-  }
-}
-
 int NewestDraw(const DrawStore& store) { return store.TotalDraws() - 1; }
 
 // The frequency picker opens on the newest draw.
