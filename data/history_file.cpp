@@ -7,9 +7,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "data/history_csv.h"
 
@@ -27,17 +33,32 @@ SaveResult Failed(const std::string& path, const std::string& reason) {
   return {false, "Could not save the draw history to " + path + ": " + reason};
 }
 
+// Renames `from` to `to` only while nothing at all, a dangling link included, has the
+// name `to`; the test and the rename are one step, so nothing can take the name between
+// them. Never copies: QFile::rename falls back to a copy that writes through a link at
+// `to` to wherever it points. Returns 0 or the errno.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace rename: a hard link is refused on any taken name too.
+  if (link(from.c_str(), to.c_str()) != 0) return errno;
+  if (unlink(from.c_str()) != 0) {
+    const int error = errno;
+    unlink(to.c_str());
+    return error;
+  }
+  return 0;
+}
+
 // Moves a refused file to <path>.rejected-<stamp>, numbering the name when taken.
-// QFile::rename never replaces an existing file.
 std::optional<std::string> MoveAside(const std::string& path, std::string_view stamp, std::string& reason) {
   const std::string base = path + ".rejected-" + std::string(stamp);
   for (int n = 1; n <= 1000; ++n) {
     const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-    if (QFileInfo::exists(Q(target)) || QFileInfo(Q(target)).isSymLink()) continue;
-    QFile file(Q(path));
-    if (file.rename(Q(target))) return target;
-    if (!QFileInfo::exists(Q(target))) {
-      reason = file.errorString().toStdString();
+    const int error = RenameNoReplace(path, target);
+    if (error == 0) return target;
+    if (error != EEXIST) {
+      reason = std::strerror(error);
       return std::nullopt;
     }
   }

@@ -278,6 +278,25 @@ TEST_F(HistoryFile, EarlierRefusedFilesAreNeverOverwritten) {
   EXPECT_EQ(ReadAll(base + "-3"), "third");
 }
 
+// A symbolic link holding the first free name, whose target does not exist, is a name in use:
+// the refused file must neither replace the link nor be written where the link points.
+TEST_F(HistoryFile, DanglingLinkOnTheRefusedNameIsPassedOver) {
+  const std::string base = file + ".rejected-20240102-030405";
+  const std::string pointedAt = dir + "/elsewhere.csv";
+  ASSERT_EQ(symlink(pointedAt.c_str(), base.c_str()), 0);
+  WriteAll(file, "refused");
+  const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+  EXPECT_EQ(loaded.movedAsideTo, base + "-2");
+  EXPECT_EQ(ReadAll(base + "-2"), "refused");
+  EXPECT_FALSE(Exists(pointedAt));
+  EXPECT_FALSE(Exists(file));
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(base)).isSymLink());
+  EXPECT_EQ(QFileInfo(QString::fromStdString(base)).symLinkTarget().toStdString(), pointedAt);
+  ASSERT_TRUE(loaded.warning.has_value());
+  EXPECT_TRUE(loaded.warning->ends_with(". The file was moved to " + base + "-2; the built-in draw history is used instead."))
+      << *loaded.warning;
+}
+
 TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
   WriteAll(file, "bad");
   const LoadOutcome loaded = LoadStartupHistory(dir);
