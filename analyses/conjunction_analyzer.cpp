@@ -1,6 +1,7 @@
 #include "analyses/conjunction_analyzer.h"
 
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -81,7 +82,7 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                      const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 3) {}
+    : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {}
 
 void ConjunctionAnalyzerWindow::Paint(Canvas& dc) {
   SharedState& s = State();

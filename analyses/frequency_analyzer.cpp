@@ -1,6 +1,7 @@
 #include "analyses/frequency_analyzer.h"
 
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -55,7 +56,7 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                  const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 1) {}
+    : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {}
 
 void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

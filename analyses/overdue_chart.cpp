@@ -5,6 +5,7 @@
 
 #include "analyses/bar_chart.h"
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -115,7 +116,7 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
 }
 
 OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 4) {}
+    : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {}
 
 void OverdueChartWindow::Paint(Canvas& dc) { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
 

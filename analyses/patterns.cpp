@@ -1,7 +1,8 @@
 #include "analyses/patterns.h"
 
-#include "app/command_ids.h"
 #include "draw/primitives.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -65,7 +66,7 @@ void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int t
 }
 
 PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 6) {
+    : AnalyzerWindow(app, parent, caption, screen::Patterns) {
   pendingClickY_ = kNoPendingPick;
   OwnCommand(cmd::PatternsRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }

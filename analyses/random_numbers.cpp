@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -85,7 +86,7 @@ void PaintRandomNumbers(Canvas& dc, const RandomSet& set) {
 }
 
 RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 10) {}
+    : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {}
 
 void RandomNumbersWindow::Paint(Canvas& dc) {
   SortRandomSet(State().randomSet);

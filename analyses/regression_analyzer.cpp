@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -149,7 +150,7 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                    const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 2) {}
+    : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {}
 
 void RegressionAnalyzerWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

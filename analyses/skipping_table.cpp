@@ -1,7 +1,8 @@
 #include "analyses/skipping_table.h"
 
-#include "app/command_ids.h"
 #include "draw/primitives.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -118,7 +119,7 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
 }
 
 SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 9) {
+    : AnalyzerWindow(app, parent, caption, screen::SkippingTable) {
   OwnCommand(cmd::SkippingRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 

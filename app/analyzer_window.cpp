@@ -1,11 +1,12 @@
 #include "app/analyzer_window.h"
 
 #include "app/analyzer_app.h"
-#include "app/command_ids.h"
 #include "app/screen_table.h"
 #include "dialogs/help_dialogs.h"
+#include "resources/command_ids.h"
 #include "resources/images.h"
 #include "resources/menus.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -15,21 +16,14 @@ constexpr const char* kMainCaption = "Tidewell 'Lotto 6/49' Analyzer";
 constexpr int kEmblemX = 218;
 constexpr int kEmblemY = 50;
 
-// The main window's About and help commands, greyed while a screen is open.
+// The main window's menu (About and the help items), greyed while a screen is open.
 void SetMainMenuCommands(platform::Window& main, bool enabled) {
-  main.EnableMenuItem(cmd::About, enabled);
-  for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id) main.EnableMenuItem(id, enabled);
+  for (int id : main.MenuItemIds()) main.EnableMenuItem(id, enabled);
 }
 
 void SetPickerSteps(platform::Window& picker, bool enabled) {
   for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) picker.EnableMenuItem(id, enabled);
   for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) picker.EnableMenuItem(id, enabled);
-}
-
-bool IsHelpCommand(int id) {
-  return id == cmd::About || (id >= cmd::HelpFirst && id <= cmd::HelpLast) || id == cmd::HelpFrequencyPicker ||
-         id == cmd::HelpFrequencyChart || id == cmd::HelpEntryPicker || id == cmd::HelpDataEntry ||
-         id == cmd::HelpTrendPicker || id == cmd::HelpTrendGraph;
 }
 
 }  // namespace
@@ -39,7 +33,7 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app)
   for (const ButtonDef& b : MainButtons()) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
   SetMenu(LoadMenu("menum"));
   SharedState& s = State();
-  s.ScreenState = 0;
+  s.ScreenState = screen::MainMenu;
   // The draw store derives its ring header and recent draws when it is loaded,
   // so the recent slots (with the empty slot 209) are ready here.
   NewRandomSet(s.randomSet, s.clock());
@@ -73,8 +67,8 @@ void AnalyzerWindow::Paint(Canvas&) {
 void AnalyzerWindow::CloseRequested() {
   // A close request from the window manager takes the same way as the Exit buttons,
   // so the screen state and the greyed items stay consistent.
-  if (ownState_ == 0) app_.Quit();
-  else if (ownState_ <= 10) Dispatch(cmd::Exit);
+  if (ownState_ == screen::MainMenu) app_.Quit();
+  else if (screen::IsFirstLevel(ownState_)) Dispatch(cmd::Exit);
   else Dispatch(cmd::ExitSecondLevel);
 }
 
@@ -82,20 +76,20 @@ void AnalyzerWindow::SendRefresh(int id) { app_.SendCommand(id); }
 
 void AnalyzerWindow::RuleR() {
   const int st = State().ScreenState;
-  if (st == 6) SendRefresh(cmd::PatternsRefresh);
-  else if (st == 9) SendRefresh(cmd::SkippingRefresh);
+  if (st == screen::Patterns) SendRefresh(cmd::PatternsRefresh);
+  else if (st == screen::SkippingTable) SendRefresh(cmd::SkippingRefresh);
   else InvalidateChartArea();
 }
 
 void AnalyzerWindow::RuleS() {
-  if (State().ScreenState == 9) SendRefresh(cmd::SkippingRefresh);
+  if (State().ScreenState == screen::SkippingTable) SendRefresh(cmd::SkippingRefresh);
   else InvalidateChartArea();
 }
 
 void AnalyzerWindow::SharedCommand(int id) {
   SharedState& s = State();
-  if (id >= cmd::OpenFirst && id <= cmd::OpenLast) {
-    if (s.ScreenState == 0 && ownState_ == 0) OpenFirstLevel(StateForButton(id));
+  if (const int opened = StateForButton(id)) {
+    if (s.ScreenState == screen::MainMenu && ownState_ == screen::MainMenu) OpenFirstLevel(opened);
     return;
   }
   if (IsHelpCommand(id)) {
@@ -103,18 +97,18 @@ void AnalyzerWindow::SharedCommand(int id) {
     return;
   }
   if (id >= cmd::TimePeriodFirst && id <= cmd::TimePeriodLast) {
-    s.TimePeriod = static_cast<std::int16_t>(id - 100);
+    s.TimePeriod = static_cast<std::int16_t>(id - cmd::TimePeriodFirst + 1);
     RuleS();
     return;
   }
   if (id >= cmd::NumberFirst && id <= cmd::NumberLast) {
-    s.TestedNumber = static_cast<std::int16_t>(id - 600);
+    s.TestedNumber = static_cast<std::int16_t>(id - cmd::NumberFirst + 1);
     RuleS();
     return;
   }
   switch (id) {
     case cmd::ExitProgram:
-      if (s.ScreenState == 0 && ownState_ == 0) app_.Quit();
+      if (s.ScreenState == screen::MainMenu && ownState_ == screen::MainMenu) app_.Quit();
       return;
     case cmd::BonusIncluded:
       s.BonusMode = 7;
@@ -156,30 +150,30 @@ void AnalyzerWindow::OpenFirstLevel(int state) {
 
 void AnalyzerWindow::FirstLevelExit() {
   // Only a first-level screen leaves this way, and not while its follow-on screen is open.
-  if (State().ScreenState >= 11 || ownState_ < 1 || ownState_ > 10) return;
+  if (screen::IsFollowOn(State().ScreenState) || !screen::IsFirstLevel(ownState_)) return;
   if (auto* main = app_.MainWindow()) SetMainMenuCommands(*main, true);
-  State().ScreenState = 0;
+  State().ScreenState = screen::MainMenu;
   app_.CloseScreen(*this);
 }
 
 void AnalyzerWindow::SecondLevelExit() {
   // Only a follow-on screen leaves this way; elsewhere the command would close a
   // screen without restoring the state that belongs to it.
-  if (ownState_ < 11 || ownState_ > 13) return;
+  if (!screen::IsFollowOn(ownState_)) return;
   auto* picker = Parent();
   if (picker) SetPickerSteps(*picker, true);
   SharedState& s = State();
   switch (s.ScreenState) {
-    case 11:
-      s.ScreenState = 5;
+    case screen::FrequencyChart:
+      s.ScreenState = screen::FrequencyPicker;
       if (picker) picker->EnableMenuItem(cmd::HelpFrequencyPicker, true);
       break;
-    case 12:
-      s.ScreenState = 8;
+    case screen::TrendGraph:
+      s.ScreenState = screen::TrendPicker;
       if (picker) picker->EnableMenuItem(cmd::HelpTrendPicker, true);
       break;
-    case 13:
-      s.ScreenState = 7;
+    case screen::DataEntry:
+      s.ScreenState = screen::EntryPicker;
       if (picker) picker->EnableMenuItem(cmd::HelpEntryPicker, true);
       break;
     default:

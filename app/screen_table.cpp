@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -45,25 +46,25 @@ std::vector<ButtonDef> Picker(const char* proceed, bool withFirst) {
 
 const std::array<ScreenDef, 13>& Screens() {
   static const std::array<ScreenDef, 13> screens = {{
-      {1, "Frequency Analyzer", "menu1", WideBonus(), true},
-      {2, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit), true},
-      {3, "Conjunction Analyzer", "menu3", MidBonus(), true},
-      {4, "'OVERDUE' Chart", "menu4", WideBonus(), true},
-      {5, "Frequency Chart - Select Date", "menu5", Picker("View Chart", true), false},
-      {6, "Patterns", "menu6", MidBonus(), true},
-      {7, "Enter New or Change Old Data - Select Date", "menu7", Picker("Enter/Change Data", false), false},
-      {8, "Archives - Trend Graph Select Date", "menu8", Picker("View Graph", true), false},
-      {9, "Skipping Habit Table", "menu9", NarrowBonusWithNumbers(Exit), true},
-      {10, "Random Numbers Generator", "menu0",
+      {screen::FrequencyAnalyzer, OpenFrequencyAnalyzer, "Frequency Analyzer", "menu1", WideBonus(), true},
+      {screen::RegressionAnalyzer, OpenRegressionAnalyzer, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit), true},
+      {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), true},
+      {screen::OverdueChart, OpenOverdueChart, "'OVERDUE' Chart", "menu4", WideBonus(), true},
+      {screen::FrequencyPicker, OpenFrequencyPicker, "Frequency Chart - Select Date", "menu5", Picker("View Chart", true), false},
+      {screen::Patterns, OpenPatterns, "Patterns", "menu6", MidBonus(), true},
+      {screen::EntryPicker, OpenEntryPicker, "Enter New or Change Old Data - Select Date", "menu7", Picker("Enter/Change Data", false), false},
+      {screen::TrendPicker, OpenTrendPicker, "Archives - Trend Graph Select Date", "menu8", Picker("View Graph", true), false},
+      {screen::SkippingTable, OpenSkippingTable, "Skipping Habit Table", "menu9", NarrowBonusWithNumbers(Exit), true},
+      {screen::RandomGenerator, OpenRandomGenerator, "Random Numbers Generator", "menu0",
        {{NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50}, {Exit, "Exit", 417, 386, 215, 50}},
        false},
-      {11, "Frequency Chart", "menu_1",
+      {screen::FrequencyChart, 0, "Frequency Chart", "menu_1",
        {{BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
         {BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
         {ExitSecondLevel, "Exit", 563, 396, 70, 40}},
        false},
-      {12, "Trend Graph", "menu_2", NarrowBonusWithNumbers(ExitSecondLevel), false},
-      {13, "Enter New Data", "menu_3",
+      {screen::TrendGraph, 0, "Trend Graph", "menu_2", NarrowBonusWithNumbers(ExitSecondLevel), false},
+      {screen::DataEntry, 0, "Enter New Data", "menu_3",
        {{SaveAndExit, "Save New Data and Exit", 353, 67, 279, 80},
         {ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}},
        false},
@@ -74,30 +75,32 @@ const std::array<ScreenDef, 13>& Screens() {
 }  // namespace
 
 const ScreenDef* FindScreen(int state) {
-  if (state < 1 || state > 13) return nullptr;
-  return &Screens()[static_cast<std::size_t>(state - 1)];
+  for (const ScreenDef& def : Screens())
+    if (def.state == state) return &def;
+  return nullptr;
 }
 
 const std::vector<ButtonDef>& MainButtons() {
   static const std::vector<ButtonDef> buttons = {
-      {1000, "Frequency Analyses", 10, 260, 229, 35},
-      {1001, "Regression Analyses", 30, 295, 229, 35},
-      {1002, "Conjunction Analyses", 50, 330, 229, 35},
-      {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-      {1004, "Frequency Chart", 90, 400, 229, 35},
-      {1005, "Patterns", 399, 260, 229, 35},
-      {1008, "Skipping Habit Table", 379, 295, 229, 35},
-      {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-      {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-      {1009, "Random Generator", 319, 400, 229, 35},
+      {OpenFrequencyAnalyzer, "Frequency Analyses", 10, 260, 229, 35},
+      {OpenRegressionAnalyzer, "Regression Analyses", 30, 295, 229, 35},
+      {OpenConjunctionAnalyzer, "Conjunction Analyses", 50, 330, 229, 35},
+      {OpenOverdueChart, "'OVERDUE' Chart", 70, 365, 229, 35},
+      {OpenFrequencyPicker, "Frequency Chart", 90, 400, 229, 35},
+      {OpenPatterns, "Patterns", 399, 260, 229, 35},
+      {OpenSkippingTable, "Skipping Habit Table", 379, 295, 229, 35},
+      {OpenTrendPicker, "Archives and Trend Analyses", 359, 330, 229, 35},
+      {OpenEntryPicker, "Enter New or Change Old Data", 339, 365, 229, 35},
+      {OpenRandomGenerator, "Random Generator", 319, 400, 229, 35},
       {ExitProgram, "Exit Program", 259, 260, 120, 70},
   };
   return buttons;
 }
 
 int StateForButton(int id) {
-  // Buttons 1000..1009 open screens 1..10 in id order.
-  return id >= OpenFirst && id <= OpenLast ? id - OpenFirst + 1 : 0;
+  for (const ScreenDef& def : Screens())
+    if (def.openedBy != 0 && def.openedBy == id) return def.state;
+  return 0;
 }
 
 }  // namespace tw

@@ -12,18 +12,19 @@ struct ButtonDef {
 };
 
 struct ScreenDef {
-  int state;
+  int state;     // a screen::State
+  int openedBy;  // the main-window button that opens it; 0 for a follow-on screen
   const char* caption;
   const char* menu;  // lower-case load name
   std::vector<ButtonDef> buttons;
   bool resetsTimePeriod;
 };
 
-// States 1..13; nullptr for any other.
+// States 1..13 (screen::FrequencyAnalyzer..screen::DataEntry); nullptr for any other.
 const ScreenDef* FindScreen(int state);
 // The main window's eleven buttons in creation order.
 const std::vector<ButtonDef>& MainButtons();
-// State opened by main-window button `id` (1000..1009).
+// State opened by main-window button `id`; 0 for any other id.
 int StateForButton(int id);
 
 }  // namespace tw

@@ -1,7 +1,5 @@
 #include "app/screens.h"
 
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/overdue_chart.h"
@@ -9,10 +7,13 @@
 #include "analyses/random_numbers.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
+#include "app/analyzer_app.h"
+#include "app/analyzer_window.h"
 #include "dated/data_entry.h"
 #include "dated/date_picker.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -26,22 +27,19 @@ ScreenFactory Make() {
 }  // namespace
 
 void RegisterAllScreens(AnalyzerApp& app) {
-  (void)app;
-  // Each screen window type registers here: app.RegisterScreen(state, Make<Type>());
-  // SCREEN REGISTRATIONS
-  app.RegisterScreen(4, Make<OverdueChartWindow>());
-  app.RegisterScreen(6, Make<PatternsWindow>());
-  app.RegisterScreen(9, Make<SkippingTableWindow>());
-  app.RegisterScreen(1, Make<FrequencyAnalyzerWindow>());
-  app.RegisterScreen(2, Make<RegressionAnalyzerWindow>());
-  app.RegisterScreen(3, Make<ConjunctionAnalyzerWindow>());
-  app.RegisterScreen(10, Make<RandomNumbersWindow>());
-  app.RegisterScreen(5, Make<FrequencyDatePicker>());
-  app.RegisterScreen(7, Make<EntryDatePicker>());
-  app.RegisterScreen(8, Make<TrendDatePicker>());
-  app.RegisterScreen(11, Make<FrequencyChartWindow>());
-  app.RegisterScreen(12, Make<TrendGraphWindow>());
-  app.RegisterScreen(13, Make<DataEntryWindow>());
+  app.RegisterScreen(screen::FrequencyAnalyzer, Make<FrequencyAnalyzerWindow>());
+  app.RegisterScreen(screen::RegressionAnalyzer, Make<RegressionAnalyzerWindow>());
+  app.RegisterScreen(screen::ConjunctionAnalyzer, Make<ConjunctionAnalyzerWindow>());
+  app.RegisterScreen(screen::OverdueChart, Make<OverdueChartWindow>());
+  app.RegisterScreen(screen::FrequencyPicker, Make<FrequencyDatePicker>());
+  app.RegisterScreen(screen::Patterns, Make<PatternsWindow>());
+  app.RegisterScreen(screen::EntryPicker, Make<EntryDatePicker>());
+  app.RegisterScreen(screen::TrendPicker, Make<TrendDatePicker>());
+  app.RegisterScreen(screen::SkippingTable, Make<SkippingTableWindow>());
+  app.RegisterScreen(screen::RandomGenerator, Make<RandomNumbersWindow>());
+  app.RegisterScreen(screen::FrequencyChart, Make<FrequencyChartWindow>());
+  app.RegisterScreen(screen::TrendGraph, Make<TrendGraphWindow>());
+  app.RegisterScreen(screen::DataEntry, Make<DataEntryWindow>());
 }
 
 }  // namespace tw

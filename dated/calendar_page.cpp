@@ -2,6 +2,7 @@
 
 #include "data/calendar.h"
 #include "draw/primitives.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -32,14 +33,14 @@ void TextBefore(Canvas& dc, int x, int y, const std::string& s, int limit) {
 
 PromptLine CalendarPrompt(int screenState) {
   switch (screenState) {
-    case 5:
-    case 11:
+    case screen::FrequencyPicker:
+    case screen::FrequencyChart:
       return {330, "Select End-Date for the Chart using Calendar"};
-    case 7:
-    case 13:
+    case screen::EntryPicker:
+    case screen::DataEntry:
       return {350, "Please use Calendar to Select the Date"};
-    case 8:
-    case 12:
+    case screen::TrendPicker:
+    case screen::TrendGraph:
       return {324, "Select Start-Date for the Graph using Calendar"};
     default:
       return {};
@@ -63,7 +64,7 @@ CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entryS
     }
   }
 
-  const bool entryPicker = screenState == 7 || screenState == 13;
+  const bool entryPicker = screenState == screen::EntryPicker || screenState == screen::DataEntry;
   if (entryPicker) {
     if (entrySlot >= 1 && entrySlot <= kNextSlot) v.numbers = store.RecentDraws(entrySlot);
   } else {

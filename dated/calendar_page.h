@@ -27,8 +27,8 @@ struct CalendarView {
   DrawRecord numbers;          // the seven numbers shown in the boxes
 };
 
-// The prompt line for a picker in `screenState` (5..8, or 11..13 while the
-// follow-on screen is open over it); empty for any other state.
+// The prompt line for a picker in `screenState` (a picker's state, or its follow-on
+// screen's while that is open over it); empty for any other state.
 struct PromptLine {
   int x = 0;
   std::string text;
@@ -36,7 +36,7 @@ struct PromptLine {
 PromptLine CalendarPrompt(int screenState);
 
 // The refresh of the pick `calendarCursor` (a draw index). The data-entry picker
-// (states 7 and 13) shows the numbers of RecentDraws[entrySlot], the other pickers
+// (and the data entry over it) shows the numbers of RecentDraws[entrySlot], the other pickers
 // those of DrawHistory[calendarCursor]; a position outside the store shows zeros.
 CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store);
 

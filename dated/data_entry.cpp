@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "app/analyzer_app.h"
-#include "app/command_ids.h"
 #include "draw/primitives.h"
 #include "platform/message.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -169,7 +170,7 @@ std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, c
   if (!IsValidRecord(entry)) return std::nullopt;
   DrawStore saved = store;
   if (entrySlot >= 1 && entrySlot <= kRingSlots) {
-    saved.ReplaceDraw(store.TotalDraws() - 209 + entrySlot, entry);
+    saved.ReplaceDraw(store.TotalDraws() - kNextSlot + entrySlot, entry);
   } else if (entrySlot == kNextSlot) {
     // The draw count is 16-bit: a history at its largest takes no further draw.
     if (store.TotalDraws() >= std::numeric_limits<std::int16_t>::max()) return std::nullopt;
@@ -181,7 +182,7 @@ std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, c
 }
 
 DataEntryWindow::DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, kDataEntryState) {
+    : AnalyzerWindow(app, parent, caption, screen::DataEntry) {
   const SharedState& s = State();
   // Loaded at every opening, so an edit never outlives the screen.
   if (s.EntrySlot >= 1 && s.EntrySlot <= kNextSlot) edit_.EntryBuffer = s.store.RecentDraws(s.EntrySlot);

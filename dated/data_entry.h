@@ -18,8 +18,6 @@
 
 namespace tw {
 
-inline constexpr int kDataEntryState = 13;
-
 // What the screen edits and remembers between clicks.
 struct DataEntryEdit {
   DrawRecord EntryBuffer;  // bytes 1..6 regular, 7 bonus; 0 marks an empty place

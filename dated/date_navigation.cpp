@@ -1,13 +1,12 @@
 #include "dated/date_navigation.h"
 
-#include "app/command_ids.h"
 #include "data/draw_store.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
 namespace {
-
-constexpr int kEntryState = 7;
 
 // Draws moved by Go Back / Go Forward item 1..4.
 int JumpSize(int item) {
@@ -88,7 +87,7 @@ bool IsNavigationCommand(int command) {
 
 CalendarPick MovePick(int state, int command, CalendarPick pick, int limit, int totalDraws) {
   if (!IsNavigationCommand(command)) return pick;
-  if (state == kEntryState) return MoveSlot(command, pick, totalDraws);
+  if (state == screen::EntryPicker) return MoveSlot(command, pick, totalDraws);
   return MoveCursor(command, pick, limit);
 }
 

@@ -1,22 +1,18 @@
 #include "dated/date_picker.h"
 
 #include "app/analyzer_app.h"
-#include "app/command_ids.h"
 #include "data/draw_store.h"
 #include "dated/calendar_page.h"
 #include "dated/date_navigation.h"
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
 namespace {
 
-constexpr int kFrequencyPicker = 5;
-constexpr int kEntryPicker = 7;
-constexpr int kTrendPicker = 8;
-constexpr int kLastFirstLevel = 10;
-
 // A follow-on screen is open over the picker.
-bool FollowOnOpen(const SharedState& s) { return s.ScreenState > kLastFirstLevel; }
+bool FollowOnOpen(const SharedState& s) { return screen::IsFollowOn(s.ScreenState); }
 
 }  // namespace
 
@@ -26,13 +22,13 @@ DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
   const int total = s.store.TotalDraws();
   // The bound follows the history, so draws entered after the embedded ones can be picked.
   s.CalendarLimit = static_cast<std::int16_t>(total);
-  s.CalendarCursor = static_cast<std::int16_t>(state == kTrendPicker ? 0 : total - 1);
-  if (state == kEntryPicker) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+  s.CalendarCursor = static_cast<std::int16_t>(state == screen::TrendPicker ? 0 : total - 1);
+  if (state == screen::EntryPicker) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
 
   OwnCommand(cmd::CalendarRefresh, [this] { DrawImmediately([this](Canvas& dc) { CalendarRefresh(dc); }); });
   OwnCommand(cmd::Proceed, [this] { Proceed(); });
   for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(id); });
-  if (state != kEntryPicker) {
+  if (state != screen::EntryPicker) {
     for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
     for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
   }
@@ -70,19 +66,19 @@ void DatePickerWindow::Proceed() {
     for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) EnableMenuItem(id, false);
   };
   switch (s.ScreenState) {
-    case kFrequencyPicker:
+    case screen::FrequencyPicker:
       EnableMenuItem(cmd::HelpFrequencyPicker, false);
       greySteps();
-      App().OpenScreen(11, *this, "Frequency Chart");
+      App().OpenScreen(screen::FrequencyChart, *this, "Frequency Chart");
       break;
-    case kEntryPicker:
+    case screen::EntryPicker:
       EnableMenuItem(cmd::HelpEntryPicker, false);
-      App().OpenScreen(13, *this, "Enter New Data");
+      App().OpenScreen(screen::DataEntry, *this, "Enter New Data");
       break;
-    case kTrendPicker:
+    case screen::TrendPicker:
       EnableMenuItem(cmd::HelpTrendPicker, false);
       greySteps();
-      App().OpenScreen(12, *this, "Trend Graph");
+      App().OpenScreen(screen::TrendGraph, *this, "Trend Graph");
       break;
     default:
       break;
@@ -90,12 +86,12 @@ void DatePickerWindow::Proceed() {
 }
 
 FrequencyDatePicker::FrequencyDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, kFrequencyPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::FrequencyPicker) {}
 
 EntryDatePicker::EntryDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, kEntryPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::EntryPicker) {}
 
 TrendDatePicker::TrendDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, kTrendPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::TrendPicker) {}
 
 }  // namespace tw

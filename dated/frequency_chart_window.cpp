@@ -1,11 +1,12 @@
 #include "dated/frequency_chart_window.h"
 
 #include "dated/frequency_chart.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
 FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 11) {}
+    : AnalyzerWindow(app, parent, caption, screen::FrequencyChart) {}
 
 void FrequencyChartWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

@@ -1,11 +1,12 @@
 #include "dated/trend_graph_window.h"
 
 #include "dated/trend_graph.h"
+#include "resources/screen_state.h"
 
 namespace tw {
 
 TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, 12) {}
+    : AnalyzerWindow(app, parent, caption, screen::TrendGraph) {}
 
 void TrendGraphWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

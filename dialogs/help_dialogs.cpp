@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "resources/images.h"
 
 namespace tw {
@@ -208,22 +208,22 @@ struct CommandDialog {
 
 constexpr std::array<CommandDialog, 17> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
-    {109, "DIALOG_1"},
-    {110, "DIALOG_2"},
-    {111, "DIALOG_3"},
-    {112, "DIALOG_4"},
-    {113, "DIALOG_5"},
+    {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
+    {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
+    {cmd::HelpConjunctionAnalyzer, "DIALOG_3"},
+    {cmd::HelpOverdueChart, "DIALOG_4"},
+    {cmd::HelpFrequencyOverview, "DIALOG_5"},
     {cmd::HelpFrequencyPicker, "DIALOG_5A"},
     {cmd::HelpFrequencyChart, "DIALOG_5B"},
-    {114, "DIALOG_6"},
-    {115, "DIALOG_7"},
+    {cmd::HelpPatterns, "DIALOG_6"},
+    {cmd::HelpEntryOverview, "DIALOG_7"},
     {cmd::HelpEntryPicker, "DIALOG_7A"},
     {cmd::HelpDataEntry, "DIALOG_7B"},
-    {116, "DIALOG_8"},
+    {cmd::HelpTrendOverview, "DIALOG_8"},
     {cmd::HelpTrendPicker, "DIALOG_8A"},
     {cmd::HelpTrendGraph, "DIALOG_8B"},
-    {117, "DIALOG_9"},
-    {118, "DIALOG_0"},
+    {cmd::HelpSkippingTable, "DIALOG_9"},
+    {cmd::HelpRandomGenerator, "DIALOG_0"},
 }};
 
 }  // namespace
@@ -239,6 +239,8 @@ const char* DialogForCommand(int id) {
     if (c.command == id) return c.dialog;
   return nullptr;
 }
+
+bool IsHelpCommand(int id) { return DialogForCommand(id) != nullptr; }
 
 QDialog* RunHelpCommand(platform::Window& owner, int id) {
   const char* name = DialogForCommand(id);

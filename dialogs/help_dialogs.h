@@ -9,8 +9,11 @@ class QDialog;
 namespace tw {
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
-// The dialog resource a command opens (12, 109..118, 1131, 1132, 1151, 1152, 1161, 1162).
+// The dialog resource a command opens (the About box and every help item); nullptr
+// for any other command.
 const char* DialogForCommand(int id);
+// A command that opens a dialog of this table.
+bool IsHelpCommand(int id);
 // Opens the command's dialog modal to `owner`; nullptr for other ids.
 QDialog* RunHelpCommand(platform::Window& owner, int id);
 

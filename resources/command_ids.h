@@ -1,11 +1,20 @@
 #pragma once
 // Command ids, grouped by range: buttons 1000..1026, menu items 12, 101..118 and
 // 1131..1162, date navigation 301..404, numbers 601..649, internal 11115..11118.
+// Every id has its name here, and only here.
 namespace tw::cmd {
 
-// Main-window buttons.
-inline constexpr int OpenFirst = 1000;  // 1000..1009 open screens 1..10 (see screen table)
-inline constexpr int OpenLast = 1009;
+// Main-window buttons; the screen table says which screen each one opens.
+inline constexpr int OpenFrequencyAnalyzer = 1000;
+inline constexpr int OpenRegressionAnalyzer = 1001;
+inline constexpr int OpenConjunctionAnalyzer = 1002;
+inline constexpr int OpenOverdueChart = 1003;
+inline constexpr int OpenFrequencyPicker = 1004;
+inline constexpr int OpenPatterns = 1005;
+inline constexpr int OpenEntryPicker = 1006;
+inline constexpr int OpenTrendPicker = 1007;
+inline constexpr int OpenSkippingTable = 1008;
+inline constexpr int OpenRandomGenerator = 1009;
 inline constexpr int ExitProgram = 1010;
 
 // Shared screen buttons.
@@ -26,24 +35,39 @@ inline constexpr int LastEnteredDraw = 1026;
 // The data-entry screen's own button shares the id of the first main-window button.
 inline constexpr int SaveAndExit = 1000;
 
-// Menu items.
+// Menu items: the About box and the help dialogs.
 inline constexpr int About = 12;
-inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
-inline constexpr int TimePeriodLast = 106;
-inline constexpr int HelpFirst = 109;  // 109..118 on the main menu
-inline constexpr int HelpLast = 118;
+inline constexpr int HelpFrequencyAnalyzer = 109;
+inline constexpr int HelpRegressionAnalyzer = 110;
+inline constexpr int HelpConjunctionAnalyzer = 111;
+inline constexpr int HelpOverdueChart = 112;
+inline constexpr int HelpFrequencyOverview = 113;  // main menu only; the screens have their own
+inline constexpr int HelpPatterns = 114;
+inline constexpr int HelpEntryOverview = 115;      // main menu only
+inline constexpr int HelpTrendOverview = 116;      // main menu only
+inline constexpr int HelpSkippingTable = 117;
+inline constexpr int HelpRandomGenerator = 118;
 inline constexpr int HelpFrequencyPicker = 1131;
 inline constexpr int HelpFrequencyChart = 1132;
 inline constexpr int HelpEntryPicker = 1151;
 inline constexpr int HelpDataEntry = 1152;
 inline constexpr int HelpTrendPicker = 1161;
 inline constexpr int HelpTrendGraph = 1162;
-inline constexpr int GoBackFirst = 301;  // 301..304: 100, 200, 500, 1000 draws
+
+// Menu items in families: the item for TimePeriod p is TimePeriodFirst - 1 + p,
+// the item for TestedNumber n is NumberFirst - 1 + n, the steps of Go Back and
+// Go Forward are 100, 200, 500 and 1000 draws.
+inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
+inline constexpr int TimePeriodLast = 106;
+inline constexpr int GoBackFirst = 301;  // 301..304
 inline constexpr int GoBackLast = 304;
-inline constexpr int GoForwardFirst = 401;
+inline constexpr int GoForwardFirst = 401;  // 401..404
 inline constexpr int GoForwardLast = 404;
 inline constexpr int NumberFirst = 601;  // 601..649 -> TestedNumber 1..49
 inline constexpr int NumberLast = 649;
+
+constexpr int TimePeriodItem(int timePeriod) { return TimePeriodFirst - 1 + timePeriod; }
+constexpr int NumberItem(int number) { return NumberFirst - 1 + number; }
 
 // Internal refresh commands, delivered at once to the topmost open screen.
 inline constexpr int CalendarRefresh = 11115;

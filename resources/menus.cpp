@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "resources/command_ids.h"
+
 namespace tw {
 
 namespace {
@@ -14,7 +16,7 @@ MenuItem Popup(std::string text, std::vector<MenuItem> items) { return MenuItem{
 MenuItem Help(std::vector<MenuItem> items) { return MenuItem{0, "Help", std::move(items), true}; }
 MenuItem Item(int id, std::string text) { return MenuItem{id, std::move(text), {}, false}; }
 
-// Seven sub-popups of seven numbers; item n has id 600 + n.
+// Seven sub-popups of seven numbers.
 MenuItem NumberToTest() {
   static const char* const titles[7] = {
       "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
@@ -25,16 +27,18 @@ MenuItem NumberToTest() {
   for (int s = 0; s < 7; ++s) {
     std::vector<MenuItem> items;
     for (int n = 7 * s + 1; n <= 7 * s + 7; ++n)
-      items.push_back(Item(600 + n, n == 8 || n == 9 ? "  " + std::to_string(n) : std::to_string(n)));
+      items.push_back(Item(cmd::NumberItem(n), n == 8 || n == 9 ? "  " + std::to_string(n) : std::to_string(n)));
     subs.push_back(Popup(titles[s], std::move(items)));
   }
   return Popup("Number to Test", std::move(subs));
 }
 
 MenuItem TimePeriod(const char* secondText, bool sinceDayOne) {
-  std::vector<MenuItem> items = {Item(101, "Past 2 Years"), Item(102, secondText), Item(103, "Past 6 Months"),
-                                 Item(104, "Past 3 Months"), Item(105, "Past 6 Weeks")};
-  if (sinceDayOne) items.push_back(Item(106, "Since Day One"));
+  using cmd::TimePeriodItem;
+  std::vector<MenuItem> items = {Item(TimePeriodItem(1), "Past 2 Years"), Item(TimePeriodItem(2), secondText),
+                                 Item(TimePeriodItem(3), "Past 6 Months"), Item(TimePeriodItem(4), "Past 3 Months"),
+                                 Item(TimePeriodItem(5), "Past 6 Weeks")};
+  if (sinceDayOne) items.push_back(Item(TimePeriodItem(6), "Since Day One"));
   return Popup("Time Period", std::move(items));
 }
 
@@ -45,27 +49,27 @@ std::vector<MenuItem> Steps(int first) {
 
 std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   std::map<std::string, MenuTable, std::less<>> m;
-  m["menum"] = {Popup("About", {Item(12, "About Tidewell 'Lotto 6/49' Analyzer")}),
-                Help({Item(109, "Frequency Analyzer Help"), Item(110, "Regression Analyzer Help"),
-                      Item(111, "Conjunction Analyzer Help"), Item(112, "'OVERDUE' Chart Help"),
-                      Item(113, "Frequency Chart Help"), Item(114, "'Patterns' Help"),
-                      Item(117, "Skipping Habit Table Help"), Item(116, "Archives and Trend Graph Help"),
-                      Item(115, "Enter New or Change Old Data Help"), Item(118, "Random Generator Help")})};
-  m["menu1"] = {TimePeriod("Past 1 Year", false), Help({Item(109, "Frequency Analyzer Help")})};
-  m["menu2"] = {NumberToTest(), Help({Item(110, "Regression Analyzer Help")})};
-  m["menu3"] = {TimePeriod("Past Year", false), Help({Item(111, "Conjunction Analyzer Help")})};
-  m["menu4"] = {Help({Item(112, "'OVERDUE' Chart Help")})};
-  m["menu5"] = {Popup("Go Back", Steps(301)), Popup("Go Forward", Steps(401)),
-                Help({Item(1131, "Frequency Chart - Select Date Help")})};
-  m["menu6"] = {Help({Item(114, "Patterns Help")})};
-  m["menu7"] = {Help({Item(1151, "Entering New or Changing Old Data Help")})};
-  m["menu8"] = {Popup("Go Back", Steps(301)), Popup("Go Forward", Steps(401)),
-                Help({Item(1161, "Archives and Trend Graph - Select Date Help")})};
-  m["menu9"] = {NumberToTest(), TimePeriod("Past Year", true), Help({Item(117, "Skipping Habit Table Help")})};
-  m["menu0"] = {Help({Item(118, "Random Number Generator Help")})};
-  m["menu_1"] = {Help({Item(1132, "Frequency Chart Help")})};
-  m["menu_2"] = {NumberToTest(), Help({Item(1162, "Trend Graph Help")})};
-  m["menu_3"] = {Help({Item(1152, "Enter New or Change Old Data Help")})};
+  m["menum"] = {Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
+                Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help"), Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help"),
+                      Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"), Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help"),
+                      Item(cmd::HelpFrequencyOverview, "Frequency Chart Help"), Item(cmd::HelpPatterns, "'Patterns' Help"),
+                      Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
+                      Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help")})};
+  m["menu1"] = {TimePeriod("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
+  m["menu2"] = {NumberToTest(), Help({Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help")})};
+  m["menu3"] = {TimePeriod("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};
+  m["menu4"] = {Help({Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help")})};
+  m["menu5"] = {Popup("Go Back", Steps(cmd::GoBackFirst)), Popup("Go Forward", Steps(cmd::GoForwardFirst)),
+                Help({Item(cmd::HelpFrequencyPicker, "Frequency Chart - Select Date Help")})};
+  m["menu6"] = {Help({Item(cmd::HelpPatterns, "Patterns Help")})};
+  m["menu7"] = {Help({Item(cmd::HelpEntryPicker, "Entering New or Changing Old Data Help")})};
+  m["menu8"] = {Popup("Go Back", Steps(cmd::GoBackFirst)), Popup("Go Forward", Steps(cmd::GoForwardFirst)),
+                Help({Item(cmd::HelpTrendPicker, "Archives and Trend Graph - Select Date Help")})};
+  m["menu9"] = {NumberToTest(), TimePeriod("Past Year", true), Help({Item(cmd::HelpSkippingTable, "Skipping Habit Table Help")})};
+  m["menu0"] = {Help({Item(cmd::HelpRandomGenerator, "Random Number Generator Help")})};
+  m["menu_1"] = {Help({Item(cmd::HelpFrequencyChart, "Frequency Chart Help")})};
+  m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
+  m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};
   return m;
 }
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -231,7 +231,7 @@ TEST(ConjunctionPaint, HeadingTextsFitBeforeTheirNeighbours) {
 // --- the window ---
 
 ConjunctionAnalyzerWindow& OpenConjunction(testing::AppFixture& f) {
-  EXPECT_TRUE(f.Press(cmd::OpenFirst + 2));
+  EXPECT_TRUE(f.Press(cmd::OpenConjunctionAnalyzer));
   auto* w = dynamic_cast<ConjunctionAnalyzerWindow*>(&f.Top());
   EXPECT_NE(w, nullptr);
   return *w;

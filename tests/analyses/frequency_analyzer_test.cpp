@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "chart_pixel_checks.h"
-#include "app/command_ids.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -210,7 +210,7 @@ TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   testing::AppFixture f;
   f.state.BonusMode = 6;
   f.state.TimePeriod = 4;
-  ASSERT_TRUE(f.Press(cmd::OpenFirst));
+  ASSERT_TRUE(f.Press(cmd::OpenFrequencyAnalyzer));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 1);
   EXPECT_EQ(f.state.TimePeriod, 1);

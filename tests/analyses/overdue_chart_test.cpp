@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -271,7 +271,7 @@ TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
   testing::AppFixture f;
   f.state.TimePeriod = 3;
   f.state.BonusMode = 6;
-  ASSERT_TRUE(f.Press(cmd::OpenFirst + 3));
+  ASSERT_TRUE(f.Press(cmd::OpenOverdueChart));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 4);
   EXPECT_EQ(f.state.ScreenState, 4);

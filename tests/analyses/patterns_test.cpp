@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "analyses/skipping_table.h"
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -179,7 +179,7 @@ void LeftClick(AnalyzerWindow& w, int x, int y) {
 }
 
 PatternsWindow& OpenPatterns(testing::AppFixture& f) {
-  EXPECT_TRUE(f.Press(cmd::OpenFirst + 5));
+  EXPECT_TRUE(f.Press(cmd::OpenPatterns));
   auto* w = dynamic_cast<PatternsWindow*>(&f.Top());
   EXPECT_NE(w, nullptr);
   return *w;
@@ -237,7 +237,7 @@ TEST(PatternsWindow, APickCarriesOverToTheSkippingHabitTable) {
   ASSERT_EQ(f.state.TestedNumber, 27);
   ASSERT_TRUE(f.Press(cmd::Exit));
   EXPECT_EQ(f.state.ScreenState, 0);
-  ASSERT_TRUE(f.Press(cmd::OpenFirst + 8));
+  ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   ASSERT_EQ(f.Top().OwnState(), 9);
   EXPECT_EQ(f.state.TestedNumber, 27);
   EXPECT_TRUE(TextShown(f.Top().Surface(), 610, 7, "27", Yellow));

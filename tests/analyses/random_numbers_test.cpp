@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -129,7 +129,7 @@ TEST(RandomNumbersWindow, ShowsTheSetSortedAndGeneratesANewOne) {
   testing::AppFixture f;
   RandomSet expected = f.state.randomSet;
   SortRandomSet(expected);
-  ASSERT_TRUE(f.Press(cmd::OpenLast));
+  ASSERT_TRUE(f.Press(cmd::OpenRandomGenerator));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 10);
   EXPECT_EQ(f.state.randomSet, expected);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -250,7 +250,7 @@ TEST(RegressionPaint, TextsFitBeforeTheirNeighbours) {
 
 TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) {
   testing::AppFixture f;
-  ASSERT_TRUE(f.Press(cmd::OpenFirst + 1));
+  ASSERT_TRUE(f.Press(cmd::OpenRegressionAnalyzer));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 2);
   struct Step {

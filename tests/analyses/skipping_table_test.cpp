@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -252,7 +252,7 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
   testing::AppFixture f;
   f.state.TestedNumber = 48;
   f.state.TimePeriod = 3;
-  ASSERT_TRUE(f.Press(cmd::OpenFirst + 8));
+  ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 9);
   EXPECT_EQ(f.state.TimePeriod, 1);

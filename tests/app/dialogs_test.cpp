@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "dialogs/help_dialogs.h"
 #include "draw/system_font.h"
+#include "resources/command_ids.h"
 #include "resources/images.h"
 #include "support/app_fixture.h"
 

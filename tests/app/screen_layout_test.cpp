@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {

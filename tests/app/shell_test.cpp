@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "app/screen_table.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -18,7 +18,7 @@ using testing::AppFixture;
 
 std::vector<int> MainMenuCommands() {
   std::vector<int> ids = {cmd::About};
-  for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id) ids.push_back(id);
+  for (int id = 109; id <= 118; ++id) ids.push_back(id);
   return ids;
 }
 

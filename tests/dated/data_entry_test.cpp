@@ -19,9 +19,9 @@
 
 #include "analyses/frequency_analyzer.h"
 #include "analyses/skipping_table.h"
-#include "app/command_ids.h"
 #include "dated/data_entry.h"
 #include "dated/surface_checks.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 #undef slots

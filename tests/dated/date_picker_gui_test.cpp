@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/command_ids.h"
 #include "data/history_csv.h"
 #include "dated/calendar_page.h"
 #include "dated/surface_checks.h"
+#include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
 namespace tw {

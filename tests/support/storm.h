@@ -24,11 +24,11 @@
 
 #include "app/analyzer_app.h"
 #include "app/analyzer_window.h"
-#include "app/command_ids.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
 #include "dated/data_entry.h"
 #include "draw/raster_canvas.h"
+#include "resources/command_ids.h"
 
 namespace tw::testing {
 
@@ -316,7 +316,7 @@ class Storm {
     // Greyed items: the main window's About and help while a screen is open; a
     // picker's steps and help while its follow-on screen is open; nothing else, ever.
     std::set<int> greyedWhenCovered = {cmd::About};
-    for (int id = cmd::HelpFirst; id <= cmd::HelpLast; ++id) greyedWhenCovered.insert(id);
+    for (int id = 109; id <= 118; ++id) greyedWhenCovered.insert(id);
     for (std::size_t i = 0; i < open.size(); ++i) {
       const AnalyzerWindow& w = *open[i];
       const bool covered = i + 1 < open.size();

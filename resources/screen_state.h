@@ -1,0 +1,30 @@
+#pragma once
+// The values of ScreenState: which screen is on top. 0 is the main window, 1..10 the
+// screens its buttons open, 11..13 the screens the three date pickers lead on to.
+#include <cstdint>
+
+namespace tw::screen {
+
+enum State : std::int16_t {
+  MainMenu = 0,
+  FrequencyAnalyzer = 1,
+  RegressionAnalyzer = 2,
+  ConjunctionAnalyzer = 3,
+  OverdueChart = 4,
+  FrequencyPicker = 5,
+  Patterns = 6,
+  EntryPicker = 7,
+  TrendPicker = 8,
+  SkippingTable = 9,
+  RandomGenerator = 10,
+  FrequencyChart = 11,
+  TrendGraph = 12,
+  DataEntry = 13,
+};
+
+inline constexpr int kStateCount = 14;
+
+constexpr bool IsFirstLevel(int state) { return state >= FrequencyAnalyzer && state <= RandomGenerator; }
+constexpr bool IsFollowOn(int state) { return state >= FrequencyChart && state <= DataEntry; }
+
+}  // namespace tw::screen
