@@ -1,6 +1,7 @@
-// Program entry: one instance per user, the draw history (the user's saved copy when
+// Program entry: one instance per data folder, the draw history (the user's saved copy when
 // there is a sound one), the main window, the event loop.
 #include <QApplication>
+#include <string>
 #include <utility>
 
 #include "app/analyzer_app.h"
@@ -15,10 +16,13 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QCoreApplication::setApplicationName(tw::AnalyzerApp::kName);
 
-  tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName);
+  // The lock guards the saved history, so it lives beside it, whatever the runtime folder.
+  const std::string dataDir = tw::UserDataDir();
+  tw::MakeDataFolder(dataDir);  // a folder that cannot be made is reported by the first save
+  tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   if (!lock.Acquire()) return 0;  // another instance runs: end at once, showing nothing
 
-  tw::KeptHistory kept = tw::OpenKeptHistory(tw::UserDataDir());
+  tw::KeptHistory kept = tw::OpenKeptHistory(dataDir);
   tw::SharedState state;
   state.store = std::move(kept.store);
   tw::AnalyzerApp app(state);

@@ -11,8 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,6 +67,24 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
 
 }  // namespace
 
+std::string MakeDataFolder(const std::string& dir) {
+  if (dir.empty()) return "no folder for the user's data was found";
+  struct stat st {};
+  if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? std::string() : dir + " is not a folder";
+  if (errno != ENOENT) return "the folder " + dir + " cannot be reached (" + std::strerror(errno) + ")";
+  const std::size_t slash = dir.find_last_of('/', dir.find_last_not_of('/'));
+  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : dir.substr(0, slash);
+  if (std::string above = MakeDataFolder(parent); !above.empty()) return above;
+  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    return "the folder " + dir + " cannot be made (" + std::strerror(errno) + ")";
+  struct stat up {};
+  if (geteuid() == 0 && stat(parent.c_str(), &up) == 0 && up.st_uid != 0) {
+    // Root at work in a user's folder: what it makes there is the user's.
+    [[maybe_unused]] const int handed = chown(dir.c_str(), up.st_uid, up.st_gid);
+  }
+  return {};
+}
+
 std::string UserDataDir() {
   if (const char* env = std::getenv("TIDEWELL_DATA_DIR"); env && *env) return env;
   const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -87,11 +104,7 @@ SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>
     return Failed(path, (e.line ? "line " + std::to_string(e.line) + ": " : std::string()) + e.rule);
   }
 
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(dir), ec);
-  if (ec) return Failed(path, "the folder " + dir + " cannot be made (" + ec.message() + ")");
-  if (!std::filesystem::is_directory(std::filesystem::path(dir), ec))
-    return Failed(path, dir + " is not a folder");
+  if (const std::string folder = MakeDataFolder(dir); !folder.empty()) return Failed(path, folder);
 
   // Unbuffered: a write that stops part way (a full disk) then shows in write()'s count.
   // Buffered, it would surface only in the flush inside commit(), which still replaces

@@ -19,6 +19,11 @@ inline constexpr const char* kUserHistoryFileName = "draws.csv";
 // Empty when none of these can be found.
 std::string UserDataDir();
 
+// Makes the data folder and any missing folder above it, private to the user (0700).
+// When root makes them inside another user's folder they are handed to that user, so
+// the user's own program can still use them. Empty on success, else the reason.
+std::string MakeDataFolder(const std::string& dir);
+
 struct SaveResult {
   bool ok = false;
   std::string message;  // for the user when !ok; names the file and the reason

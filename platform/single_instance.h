@@ -1,26 +1,33 @@
 #pragma once
-// One running instance per user: a lock file in the user's runtime directory.
-// A lock left by a process that no longer runs does not count.
-#include <memory>
+// One running program per data folder: a lock file beside the saved history. The
+// lock is an flock(2) on that file, so it ends with its holder, however that ends.
+// Only a folder that no other user can write to is trusted with the lock; a lock file
+// that belongs to someone else counts as no lock.
 #include <string>
-
-class QLockFile;
 
 namespace tw::platform {
 
 class SingleInstanceLock {
  public:
-  // `dir` empty: the runtime directory (XDG_RUNTIME_DIR, else the temp directory).
-  explicit SingleInstanceLock(const std::string& appName, std::string dir = {});
+  // The lock file is `dataDir`/<appName>.lock; the folder is not made here.
+  SingleInstanceLock(const std::string& appName, const std::string& dataDir);
   ~SingleInstanceLock();
-  // False only when another instance runs and holds the lock; true when this process
-  // now holds it, or when no lock can be made there (the program then runs unguarded).
+  SingleInstanceLock(const SingleInstanceLock&) = delete;
+  SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+  // False only when another running program holds the lock. True when this process
+  // now holds it, and also when no trustworthy lock can be had there (no such folder,
+  // a folder others may write to, no right to write there): the program then runs
+  // unguarded rather than not at all.
   bool Acquire();
+  // Whether this process holds the lock (after Acquire).
+  bool Held() const { return fd_ >= 0; }
   const std::string& Path() const { return path_; }
 
  private:
+  std::string dir_;
   std::string path_;
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
 };
 
 }  // namespace tw::platform

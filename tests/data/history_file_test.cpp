@@ -115,6 +115,35 @@ TEST_F(HistoryFile, SavedHistoryIsTheOneLoadedNextTime) {
   EXPECT_EQ(LoadStartupHistory(nested).store.DrawHistory(), draws);
 }
 
+// Folders the program makes for its data are the user's alone; made by root inside a
+// user's folder, they are that user's, so the user's own program can still use them.
+TEST_F(HistoryFile, TheDataFolderIsMadePrivateToItsUser) {
+  const std::string nested = dir + "/a/b/c";
+  ASSERT_EQ(MakeDataFolder(nested), "");
+  for (const std::string& d : {dir + "/a", dir + "/a/b", nested}) {
+    struct stat st {};
+    ASSERT_EQ(stat(d.c_str(), &st), 0) << d;
+    EXPECT_EQ(st.st_mode & 07777, 0700u) << d;
+    EXPECT_EQ(st.st_uid, geteuid()) << d;
+  }
+  EXPECT_EQ(MakeDataFolder(nested), "") << "an existing folder is fine";
+  WriteAll(dir + "/plain", "x");
+  EXPECT_EQ(MakeDataFolder(dir + "/plain"), dir + "/plain is not a folder");
+  EXPECT_EQ(MakeDataFolder(""), "no folder for the user's data was found");
+
+  if (geteuid() != 0) return;
+  const std::string home = dir + "/home";
+  ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+  ASSERT_EQ(chown(home.c_str(), testing::kOrdinaryUser, testing::kOrdinaryUser), 0);
+  ASSERT_EQ(MakeDataFolder(home + "/share/Tidewell"), "");
+  for (const std::string& d : {home + "/share", home + "/share/Tidewell"}) {
+    struct stat st {};
+    ASSERT_EQ(stat(d.c_str(), &st), 0) << d;
+    EXPECT_EQ(st.st_uid, testing::kOrdinaryUser) << d;
+    EXPECT_EQ(st.st_gid, testing::kOrdinaryUser) << d;
+  }
+}
+
 TEST_F(HistoryFile, NoSavedFileMeansTheBuiltInHistory) {
   for (const std::string& d : {dir, dir + "/missing", std::string()}) {
     const LoadOutcome loaded = LoadStartupHistory(d);

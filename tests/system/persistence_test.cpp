@@ -28,7 +28,7 @@ using tw::testing::kOrdinaryUser;
 const QString kRunner = TW_BINARY_DIR "/tidewell_session";
 const QString kProgram = TW_BINARY_DIR "/tidewell";
 
-// A private runtime folder (the single-instance lock lives there) and a data folder.
+// A private runtime folder and a data folder.
 struct Folders {
   QTemporaryDir runtime, data;
   Folders() { QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }

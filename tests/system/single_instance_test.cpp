@@ -1,104 +1,227 @@
-// The real program runs once per user: a second start ends at once with exit code 0,
-// and a lock left by a killed instance does not block the next start.
+// The real program runs once per data folder: a second start on the same data ends at
+// once with exit code 0, whatever its runtime folder, and a lock left by a killed
+// instance does not block the next start. The lock lives in the data folder and only
+// where no other user can make or hold it.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "data/ordinary_user.h"
 #include "platform/single_instance.h"
 
 namespace {
 
+using tw::testing::AsOrdinaryUser;
+using tw::testing::kOrdinaryUser;
+
+const QString kProgram = TW_BINARY_DIR "/tidewell";
+
 QProcessEnvironment Environment(const QString& runtimeDir, const QString& dataDir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("XDG_RUNTIME_DIR", runtimeDir);
+  if (runtimeDir.isEmpty()) env.remove("XDG_RUNTIME_DIR");
+  else env.insert("XDG_RUNTIME_DIR", runtimeDir);
   env.insert("TIDEWELL_DATA_DIR", dataDir);
   return env;
 }
 
-// Waits until the lock file names `pid` as its holder.
-bool WaitForHolder(const QString& runtimeDir, qint64 pid) {
-  const QString path = runtimeDir + "/Tidewell-" + QString::number(getuid()) + ".lock";
+QString LockPath(const QString& dataDir) { return dataDir + "/Tidewell.lock"; }
+
+// Waits until the lock file in the data folder names `pid` as its holder.
+bool WaitForHolder(const QString& dataDir, qint64 pid) {
   for (int i = 0; i < 200; ++i) {
-    QFile f(path);
+    QFile f(LockPath(dataDir));
     if (f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == pid) return true;
     QThread::msleep(50);
   }
   return false;
 }
 
-TEST(SingleInstance, SecondStartEndsAtOnceAndAStaleLockDoesNotBlock) {
-  QTemporaryDir runtime, data;
-  ASSERT_TRUE(runtime.isValid() && data.isValid());
-  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  const QString program = TW_BINARY_DIR "/tidewell";
-  const auto env = Environment(runtime.path(), data.path());
-
-  QProcess first;
-  first.setProcessEnvironment(env);
-  first.start(program, {});
-  ASSERT_TRUE(first.waitForStarted());
-  ASSERT_TRUE(WaitForHolder(runtime.path(), first.processId()));
-
-  QProcess second;
-  second.setProcessEnvironment(env);
-  second.start(program, {});
-  ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(first.state(), QProcess::Running);
-
-  // Killed without a chance to clean up: its lock file stays behind.
-  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-  ASSERT_TRUE(first.waitForFinished(10000));
-
-  QProcess third;
-  third.setProcessEnvironment(env);
-  third.start(program, {});
-  ASSERT_TRUE(third.waitForStarted());
-  EXPECT_TRUE(WaitForHolder(runtime.path(), third.processId()));
-  EXPECT_EQ(third.state(), QProcess::Running);
-  third.kill();
-  third.waitForFinished(10000);
+void Stop(QProcess& p) {
+  p.kill();
+  p.waitForFinished(10000);
 }
 
-// Only a live holder blocks a start; a place where no lock can be made must not keep
-// the program from starting at all.
-TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLock) {
+struct PrivateDir : QTemporaryDir {
+  PrivateDir() { QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+};
+
+TEST(SingleInstance, SecondStartOnTheSameDataEndsAtOnceWhateverItsRuntimeFolder) {
+  PrivateDir runtime, otherRuntime, data, otherData;
+  ASSERT_TRUE(runtime.isValid() && otherRuntime.isValid() && data.isValid() && otherData.isValid());
+
+  QProcess first;
+  first.setProcessEnvironment(Environment(runtime.path(), data.path()));
+  first.start(kProgram, {});
+  ASSERT_TRUE(first.waitForStarted());
+  EXPECT_TRUE(WaitForHolder(data.path(), first.processId())) << "no lock in the data folder";
+
+  // Another login or `sudo -E`: another runtime folder (or none), the same data.
+  for (const QString& r : {runtime.path(), otherRuntime.path(), QString()}) {
+    SCOPED_TRACE(r.isEmpty() ? std::string("no runtime folder") : r.toStdString());
+    QProcess second;
+    second.setProcessEnvironment(Environment(r, data.path()));
+    second.start(kProgram, {});
+    ASSERT_TRUE(second.waitForFinished(20000)) << "a second program runs on the same data";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+  }
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  // Other data, the same runtime folder: a program of its own.
+  QProcess elsewhere;
+  elsewhere.setProcessEnvironment(Environment(runtime.path(), otherData.path()));
+  elsewhere.start(kProgram, {});
+  ASSERT_TRUE(elsewhere.waitForStarted());
+  EXPECT_TRUE(WaitForHolder(otherData.path(), elsewhere.processId()));
+  EXPECT_EQ(elsewhere.state(), QProcess::Running);
+  Stop(elsewhere);
+
+  // Killed without a chance to clean up: its lock file stays behind, but not the lock.
+  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+  ASSERT_TRUE(first.waitForFinished(10000));
+  QProcess third;
+  third.setProcessEnvironment(Environment(otherRuntime.path(), data.path()));
+  third.start(kProgram, {});
+  ASSERT_TRUE(third.waitForStarted());
+  EXPECT_TRUE(WaitForHolder(data.path(), third.processId()));
+  EXPECT_EQ(third.state(), QProcess::Running);
+  Stop(third);
+}
+
+// Without a runtime folder, a lock file that another user made first in the shared
+// temporary folder must not keep this user's program from starting.
+TEST(SingleInstance, AnotherUsersFileInTheSharedTemporaryFolderDoesNotStopTheProgram) {
+  TW_NEEDS_ORDINARY_USER();
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file as another user";
+  QTemporaryDir shared, data;
+  ASSERT_TRUE(shared.isValid() && data.isValid());
+  ASSERT_EQ(chmod(shared.path().toLocal8Bit().constData(), 01777), 0);
+  ASSERT_EQ(chown(data.path().toLocal8Bit().constData(), kOrdinaryUser, kOrdinaryUser), 0);
+  // Root stands for the other user: the program runs as the ordinary user.
+  for (const QString& name : {"Tidewell-" + QString::number(kOrdinaryUser) + ".lock", QString("Tidewell.lock")}) {
+    QFile planted(shared.filePath(name));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("1\nTidewell\n\n");
+  }
+
+  QProcessEnvironment env = Environment(QString(), data.path());
+  env.insert("TMPDIR", shared.path());
+  env.insert("HOME", data.path());
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.setChildProcessModifier([] {
+    if (!tw::testing::BecomeOrdinaryUser()) _exit(126);
+  });
+  program.start(kProgram, {});
+  ASSERT_TRUE(program.waitForStarted());
+  const bool holds = WaitForHolder(data.path(), program.processId());
+  const QProcess::ProcessState state = program.state();
+  Stop(program);
+  EXPECT_EQ(state, QProcess::Running) << "the program ended at once (exit code " << program.exitCode() << ")";
+  EXPECT_TRUE(holds) << "the program does not hold the lock in its data folder";
+}
+
+// Only a live holder in a folder no one else may write to refuses the lock; a place
+// where no trustworthy lock can be made must not keep the program from starting.
+TEST(SingleInstanceLock, OnlyALiveHolderInAPrivateFolderRefusesTheLock) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QFile plain(dir.filePath("plain-file"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
+  for (const char* sub : {"private", "group", "everyone", "sticky"}) ASSERT_TRUE(QDir(dir.path()).mkdir(sub));
+  const auto mode = [&](const char* sub, mode_t m) {
+    return chmod(dir.filePath(sub).toLocal8Bit().constData(), m) == 0;
+  };
+  ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("everyone", 0777) && mode("sticky", 01777));
 
   struct Case {
     const char* name;
     QString folder;
     bool secondAcquires;
+    bool lockFileMade;
   };
   const Case cases[] = {
-      {"a folder that can hold the lock", dir.path(), false},
-      {"a folder that does not exist", dir.filePath("missing/deeper"), true},
-      {"a file where the folder should be", dir.filePath("plain-file"), true},
+      {"a private folder", dir.filePath("private"), false, true},
+      {"a folder its group may write to", dir.filePath("group"), true, false},
+      {"a folder everyone may write to", dir.filePath("everyone"), true, false},
+      {"a shared temporary folder", dir.filePath("sticky"), true, false},
+      {"a folder that does not exist", dir.filePath("missing/deeper"), true, false},
+      {"a file where the folder should be", dir.filePath("plain-file"), true, false},
+      {"no folder at all", QString(), true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tw::platform::SingleInstanceLock first("Tidewell", c.folder.toStdString());
     ASSERT_TRUE(first.Acquire());
+    EXPECT_EQ(first.Held(), c.lockFileMade);
     tw::platform::SingleInstanceLock second("Tidewell", c.folder.toStdString());
     EXPECT_EQ(second.Acquire(), c.secondAcquires);
+    EXPECT_FALSE(second.Held());
+    EXPECT_EQ(QFileInfo::exists(LockPath(c.folder)), c.lockFileMade);
   }
   // Released by its holder, the lock can be taken again.
   {
-    tw::platform::SingleInstanceLock held("Tidewell", dir.path().toStdString());
+    tw::platform::SingleInstanceLock held("Tidewell", dir.filePath("private").toStdString());
     ASSERT_TRUE(held.Acquire());
+    ASSERT_TRUE(held.Held());
   }
-  tw::platform::SingleInstanceLock next("Tidewell", dir.path().toStdString());
+  tw::platform::SingleInstanceLock next("Tidewell", dir.filePath("private").toStdString());
   EXPECT_TRUE(next.Acquire());
+  EXPECT_TRUE(next.Held());
+}
+
+// A lock file that is not the user's own counts as no lock; one that root makes in a
+// user's folder belongs to that user, so the user's next start can use it.
+TEST(SingleInstanceLock, OwnershipOfTheLockFile) {
+  TW_NEEDS_ORDINARY_USER();
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = dir.path().toStdString();
+  const std::string lock = folder + "/Tidewell.lock";
+  ASSERT_EQ(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+
+  // Left there by root (or anyone but the user), readable by no one else.
+  {
+    QFile planted(QString::fromStdString(lock));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+  const std::optional<std::string> taken = AsOrdinaryUser([&] {
+    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    const std::string acquired = l.Acquire() ? "acquired" : "refused";
+    return acquired + (l.Held() ? " held" : " not held");
+  });
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(*taken, "acquired held");
+  struct stat st {};
+  ASSERT_EQ(stat(lock.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOrdinaryUser);
+
+  // Root at work in the user's folder: its lock is the user's file, and holds.
+  ASSERT_EQ(unlink(lock.c_str()), 0);
+  tw::platform::SingleInstanceLock rootLock("Tidewell", folder);
+  ASSERT_TRUE(rootLock.Acquire());
+  ASSERT_TRUE(rootLock.Held());
+  ASSERT_EQ(stat(lock.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOrdinaryUser);
+  EXPECT_EQ(st.st_gid, kOrdinaryUser);
+  const std::optional<std::string> whileRootRuns = AsOrdinaryUser([&] {
+    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    return std::string(l.Acquire() ? "acquired" : "refused");
+  });
+  ASSERT_TRUE(whileRootRuns.has_value());
+  EXPECT_EQ(*whileRootRuns, "refused");
 }
 
 }  // namespace
