@@ -1,10 +1,14 @@
 #include "dialogs/help_dialogs.h"
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QSysInfo>
 #include <array>
 
+#include "draw/system_font.h"
 #include "resources/command_ids.h"
 #include "resources/images.h"
+#include "tidewell_version.h"
 
 namespace tw {
 
@@ -17,13 +21,32 @@ using platform::DialogTemplate;
 DialogControl Text(int x, int y, int w, int h, const char* text) { return {ControlKind::Text, x, y, w, h, text}; }
 DialogControl Ok(int x, int y) { return {ControlKind::OkButton, x, y, 40, 18, "OK"}; }
 
+// The About box's platform line and its rectangle, in dialog units.
+constexpr int kPlatformX = 10, kPlatformY = 64, kPlatformWidth = 133, kPlatformHeight = 18;
+
+// The system the program runs on, as that system names itself ("Debian GNU/Linux 12
+// (bookworm)"); only the kernel's name when that would not fit the About box's two lines.
+std::string PlatformText() {
+  const QString named = QStringLiteral("for ") + QSysInfo::prettyProductName();
+  const QFontMetrics fm(SystemFont());
+  const QRect need = fm.boundingRect(QRect(0, 0, platform::DialogUnitsX(kPlatformWidth), 100000),
+                                     Qt::TextWordWrap | Qt::AlignHCenter, named);
+  if (need.width() <= platform::DialogUnitsX(kPlatformWidth) &&
+      need.height() <= platform::DialogUnitsY(kPlatformHeight))
+    return named.toStdString();
+  QString kernel = QSysInfo::kernelType();
+  if (kernel == QStringLiteral("linux")) kernel = QStringLiteral("Linux");
+  return "for " + kernel.toStdString();
+}
+
 // Every dialog with its controls in creation order, in dialog units.
 const std::vector<DialogTemplate>& Templates() {
   static const std::vector<DialogTemplate> all = {
       {"ABOUT", "About ", 81, 14, 153, 145,
        {{ControlKind::CentredText, 10, 15, 133, 9, "Tidewell 'Lotto 6/49' Analyzer"},
         {ControlKind::Icon, 68, 40, 16, 16, "Tidewell"},
-        {ControlKind::CentredText, 26, 64, 100, 10, "for MS-Windows 3.0 and Up"},
+        {ControlKind::CentredText, kPlatformX, kPlatformY, kPlatformWidth, kPlatformHeight, PlatformText()},
+        {ControlKind::CentredText, 10, 86, 133, 9, "Version " TIDEWELL_VERSION},
         Ok(56, 121),
         {ControlKind::BlackFrame, 8, 8, 136, 106, ""}}},
       {"DIALOG_1", "Frequency Analyses Help", 70, 14, 182, 128,

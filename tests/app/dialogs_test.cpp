@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QWindow>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,7 @@ struct HelpCase {
 };
 
 const HelpCase kHelpCases[] = {
-    {12, {}, "ABOUT", "About ", 2, "Tidewell 'Lotto 6/49' Analyzer"},
+    {12, {}, "ABOUT", "About ", 3, "Tidewell 'Lotto 6/49' Analyzer"},
     {109, {}, "DIALOG_1", "Frequency Analyses Help", 9,
      "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
     {110, {}, "DIALOG_2", "Regression Analyses Help", 8,
@@ -223,6 +225,48 @@ TEST(AboutBox, ShowsTheIconAndTheBlackFrame) {
   const QImage shot = dlg->grab().toImage();
   const QPoint corner = frame->geometry().topLeft() + QPoint(frame->width() / 2, 0);
   EXPECT_EQ(QColor(shot.pixel(corner)), QColor(Qt::black));
+  dlg->close();
+  Flush();
+}
+
+// The name this machine's system gives itself (PRETTY_NAME of os-release), read here
+// without Qt's help.
+std::string OsReleasePrettyName() {
+  for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
+      std::string value = line.substr(12);
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+      return value;
+    }
+  }
+  return {};
+}
+
+// The version the project declares: `project(Tidewell VERSION x.y ...)` in CMakeLists.txt.
+std::string ProjectVersion() {
+  std::ifstream in(TW_SOURCE_DIR "/CMakeLists.txt");
+  const std::regex project(R"(^project\(Tidewell VERSION ([0-9.]+))");
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_search(line, m, project)) return m[1];
+  return {};
+}
+
+TEST(AboutBox, NamesTheSystemItRunsOnAndTheVersion) {
+  const std::string system = OsReleasePrettyName();
+  const std::string version = ProjectVersion();
+  ASSERT_FALSE(system.empty()) << "no os-release on this machine";
+  ASSERT_FALSE(version.empty());
+  testing::AppFixture f;
+  ASSERT_TRUE(f.Choose(cmd::About));
+  QDialog* dlg = OpenDialog();
+  ASSERT_NE(dlg, nullptr);
+  std::vector<std::string> texts;
+  for (const QLabel* l : TextLabels(*dlg)) texts.push_back(l->text().toStdString());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version}));
+  for (const std::string& t : texts) EXPECT_EQ(t.find("Windows"), std::string::npos) << t;
   dlg->close();
   Flush();
 }
