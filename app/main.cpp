@@ -11,10 +11,14 @@
 #include "data/history_file.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
+#include "tidewell_version.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   QCoreApplication::setApplicationName(tw::AnalyzerApp::kName);
+  QCoreApplication::setApplicationVersion(TIDEWELL_VERSION);
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tidewell.tidewell"));
 
   // The lock guards the saved history, so it lives beside it, whatever the runtime folder.
   const std::string dataDir = tw::UserDataDir();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing Tidewell needs on Debian/Ubuntu, skipping what is there.
+# Installs what building and testing Tidewell needs on Debian/Ubuntu, skipping what is there
+# (the desktop-entry and AppStream validators and dpkg's package tools check the install).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev "$@")
+          libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
+          desktop-file-utils appstream dpkg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

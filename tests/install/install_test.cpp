@@ -1,0 +1,221 @@
+// Installed as a desktop program: `cmake --install` lays out the program, its desktop
+// entry, icons and AppStream metadata in the GNU layout, each accepted by the desktop's
+// own validators; the installed program starts; the Debian package holds the same files
+// and names the packages the program needs.
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "resources/images.h"
+
+namespace {
+
+const QString kAppId = "org.tidewell.tidewell";
+
+struct ToolRun {
+  int exitCode = -1;
+  QString output;  // stdout and stderr together
+};
+
+ToolRun RunTool(const QString& program, const QStringList& args, int timeoutMs = 120000) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  ToolRun r;
+  if (!p.waitForStarted() || !p.waitForFinished(timeoutMs)) {
+    r.output = program + ": " + p.errorString();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.output = QString::fromLocal8Bit(p.readAll());
+  return r;
+}
+
+// Every file the install put down, relative to its prefix.
+std::set<std::string> FilesUnder(const QString& root) {
+  std::set<std::string> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) files.insert(QDir(root).relativeFilePath(it.next()).toStdString());
+  return files;
+}
+
+// What a desktop program of this name installs, and nothing else (no tools, no tests).
+std::set<std::string> ExpectedFiles() {
+  std::set<std::string> files = {
+      "bin/tidewell",
+      "share/applications/" + kAppId.toStdString() + ".desktop",
+      "share/metainfo/" + kAppId.toStdString() + ".metainfo.xml",
+      "share/doc/tidewell/LICENSE-DejaVu.txt",
+  };
+  for (int size : {32, 64, 128, 256})
+    files.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
+                 kAppId.toStdString() + ".png");
+  return files;
+}
+
+// One install into a scratch prefix, shared by the tests that look at it.
+class Installed : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new QTemporaryDir;
+    ASSERT_TRUE(dir_->isValid());
+    prefix_ = dir_->path() + "/usr";
+    const ToolRun r = RunTool(TW_CMAKE_COMMAND, {"--install", TW_BINARY_DIR, "--prefix", prefix_});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static QString Path(const std::string& relative) { return prefix_ + "/" + QString::fromStdString(relative); }
+
+  static inline QTemporaryDir* dir_ = nullptr;
+  static inline QString prefix_;
+};
+
+TEST_F(Installed, PutsDownTheProgramEntryIconsAndMetadataOnly) {
+  EXPECT_EQ(FilesUnder(prefix_), ExpectedFiles());
+  EXPECT_TRUE(QFileInfo(Path("bin/tidewell")).isExecutable());
+}
+
+TEST_F(Installed, EachIconIsDrawnAtTheSizeItIsFiledUnder) {
+  // The 32-pixel one is the program's own icon.
+  const QImage small(Path("share/icons/hicolor/32x32/apps/" + kAppId.toStdString() + ".png"));
+  EXPECT_EQ(small.convertToFormat(QImage::Format_ARGB32),
+            tw::ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
+  for (int size : {64, 128, 256}) {
+    const std::string s = std::to_string(size);
+    const QImage icon(Path("share/icons/hicolor/" + s + "x" + s + "/apps/" + kAppId.toStdString() + ".png"));
+    ASSERT_FALSE(icon.isNull()) << size;
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    // A blown-up 32-pixel picture is made of k x k blocks of one colour; one drawn for
+    // its size has finer edges in many of them.
+    const int k = size / 32;
+    const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
+    int mixedBlocks = 0;
+    for (int by = 0; by < 32; ++by)
+      for (int bx = 0; bx < 32; ++bx) {
+        const QRgb first = argb.pixel(bx * k, by * k);
+        bool mixed = false;
+        for (int y = 0; y < k && !mixed; ++y)
+          for (int x = 0; x < k && !mixed; ++x) mixed = argb.pixel(bx * k + x, by * k + y) != first;
+        mixedBlocks += mixed;
+      }
+    EXPECT_GT(mixedBlocks, 32 * 32 / 10) << size << " looks enlarged from the small icon";
+  }
+}
+
+TEST_F(Installed, TheDesktopEntryIsValidAndNamesTheInstalledProgram) {
+  const QString entry = Path("share/applications/" + kAppId.toStdString() + ".desktop");
+  const ToolRun v = RunTool("desktop-file-validate", {entry});
+  EXPECT_EQ(v.exitCode, 0) << v.output.toStdString();
+  EXPECT_EQ(v.output.trimmed(), "") << "warnings: " << v.output.toStdString();
+
+  QSettings desktop(entry, QSettings::IniFormat);
+  desktop.beginGroup("Desktop Entry");
+  EXPECT_EQ(desktop.value("Type").toString(), "Application");
+  EXPECT_EQ(desktop.value("Name").toString(), "Tidewell");
+  EXPECT_TRUE(QFileInfo(Path("bin/" + desktop.value("Exec").toString().toStdString())).isExecutable());
+  // The icon is looked up by name in the hicolor theme.
+  EXPECT_EQ(desktop.value("Icon").toString(), kAppId);
+  // Matches the program's windows to the entry (the X11 class is the application name).
+  EXPECT_EQ(desktop.value("StartupWMClass").toString(), "Tidewell");
+}
+
+TEST_F(Installed, TheAppStreamMetadataIsValidAndDescribesThisRelease) {
+  const QString metainfo = Path("share/metainfo/" + kAppId.toStdString() + ".metainfo.xml");
+  const ToolRun v = RunTool("appstreamcli", {"validate", "--no-net", "--pedantic", "--no-color", metainfo});
+  EXPECT_EQ(v.exitCode, 0) << v.output.toStdString();
+  EXPECT_FALSE(v.output.contains(QRegularExpression("^[EWIP]:", QRegularExpression::MultilineOption)))
+      << v.output.toStdString();
+
+  QFile f(metainfo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString xml = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(xml.contains("<id>" + kAppId + "</id>"));
+  EXPECT_TRUE(xml.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
+  EXPECT_TRUE(xml.contains("<binary>tidewell</binary>"));
+  const QRegularExpression release(R"re(<release version="([^"]+)" date="\d{4}-\d{2}-\d{2}"/>)re");
+  const QRegularExpressionMatch m = release.match(xml);
+  ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
+  EXPECT_EQ(m.captured(1), TW_PROJECT_VERSION);
+}
+
+TEST_F(Installed, TheInstalledProgramStarts) {
+  QTemporaryDir runtime, data;
+  ASSERT_TRUE(runtime.isValid() && data.isValid());
+  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_RUNTIME_DIR", runtime.path());
+  env.insert("TIDEWELL_DATA_DIR", data.path());
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(Path("bin/tidewell"), {});
+  ASSERT_TRUE(program.waitForStarted());
+  // Up and holding its single-instance lock, and still running a moment later.
+  const QString lock = data.path() + "/Tidewell.lock";
+  bool holding = false;
+  for (int i = 0; i < 200 && !holding; ++i) {
+    QFile f(lock);
+    holding = f.open(QIODevice::ReadOnly) && f.readLine().trimmed().toLongLong() == program.processId();
+    if (!holding) QThread::msleep(50);
+  }
+  EXPECT_TRUE(holding) << QString::fromLocal8Bit(program.readAllStandardError()).toStdString();
+  EXPECT_FALSE(program.waitForFinished(300)) << "ended with " << program.exitCode();
+  program.kill();
+  program.waitForFinished(10000);
+}
+
+TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatTheProgramNeeds) {
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const ToolRun pack =
+      RunTool(TW_CPACK_COMMAND, {"--config", TW_BINARY_DIR "/CPackConfig.cmake", "-G", "DEB", "-B", out.path()});
+  ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
+  const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
+  ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
+  const QString deb = out.filePath(debs.front());
+
+  // Its files: those of the install, under /usr.
+  const ToolRun list = RunTool("dpkg-deb", {"-c", deb});
+  ASSERT_EQ(list.exitCode, 0) << list.output.toStdString();
+  std::set<std::string> files;
+  for (const QString& line : list.output.split('\n', Qt::SkipEmptyParts)) {
+    if (!line.startsWith('-')) continue;  // regular files only, not folders
+    const QString path = line.section(' ', -1);
+    ASSERT_TRUE(path.startsWith("./usr/")) << path.toStdString();
+    files.insert(path.mid(6).toStdString());
+  }
+  EXPECT_EQ(files, ExpectedFiles());
+
+  auto field = [&](const char* name) {
+    const ToolRun r = RunTool("dpkg-deb", {"-f", deb, name});
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    return r.output.trimmed();
+  };
+  EXPECT_EQ(field("Package"), "tidewell");
+  EXPECT_EQ(field("Version"), TW_PROJECT_VERSION);
+  EXPECT_EQ(field("Architecture"), RunTool("dpkg", {"--print-architecture"}).output.trimmed());
+  // The Qt libraries it links, the C++ run time, and Qt's window-system plugins
+  // (the X11 one among them), which no library names.
+  std::set<std::string> depends;
+  for (const QString& d : field("Depends").split(',', Qt::SkipEmptyParts))
+    depends.insert(d.trimmed().section(' ', 0, 0).toStdString());
+  for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "qt6-qpa-plugins", "libc6", "libstdc++6"})
+    EXPECT_TRUE(depends.count(needed)) << needed << " missing from " << field("Depends").toStdString();
+  // Nothing of the build itself.
+  for (const char* buildOnly : {"qt6-base-dev", "libgtest-dev", "cmake"})
+    EXPECT_FALSE(depends.count(buildOnly)) << buildOnly;
+}
+
+}  // namespace
