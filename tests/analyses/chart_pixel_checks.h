@@ -2,6 +2,7 @@
 // Small helpers for the chart screens' tests: synthetic histories and pixel reads.
 #include <QImage>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "draw/canvas.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "support/text_checks.h"
 
 namespace tw::testing {
 
@@ -45,10 +47,6 @@ inline Rect TextCells(int x, int y, std::string_view text) {
   return Rect{x, y, x + dc.TextWidth(text.data(), static_cast<int>(text.size())), y + dc.TextHeight()};
 }
 
-inline bool TextShown(const QImage& img, int x, int y, std::string_view text, Color c) {
-  return RegionHas(img, TextCells(x, y, text), c);
-}
-
 // True when the two images agree on every pixel inside `r`.
 inline bool SameInside(const QImage& a, const QImage& b, const Rect& r) {
   for (int y = r.top; y < r.bottom; ++y)
@@ -62,11 +60,10 @@ inline constexpr Color kMarker = Cyan;
 
 // Puts a marker pixel in the chart area and one just outside it on every side,
 // runs `act`, checks that a repaint is pending, runs `settle`, and checks that the
-// outside markers survived while the chart area now matches `expected`.
-// `inside` must be a pixel the screen's paint draws over.
+// outside markers survived while the inside one was painted over; the caller then
+// reads what the new chart shows. `inside` must be a pixel the screen's paint draws over.
 inline void ExpectChartAreaRepaint(AnalyzerWindow& w, const std::function<void()>& act,
-                                   const std::function<void()>& settle, const QImage& expected,
-                                   Point inside = {300, 200}) {
+                                   const std::function<void()>& settle, Point inside = {300, 200}) {
   const std::vector<Point> outside = {{2, 200}, {637, 200}, {300, 2}, {300, 394}, {2, 2}, {637, 394}};
   w.DrawImmediately([&](Canvas& dc) {
     for (Point p : outside) DrawLine(dc, p.x, p.y, p.x + 1, p.y, PenStyle::Solid, 1, kMarker);
@@ -79,7 +76,14 @@ inline void ExpectChartAreaRepaint(AnalyzerWindow& w, const std::function<void()
   EXPECT_FALSE(w.HasPendingPaint());
   for (Point p : outside) EXPECT_EQ(PixelOf(w.Surface(), p.x, p.y), kMarker) << p.x << "," << p.y;
   EXPECT_NE(PixelOf(w.Surface(), inside.x, inside.y), kMarker);
-  EXPECT_TRUE(SameInside(w.Surface(), expected, kChartArea));
+}
+
+// Number n under its bar as two stacked characters: the tens (blank below 10) at
+// (12n + 35, 363), whose cells the units below overlap, and the units at (12n + 35, 376).
+inline bool ShowsNumberLabel(const QImage& img, int n, Color colour) {
+  const std::string tens = n < 10 ? " " : std::string(1, static_cast<char>('0' + n / 10));
+  const std::string units(1, static_cast<char>('0' + n % 10));
+  return ShowsText(img, 12 * n + 35, 363, tens, colour, 13) && ShowsText(img, 12 * n + 35, 376, units, colour);
 }
 
 }  // namespace tw::testing

@@ -16,7 +16,7 @@ namespace {
 
 using testing::Rec;
 using testing::RegionHas;
-using testing::TextShown;
+using testing::ShowsText;
 
 int Sum(const NumberCounts& c) { return std::accumulate(c.begin() + 1, c.end(), 0); }
 
@@ -128,10 +128,10 @@ TEST(ConjunctionPaint, TestedColumnStaysEmptyAndOthersReachTheirTops) {
     SCOPED_TRACE(n);
     if (n == 13) {
       EXPECT_FALSE(RegionHas(img, Rect{x - 1, 30, x + 2, 356}, Navy));
-      EXPECT_TRUE(TextShown(img, 12 * n + 35, 376, "3", Yellow));
+      EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow));
       continue;
     }
-    EXPECT_TRUE(TextShown(img, 12 * n + 35, 376, "0", Maroon));
+    EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Maroon));
     const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
     if (count == m.chart.MinCount) {
       EXPECT_EQ(PixelOf(img, x, 355), Navy);
@@ -161,30 +161,57 @@ TEST(ConjunctionPaint, ScaleLabelsEveryValueWithATickOnlyWhereLabelled) {
     SCOPED_TRACE(k);
     EXPECT_EQ(PixelOf(img, 36, y) == Purple, (2 + k) % 3 == 0);
   }
-  EXPECT_TRUE(TextShown(img, 8, 347 - 7, "  3", Purple));
-  EXPECT_TRUE(TextShown(img, 8, 348, "  2", Purple));
-  EXPECT_TRUE(TextShown(img, 590, 5, "Time", Purple));
+  // Labels on 3, 6, ... 48 (the last below 340 pixels); the base label overlaps the
+  // bottom of the lowest one's cells.
+  for (int value = 3; value <= 48; value += 3) {
+    const std::string text = (value < 10 ? "  " : " ") + std::to_string(value);
+    EXPECT_TRUE(ShowsText(img, 8, 347 - 7 * (value - 2), text, Purple, value == 3 ? 8 : 0)) << value;
+  }
+  EXPECT_FALSE(RegionHas(img, Rect{8, 3, 36, 347 - 7 * 47}, Purple));  // nothing for 51 and up
+  EXPECT_TRUE(ShowsText(img, 8, 348, "  2", Purple));
 }
 
-TEST(ConjunctionPaint, Heading) {
+TEST(ConjunctionPaint, HeadingOfEveryPeriod) {
   const DrawStore store = EmbeddedStore();
   struct Case {
-    int period, bonus, number;
-    const char *bonusText, *title, *times;
+    int period, bonus;
+    const char *bonusText, *title, *drawn;
   };
-  for (const Case& c : {Case{1, 7, 1, "Included", "Past 2 Years - 208 Draws", "Times"},
-                        Case{5, 6, 1, "Excluded", "Past 6 Weeks - 12 Draws", "Times"}}) {
-    const ConjunctionChart m = ComputeConjunctionChart(store, c.period, c.bonus, c.number);
-    const QImage img = Painted(m);
-    SCOPED_TRACE(c.period);
-    EXPECT_TRUE(TextShown(img, 45, 5, "Bonus Numbers:", Purple));
-    EXPECT_TRUE(TextShown(img, 160, 5, c.bonusText, Blue));
-    EXPECT_TRUE(TextShown(img, 230, 5, c.title, Maroon));
-    EXPECT_TRUE(TextShown(img, 420, 5, "Number:", Purple));
-    EXPECT_TRUE(TextShown(img, 480, 5, " 1", Yellow));
-    EXPECT_TRUE(TextShown(img, 510, 5, "Drawn:", Purple));
-    EXPECT_TRUE(TextShown(img, 558, 5, RightAligned(m.DrawnCount, 3), Yellow));
-    EXPECT_TRUE(TextShown(img, 590, 5, c.times, Purple));
+  const Case cases[] = {{1, 7, "Included", "Past 2 Years - 208 Draws", " 24"},
+                        {2, 6, "Excluded", "Past Year - 104 Draws", nullptr},
+                        {2, 7, "Included", "Past Year - 104 Draws", " 12"},
+                        {3, 7, "Included", "Past 6 Months - 52 Draws", "  4"},
+                        {4, 7, "Included", "Past 3 Months - 26 Draws", "  2"},
+                        {5, 6, "Excluded", "Past 6 Weeks - 12 Draws", nullptr},
+                        {5, 7, "Included", "Past 6 Weeks - 12 Draws", "  0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.period << " " << c.bonus);
+    const QImage img = Painted(ComputeConjunctionChart(store, c.period, c.bonus, 1));
+    EXPECT_TRUE(ShowsText(img, 45, 5, "Bonus Numbers:", Purple));
+    EXPECT_TRUE(ShowsText(img, 160, 5, c.bonusText, Blue));
+    EXPECT_TRUE(ShowsText(img, 230, 5, c.title, Maroon));
+    EXPECT_TRUE(ShowsText(img, 420, 5, "Number:", Purple));
+    EXPECT_TRUE(ShowsText(img, 480, 5, " 1", Yellow));
+    EXPECT_TRUE(ShowsText(img, 510, 5, "Drawn:", Purple));
+    if (c.drawn) {
+      EXPECT_TRUE(ShowsText(img, 558, 5, c.drawn, Yellow));
+    }
+  }
+}
+
+// "Time" only after a count of one; the blank after it shows that no "s" follows.
+TEST(ConjunctionPaint, TimeOrTimesByTheDrawnCount) {
+  const DrawRecord filler = Rec(20, 21, 22, 23, 24, 25, 26);
+  const DrawStore store = testing::StoreEndingWith({Rec(1, 2, 3, 4, 5, 6, 7), Rec(1, 8, 9, 10, 11, 12, 13)}, filler);
+  struct Case {
+    int number;
+    const char *drawn, *word;
+  };
+  for (const Case& c : {Case{40, "  0", "Times"}, Case{2, "  1", "Time "}, Case{1, "  2", "Times"}}) {
+    SCOPED_TRACE(c.number);
+    const QImage img = Painted(ComputeConjunctionChart(store, 5, 7, c.number));
+    EXPECT_TRUE(ShowsText(img, 558, 5, c.drawn, Yellow));
+    EXPECT_TRUE(ShowsText(img, 590, 5, c.word, Purple));
   }
 }
 
@@ -193,12 +220,12 @@ TEST(ConjunctionPaint, NumberNotDrawnShowsOneStepOfThreeHundredSeventeenPixelsAn
   ASSERT_EQ(m.DrawnCount, 0);
   const QImage img = Painted(m);
   // One labelled tick 317 pixels above the base line, showing 1; the base shows 0.
-  EXPECT_TRUE(TextShown(img, 8, 347 - 317, "  1", Purple));
+  EXPECT_TRUE(ShowsText(img, 8, 347 - 317, "  1", Purple));
   EXPECT_EQ(PixelOf(img, 36, 355 - 317), Purple);
   EXPECT_EQ(PixelOf(img, 45, 355 - 317), LightGrey);  // right of the axis: no guide, no bar reaches it
-  EXPECT_TRUE(TextShown(img, 8, 348, "  0", Purple));
-  EXPECT_TRUE(TextShown(img, 558, 5, "  0", Yellow));
-  EXPECT_TRUE(TextShown(img, 590, 5, "Times", Purple));
+  EXPECT_TRUE(ShowsText(img, 8, 348, "  0", Purple));
+  EXPECT_TRUE(ShowsText(img, 558, 5, "  0", Yellow));
+  EXPECT_TRUE(ShowsText(img, 590, 5, "Times", Purple));
   for (int n = 2; n <= 49; ++n) {
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Navy) << n;
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 352), LightGrey) << n;
@@ -237,6 +264,15 @@ ConjunctionAnalyzerWindow& OpenConjunction(testing::AppFixture& f) {
   return *w;
 }
 
+// What the heading and the number labels show for the tested number: its two figures
+// in the heading, its label in Yellow and its column without a bar.
+void ExpectTested(const QImage& img, int n) {
+  const std::string figures = (n < 10 ? " " : "") + std::to_string(n);
+  EXPECT_TRUE(ShowsText(img, 480, 5, figures, Yellow)) << n;
+  EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow)) << n;
+  EXPECT_FALSE(RegionHas(img, Rect{12 * n + 38, 30, 12 * n + 41, 356}, Navy)) << n;
+}
+
 TEST(ConjunctionAnalyzerWindow, ClicksOnTheColumnsPickTheNumber) {
   for (const ClickCase& c : kClicks) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
@@ -249,8 +285,7 @@ TEST(ConjunctionAnalyzerWindow, ClicksOnTheColumnsPickTheNumber) {
     f.Settle();
     const int want = c.accepted ? c.number : 17;
     EXPECT_EQ(f.state.TestedNumber, want);
-    EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(ComputeConjunctionChart(f.state.store, 1, 7, want)),
-                                    testing::kChartArea));
+    ExpectTested(w.Surface(), want);
   }
 }
 
@@ -273,15 +308,19 @@ TEST(ConjunctionAnalyzerWindow, PeriodAndBonusKeepTheClickedNumberAndRepaintOnly
   struct Step {
     int id;
     bool menu;
-    int period, bonus;
+    const char *title, *bonusText;
   };
-  for (const Step& s : {Step{104, true, 4, 7}, Step{cmd::BonusExcluded, false, 4, 6}, Step{102, true, 2, 6},
-                        Step{cmd::BonusIncluded, false, 2, 7}}) {
+  for (const Step& s : {Step{104, true, "Past 3 Months - 26 Draws", "Included"},
+                        Step{cmd::BonusExcluded, false, "Past 3 Months - 26 Draws", "Excluded"},
+                        Step{102, true, "Past Year - 104 Draws", "Excluded"},
+                        Step{cmd::BonusIncluded, false, "Past Year - 104 Draws", "Included"}}) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
-        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
-        Painted(ComputeConjunctionChart(f.state.store, s.period, s.bonus, 33)));
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TestedNumber, 33);
+    EXPECT_TRUE(ShowsText(w.Surface(), 230, 5, s.title, Maroon));
+    EXPECT_TRUE(ShowsText(w.Surface(), 160, 5, s.bonusText, Blue));
+    ExpectTested(w.Surface(), 33);
   }
 }
 

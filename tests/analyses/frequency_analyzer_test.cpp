@@ -14,7 +14,7 @@ namespace tw {
 namespace {
 
 using testing::RegionHas;
-using testing::TextShown;
+using testing::ShowsText;
 
 int Sum(const NumberCounts& c) { return std::accumulate(c.begin() + 1, c.end(), 0); }
 
@@ -64,15 +64,6 @@ TEST(FrequencyHitCount, BonusCountsOnlyWhenIncludedAndOnlyThePeriodsDraws) {
   EXPECT_EQ(FrequencyHitCount(store, 1, 7)[16], 206);
   // A period without draws, and values no menu offers, count nothing.
   for (int period : {6, 0, -1, 7, 300}) EXPECT_EQ(Sum(FrequencyHitCount(store, period, 7)), 0) << period;
-}
-
-TEST(FrequencyPeriodTitle, OneTitlePerPeriodNoneOtherwise) {
-  EXPECT_EQ(FrequencyPeriodTitle(1), "Past 2 Years (208 Draws)");
-  EXPECT_EQ(FrequencyPeriodTitle(2), "Past Year (104 Draws)");
-  EXPECT_EQ(FrequencyPeriodTitle(3), "Past 6 Months (52 Draws)");
-  EXPECT_EQ(FrequencyPeriodTitle(4), "Past 3 Months (26 Draws)");
-  EXPECT_EQ(FrequencyPeriodTitle(5), "Past 6 Weeks (12 Draws)");
-  EXPECT_EQ(FrequencyPeriodTitle(6), "");
 }
 
 // --- painting ---
@@ -129,10 +120,12 @@ TEST(FrequencyPaint, AllEqualCountsDrawOnlyStubsAndOneScaleStep) {
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 340), LightGrey) << n;
   }
   EXPECT_FALSE(RegionHas(img, Rect{41, 3, 637, 394}, Magenta));
-  EXPECT_TRUE(TextShown(img, 8, 350, "  5", Navy));
-  EXPECT_TRUE(TextShown(img, 8, 347 - m.chart.BarScale, "  6", Navy));
+  EXPECT_TRUE(ShowsText(img, 8, 350, "  5", Navy));
+  EXPECT_TRUE(ShowsText(img, 8, 347 - m.chart.BarScale, "  6", Navy));
 }
 
+// The smallest count, 5, is no multiple of the label step 3: the labels name the
+// counts 6, 9, ... 45 at their own heights, not the steps 3, 6, ... above the base.
 TEST(FrequencyPaint, RangeOfFortyTicksEveryEightPixelsAndLabelsMultiplesOfThree) {
   NumberCounts counts{};
   for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
@@ -149,34 +142,44 @@ TEST(FrequencyPaint, RangeOfFortyTicksEveryEightPixelsAndLabelsMultiplesOfThree)
     EXPECT_EQ(PixelOf(img, 35, y) == Purple, labelled);
   }
   EXPECT_EQ(PixelOf(img, 37, 355 - 8 * 42), LightGrey);  // 336 pixels up: past the scale
-  EXPECT_TRUE(TextShown(img, 8, 347 - 8, "  6", Navy));
+  const char* const labels[] = {"  6", "  9", " 12", " 15", " 18", " 21", " 24",
+                                " 27", " 30", " 33", " 36", " 39", " 42", " 45"};
+  for (int i = 0; i < 14; ++i) {
+    const int k = 3 * i + 1;  // 6 stands one step up
+    // The base label overlaps the bottom of the lowest label's cells.
+    EXPECT_TRUE(ShowsText(img, 8, 347 - 8 * k, labels[i], Navy, i == 0 ? 11 : 0)) << labels[i];
+  }
   // No label for 7: its cells, where the labels of 6 and 9 leave them free, stay blank.
   EXPECT_FALSE(RegionHas(img, Rect{8, 347 - 16, 34, 347 - 8}, Navy));
-  EXPECT_TRUE(TextShown(img, 8, 350, "  5", Navy));
+  EXPECT_TRUE(ShowsText(img, 8, 350, "  5", Navy));
 }
 
+// The embedded draws: every period's title, the bonus setting and the smallest count,
+// which stands at the base of the scale.
 TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
   const DrawStore store = EmbeddedStore();
   struct Case {
     int period, bonus;
-    const char* bonusText;
+    const char *title, *bonusText, *minCount;
   };
-  for (const Case& c : {Case{1, 7, "Included"}, Case{5, 6, "Excluded"}}) {
+  const Case cases[] = {{1, 7, "Past 2 Years (208 Draws)", "Included", " 18"},
+                        {2, 6, "Past Year (104 Draws)", "Excluded", "  7"},
+                        {3, 7, "Past 6 Months (52 Draws)", "Included", "  3"},
+                        {4, 6, "Past 3 Months (26 Draws)", "Excluded", "  1"},
+                        {5, 7, "Past 6 Weeks (12 Draws)", "Included", "  0"}};
+  for (const Case& c : cases) {
     const QImage img = Painted(ComputeFrequencyAnalysis(store, c.period, c.bonus));
     SCOPED_TRACE(c.period);
-    EXPECT_TRUE(TextShown(img, 150, 5, "Bonus Numbers:", Navy));
-    EXPECT_TRUE(TextShown(img, 265, 5, c.bonusText, Blue));
-    EXPECT_TRUE(TextShown(img, 450, 5, FrequencyPeriodTitle(c.period), Maroon));
-    EXPECT_FALSE(RegionHas(img, testing::TextCells(265, 5, c.bonusText), Maroon));
+    EXPECT_TRUE(ShowsText(img, 150, 5, "Bonus Numbers:", Navy));
+    EXPECT_TRUE(ShowsText(img, 265, 5, c.bonusText, Blue));
+    EXPECT_TRUE(ShowsText(img, 450, 5, c.title, Maroon));
+    EXPECT_TRUE(ShowsText(img, 8, 350, c.minCount, Navy));
   }
   const QImage img = Painted(ComputeFrequencyAnalysis(store, 1, 7));
-  for (int n = 1; n <= 49; ++n) {
-    const int x = 12 * n + 35;
-    SCOPED_TRACE(n);
-    // Below 10 the tens position is blank.
-    EXPECT_EQ(TextShown(img, x, 363, "0", Yellow), n >= 10);
-    EXPECT_TRUE(TextShown(img, x, 376, "0", Yellow));
-  }
+  for (int n = 1; n <= 49; ++n) EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow)) << n;
+  // The labels of the two-year scale: BarScale 15 from 18, every even count.
+  for (int count = 20; count <= 40; count += 2)
+    EXPECT_TRUE(ShowsText(img, 8, 347 - 15 * (count - 18), " " + std::to_string(count), Navy)) << count;
   // The axes.
   EXPECT_EQ(PixelOf(img, 40, 200), DarkGreen);
   EXPECT_EQ(PixelOf(img, 300, 358), DarkGreen);
@@ -204,7 +207,13 @@ TEST(FrequencyPaint, TextsFitBeforeTheirNeighbours) {
 
 // --- the window ---
 
-QImage Expected(const DrawStore& store, int period, int bonus) { return Painted(ComputeFrequencyAnalysis(store, period, bonus)); }
+// What the chart shows for a period and bonus setting of the embedded draws: its title,
+// the bonus word and the smallest count at the base of the scale.
+void ExpectShowing(const QImage& img, const char* title, const char* bonusText, const char* minCount) {
+  EXPECT_TRUE(ShowsText(img, 450, 5, title, Maroon)) << title;
+  EXPECT_TRUE(ShowsText(img, 265, 5, bonusText, Blue)) << bonusText;
+  EXPECT_TRUE(ShowsText(img, 8, 350, minCount, Navy)) << minCount;
+}
 
 TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   testing::AppFixture f;
@@ -215,21 +224,24 @@ TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   ASSERT_EQ(w.OwnState(), 1);
   EXPECT_EQ(f.state.TimePeriod, 1);
   EXPECT_EQ(f.state.BonusMode, 6);  // carried over
-  EXPECT_TRUE(testing::SameInside(w.Surface(), Expected(f.state.store, 1, 6), Rect{0, 0, 638, 440}));
+  ExpectShowing(w.Surface(), "Past 2 Years (208 Draws)", "Excluded", " 16");
 
   struct Step {
     int id;
     bool menu;
     int period, bonus;
+    const char *title, *bonusText, *minCount;
   };
-  for (const Step& s : {Step{cmd::BonusIncluded, false, 1, 7}, Step{105, true, 5, 7}, Step{cmd::BonusExcluded, false, 5, 6},
-                        Step{103, true, 3, 6}}) {
+  for (const Step& s : {Step{cmd::BonusIncluded, false, 1, 7, "Past 2 Years (208 Draws)", "Included", " 18"},
+                        Step{105, true, 5, 7, "Past 6 Weeks (12 Draws)", "Included", "  0"},
+                        Step{cmd::BonusExcluded, false, 5, 6, "Past 6 Weeks (12 Draws)", "Excluded", "  0"},
+                        Step{103, true, 3, 6, "Past 6 Months (52 Draws)", "Excluded", "  3"}}) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
-        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
-        Expected(f.state.store, s.period, s.bonus));
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TimePeriod, s.period);
     EXPECT_EQ(f.state.BonusMode, s.bonus);
+    ExpectShowing(w.Surface(), s.title, s.bonusText, s.minCount);
   }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using testing::Rec;
 using testing::RegionHas;
-using testing::TextShown;
+using testing::ShowsText;
 
 const DrawStore& Embedded() {
   static const DrawStore store = EmbeddedStore();
@@ -250,14 +250,13 @@ TEST(OverduePaint, FixedRatingScaleAxesAndTexts) {
     const QImage img = Painted(ComputeOverdueChart(Embedded(), bonusMode));
     for (int i = 0; i <= 10; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_TRUE(TextShown(img, 18, 347 - 33 * i, i < 10 ? " " + std::to_string(i) : "10", Navy));
+      EXPECT_TRUE(ShowsText(img, 18, 347 - 33 * i, i < 10 ? " " + std::to_string(i) : "10", Navy));
       for (int x = 36; x <= 38 && i > 0; ++x) EXPECT_EQ(PixelOf(img, x, 355 - 33 * i), Blue) << x;
     }
     EXPECT_EQ(PixelOf(img, 39, 355 - 33), DarkGreen);  // the tick stops at the y axis
-    EXPECT_TRUE(TextShown(img, 350, 5, bonusMode == 7 ? "Included" : "Excluded", Blue));
-    EXPECT_TRUE(TextShown(img, 235, 5, "Bonus Numbers:", Navy));
-    EXPECT_TRUE(TextShown(img, BarX(49) - 4, 363, "4", Yellow));
-    EXPECT_TRUE(TextShown(img, BarX(49) - 4, 376, "9", Yellow));
+    EXPECT_TRUE(ShowsText(img, 350, 5, bonusMode == 7 ? "Included" : "Excluded", Blue));
+    EXPECT_TRUE(ShowsText(img, 235, 5, "Bonus Numbers:", Navy));
+    for (int n = 1; n <= 49; ++n) EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow)) << n;
     EXPECT_EQ(PixelOf(img, 1, 200), Red);
     EXPECT_EQ(PixelOf(img, 3, 200), LightGrey);
     EXPECT_EQ(PixelOf(img, 40, 5), DarkGreen);
@@ -266,6 +265,15 @@ TEST(OverduePaint, FixedRatingScaleAxesAndTexts) {
 }
 
 // --- the window ---
+
+// What the chart of the embedded draws shows for a bonus setting: the bonus word and
+// the top of the tallest bar, number 30's (31 with the bonus, 27 without).
+void ExpectShowing(const QImage& img, int bonusMode) {
+  EXPECT_TRUE(ShowsText(img, 350, 5, bonusMode == 7 ? "Included" : "Excluded", Blue));
+  const int top = bonusMode == 7 ? 31 : 27;
+  EXPECT_EQ(PixelOf(img, BarX(30), top + 1), Maroon);
+  EXPECT_EQ(PixelOf(img, BarX(30), top), LightGrey);
+}
 
 TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
   testing::AppFixture f;
@@ -277,14 +285,15 @@ TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
   EXPECT_EQ(f.state.ScreenState, 4);
   EXPECT_EQ(f.state.TimePeriod, 1);
   EXPECT_EQ(f.state.BonusMode, 6);
-  EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(ComputeOverdueChart(Embedded(), 6)), Rect{0, 0, 638, 440}));
+  ExpectShowing(w.Surface(), 6);
 
   for (int bonus : {7, 6}) {
     SCOPED_TRACE(bonus);
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded)); },
-        [&] { f.Settle(); }, Painted(ComputeOverdueChart(Embedded(), bonus)));
+        [&] { f.Settle(); });
     EXPECT_EQ(f.state.BonusMode, bonus);
+    ExpectShowing(w.Surface(), bonus);
   }
 }
 

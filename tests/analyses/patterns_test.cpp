@@ -20,7 +20,7 @@ namespace {
 
 using testing::RegionHas;
 using testing::SameInside;
-using testing::TextShown;
+using testing::ShowsText;
 
 constexpr Rect kWhole{0, 0, kClientWidth, kClientHeight};
 
@@ -139,13 +139,13 @@ TEST(PatternsPaint, TicksUnderEveryColumnAndTheFixedTexts) {
     EXPECT_EQ(PixelOf(img, x, 368), LightGrey) << i;
     EXPECT_EQ(PixelOf(img, x + 1, 371), LightGrey) << i;
   }
-  EXPECT_TRUE(TextShown(img, 7, 376, "<-Two Years Ago", Navy));
-  EXPECT_TRUE(TextShown(img, 569, 376, "Present->", Navy));
-  EXPECT_TRUE(TextShown(img, 235, 5, "Bonus Numbers:", Navy));
-  EXPECT_TRUE(TextShown(img, 260, 376, "Two Year Draws", Blue));
-  EXPECT_TRUE(TextShown(img, 480, 5, "Indicated Number:", Maroon));
-  EXPECT_TRUE(TextShown(img, 350, 5, "Included ", Blue));
-  EXPECT_TRUE(TextShown(img, 604, 5, " 7 ", Yellow));
+  EXPECT_TRUE(ShowsText(img, 7, 376, "<-Two Years Ago", Navy));
+  EXPECT_TRUE(ShowsText(img, 569, 376, "Present->", Navy));
+  EXPECT_TRUE(ShowsText(img, 235, 5, "Bonus Numbers:", Navy));
+  EXPECT_TRUE(ShowsText(img, 260, 376, "Two Year Draws", Blue));
+  EXPECT_TRUE(ShowsText(img, 480, 5, "Indicated Number:", Maroon));
+  EXPECT_TRUE(ShowsText(img, 350, 5, "Included ", Blue));
+  EXPECT_TRUE(ShowsText(img, 604, 5, " 7 ", Yellow));
   for (Point p : {Point{0, 200}, Point{2, 200}, Point{635, 200}, Point{637, 439 - 2}, Point{300, 0}, Point{300, 437}})
     EXPECT_EQ(PixelOf(img, p.x, p.y), Violet) << p.x << "," << p.y;
   EXPECT_EQ(PixelOf(img, 3, 200), LightGrey);
@@ -240,7 +240,7 @@ TEST(PatternsWindow, APickCarriesOverToTheSkippingHabitTable) {
   ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   ASSERT_EQ(f.Top().OwnState(), 9);
   EXPECT_EQ(f.state.TestedNumber, 27);
-  EXPECT_TRUE(TextShown(f.Top().Surface(), 610, 7, "27", Yellow));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 610, 7, "27", Yellow));
   // The table is the one for 27: the same picture as painted from its model.
   QImage expected = NewSurface();
   RasterCanvas dc(expected);

@@ -141,8 +141,9 @@ TEST(RandomNumbersWindow, ShowsTheSetSortedAndGeneratesANewOne) {
   SortRandomSet(next);
   ASSERT_NE(next, expected);
   testing::ExpectChartAreaRepaint(
-      w, [&] { ASSERT_TRUE(w.ClickButton(cmd::NewRandomNumbers)); }, [&] { f.Settle(); }, Painted(next),
+      w, [&] { ASSERT_TRUE(w.ClickButton(cmd::NewRandomNumbers)); }, [&] { f.Settle(); },
       Point{110, 100});  // inside the first box: the gaps between boxes are not painted
+  EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(next), testing::kChartArea));
   EXPECT_EQ(f.state.randomSet, next);
 }
 

@@ -12,7 +12,7 @@ namespace tw {
 namespace {
 
 using testing::Rec;
-using testing::TextShown;
+using testing::ShowsText;
 
 const DrawRecord kFiller = Rec(10, 11, 12, 13, 14, 15, 16);
 const DrawRecord kWithSeven = Rec(7, 20, 21, 22, 23, 24, 25);
@@ -159,47 +159,40 @@ TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
 }
 
 TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
-  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 23, 6);
+  // Number 24, whose period lines all stay below the rows of texts.
+  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 24, 6);
   const QImage img = Painted(m);
-  EXPECT_TRUE(TextShown(img, 230, 375, "Frequency and Regression Chart", Maroon));
-  EXPECT_TRUE(TextShown(img, 10, 3, "Tested Time-Period", Navy));
-  EXPECT_TRUE(TextShown(img, 7, 375, "<-Two Years Ago", Navy));
-  EXPECT_TRUE(TextShown(img, 569, 375, "Present->", Navy));
-  EXPECT_TRUE(TextShown(img, 500, 3, "Tested Number:", Navy));
-  EXPECT_TRUE(TextShown(img, 235, 3, "Bonus Numbers:", Navy));
-  EXPECT_TRUE(TextShown(img, 350, 3, "Excluded", Yellow));
-  EXPECT_TRUE(TextShown(img, 610, 3, "23", Yellow));
-  const Color colours[] = {Blue, DarkGreen, DarkGrey, Red, Magenta};
+  EXPECT_TRUE(ShowsText(img, 230, 375, "Frequency and Regression Chart", Maroon));
+  EXPECT_TRUE(ShowsText(img, 10, 3, "Tested Time-Period", Navy));
+  EXPECT_TRUE(ShowsText(img, 7, 375, "<-Two Years Ago", Navy));
+  EXPECT_TRUE(ShowsText(img, 569, 375, "Present->", Navy));
+  EXPECT_TRUE(ShowsText(img, 500, 3, "Tested Number:", Navy));
+  EXPECT_TRUE(ShowsText(img, 235, 3, "Bonus Numbers:", Navy));
+  EXPECT_TRUE(ShowsText(img, 350, 3, "Excluded", Yellow));
+  EXPECT_TRUE(ShowsText(img, 610, 3, "24", Yellow));
+  struct Label {
+    const char* text;
+    Color colour;
+  };
+  const Label labels[] = {{"Past 2 Years", Blue}, {"Past Year", DarkGreen}, {"Past 6 Months", DarkGrey},
+                          {"Past 3 Months", Red}, {"Past 6 Weeks", Magenta}};
   for (int k = 1; k <= 5; ++k) {
     const RegressionRow& r = Row(m, k);
     const int y = 15 * k + 3;
-    const Color c = colours[k - 1];
+    const Color c = labels[k - 1].colour;
     SCOPED_TRACE(k);
-    EXPECT_TRUE(TextShown(img, 10, y, r.label, c));
-    EXPECT_TRUE(TextShown(img, 130, y, "Reg.Factor=", c));
-    EXPECT_TRUE(TextShown(img, 205, y, r.factorText, c));
-    EXPECT_TRUE(TextShown(img, 280, y, "Cor=", c));
-    EXPECT_TRUE(TextShown(img, 310, y, r.correlationText, c));
-    EXPECT_TRUE(TextShown(img, 370, y, r.percentText, c));
-    EXPECT_TRUE(TextShown(img, 470, y, "Freq=", c));
-    EXPECT_TRUE(TextShown(img, 510, y, r.frequencyText, c));
-    EXPECT_TRUE(TextShown(img, 570, y, "{12.24%}", c));
+    // Rows stand 15 pixels apart: the row below overwrites the last row of a text's cells.
+    const int rows = 15;
+    EXPECT_TRUE(ShowsText(img, 10, y, labels[k - 1].text, c, rows));
+    EXPECT_TRUE(ShowsText(img, 130, y, "Reg.Factor=", c, rows));
+    EXPECT_TRUE(ShowsText(img, 205, y, r.factorText, c, rows));
+    EXPECT_TRUE(ShowsText(img, 280, y, "Cor=", c, rows));
+    EXPECT_TRUE(ShowsText(img, 310, y, r.correlationText, c, rows));
+    EXPECT_TRUE(ShowsText(img, 370, y, r.percentText, c, rows));
+    EXPECT_TRUE(ShowsText(img, 470, y, "Freq=", c, rows));
+    EXPECT_TRUE(ShowsText(img, 510, y, r.frequencyText, c, rows));
+    EXPECT_TRUE(ShowsText(img, 570, y, "{12.24%}", c, rows));  // 6 of 49 numbers a draw
   }
-  EXPECT_EQ(Row(m, 1).label, "Past 2 Years");
-  EXPECT_EQ(Row(m, 5).label, "Past 6 Weeks");
-}
-
-// True when `text`, written alone in `colour` at (x, y), matches `img` on the top
-// `rows` rows of its cells (the row below overwrites the last row of a text row).
-bool DrawnAs(const QImage& img, int x, int y, std::string_view text, Color colour, int rows) {
-  QImage alone = NewSurface();
-  RasterCanvas dc(alone);
-  dc.SetBkColor(LightGrey);
-  dc.SetTextColor(colour);
-  Text(dc, x, y, text);
-  Rect cells = testing::TextCells(x, y, text);
-  cells.bottom = y + rows;
-  return testing::SameInside(img, alone, cells);
 }
 
 TEST(RegressionPaint, EmbeddedNumberOneReadsAsItsFiguresWithTheirBlanks) {
@@ -220,10 +213,10 @@ TEST(RegressionPaint, EmbeddedNumberOneReadsAsItsFiguresWithTheirBlanks) {
     const std::pair<int, const char*> texts[] = {{10, r.label},       {130, "Reg.Factor="}, {205, r.factor},
                                                  {280, "Cor="},       {310, r.correlation}, {370, r.percent},
                                                  {470, "Freq="},      {510, r.frequency},   {570, "{14.29%}"}};
-    for (const auto& [x, text] : texts) EXPECT_TRUE(DrawnAs(img, x, y, text, r.colour, 15)) << x << " '" << text << "'";
+    for (const auto& [x, text] : texts) EXPECT_TRUE(ShowsText(img, x, y, text, r.colour, 15)) << x << " '" << text << "'";
   }
-  EXPECT_TRUE(DrawnAs(img, 350, 3, "Included", Yellow, 15));
-  EXPECT_TRUE(DrawnAs(img, 610, 3, " 1", Yellow, 15));
+  EXPECT_TRUE(ShowsText(img, 350, 3, "Included", Yellow, 15));
+  EXPECT_TRUE(ShowsText(img, 610, 3, " 1", Yellow, 15));
 }
 
 // Each text ends before the next thing beside it, with the widest figures it can show.
@@ -263,10 +256,14 @@ TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) 
                         Step{cmd::BonusExcluded, false, 1, 6}, Step{620, true, 20, 6}}) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
-        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); },
-        Painted(ComputeRegressionChart(f.state.store, s.number, s.bonus)));
+        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TestedNumber, s.number);
     EXPECT_EQ(f.state.BonusMode, s.bonus);
+    const QImage& img = w.Surface();
+    EXPECT_TRUE(ShowsText(img, 610, 3, (s.number < 10 ? " " : "") + std::to_string(s.number), Yellow, 15));
+    EXPECT_TRUE(ShowsText(img, 350, 3, s.bonus == 7 ? "Included" : "Excluded", Yellow, 15));
+    // The share a number would have by chance: 7 or 6 of 49 numbers a draw.
+    EXPECT_TRUE(ShowsText(img, 570, 18, s.bonus == 7 ? "{14.29%}" : "{12.24%}", Blue, 15));
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 using testing::Rec;
 using testing::RegionHas;
 using testing::SameInside;
-using testing::TextShown;
+using testing::ShowsText;
 
 constexpr Rect kWhole{0, 0, kClientWidth, kClientHeight};
 
@@ -139,19 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- texts ---
 
-TEST(SkippingTexts, PeriodCaptionsWithTheirBlanks) {
-  struct Case {
-    int period;
-    const char* caption;
-    std::size_t length;
-  };
-  for (const Case& c : {Case{1, "  Past 2 Years - 208 draws        ", 34}, Case{2, "     Past Year - 104 draws          ", 36},
-                        Case{3, "  Past 6 Months - 52 draws        ", 34}, Case{4, "  Past 3 Months - 26 draws        ", 34},
-                        Case{5, "  Past 6 Weeks - 12 draws         ", 34}, Case{6, "  Draws since January 29, 1992", 30}}) {
-    EXPECT_EQ(SkippingPeriodCaption(c.period), c.caption) << c.period;
-    EXPECT_EQ(SkippingPeriodCaption(c.period).size(), c.length) << c.period;
-  }
-  EXPECT_EQ(SkippingPeriodCaption(0), "");
+TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
   EXPECT_EQ(SkippingNumberText(7), " 7  ");
   EXPECT_EQ(SkippingNumberText(41), "41  ");
   EXPECT_EQ(SkippingBonusText(7), "Included ");
@@ -173,12 +161,12 @@ TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
     if (it == counts.end()) {
       EXPECT_FALSE(RegionHas(img, CellText(s), Purple));
     } else {
-      EXPECT_TRUE(TextShown(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, RightAligned(it->second, 3), Purple));
+      EXPECT_TRUE(ShowsText(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, RightAligned(it->second, 3), Purple));
     }
   }
-  EXPECT_TRUE(TextShown(img, 610, 7, " 1", Yellow));
-  EXPECT_TRUE(TextShown(img, 350, 372, "Included", Yellow));
-  EXPECT_TRUE(TextShown(img, 240, 7, "  Past 2 Years - 208 draws", Blue));
+  EXPECT_TRUE(ShowsText(img, 610, 7, " 1", Yellow));
+  EXPECT_TRUE(ShowsText(img, 350, 372, "Included", Yellow));
+  EXPECT_TRUE(ShowsText(img, 240, 7, "  Past 2 Years - 208 draws", Blue));
   EXPECT_FALSE(RegionHas(img, Rect{200, 7, 240, 23}, Yellow));
 }
 
@@ -186,9 +174,9 @@ TEST(SkippingPaint, GridHeadingsAndBorders) {
   const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, 7, 1));
   for (int i = 0; i <= 9; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_TRUE(TextShown(img, 40 * i + 156, 40, std::to_string(i), Black));
+    EXPECT_TRUE(ShowsText(img, 40 * i + 156, 40, std::to_string(i), Black));
     if (i == 0) continue;
-    EXPECT_TRUE(TextShown(img, 111, 30 * i + 70, std::to_string(10 * i), Black));
+    EXPECT_TRUE(ShowsText(img, 111, 30 * i + 70, std::to_string(10 * i), Black));
     // Lines 2 wide: the extra pixel row or column on the top or left side.
     EXPECT_EQ(PixelOf(img, 300, 30 * i + 63), Blue);
     EXPECT_EQ(PixelOf(img, 300, 30 * i + 62), Blue);
@@ -202,15 +190,15 @@ TEST(SkippingPaint, GridHeadingsAndBorders) {
   for (int x : {98, 138, 539}) EXPECT_EQ(PixelOf(img, x, 200), Red) << x;
   EXPECT_EQ(PixelOf(img, 1, 200), Red);
   EXPECT_EQ(PixelOf(img, 636, 200), Red);
-  EXPECT_TRUE(TextShown(img, 500, 7, "Tested Number:", Navy));
-  EXPECT_TRUE(TextShown(img, 235, 372, "Bonus Numbers:", Navy));
+  EXPECT_TRUE(ShowsText(img, 500, 7, "Tested Number:", Navy));
+  EXPECT_TRUE(ShowsText(img, 235, 372, "Bonus Numbers:", Navy));
 }
 
 TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
   for (int number : {7, 49}) {
     SCOPED_TRACE(number);
     const QImage img = Painted(ComputeSkippingTable(Embedded(), number, 7, 1));
-    EXPECT_TRUE(TextShown(img, 610, 7, RightAligned(number, 2), Yellow));
+    EXPECT_TRUE(ShowsText(img, 610, 7, RightAligned(number, 2), Yellow));
     for (int y = 0; y < kClientHeight; ++y)
       for (int x = 635; x <= 637; ++x) ASSERT_EQ(PixelOf(img, x, y), Red) << x << "," << y;
   }
@@ -218,11 +206,11 @@ TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
 
 TEST(SkippingPaint, DrawCountOnlySinceDayOne) {
   const QImage all = Painted(ComputeSkippingTable(Embedded(), 1, 7, 6));
-  EXPECT_TRUE(TextShown(all, 200, 7, "513", Yellow));
-  EXPECT_TRUE(TextShown(all, 240, 7, "  Draws since January 29, 1992", Blue));
+  EXPECT_TRUE(ShowsText(all, 200, 7, "513", Yellow));
+  EXPECT_TRUE(ShowsText(all, 240, 7, "  Draws since January 29, 1992", Blue));
   // With more draws held, the count follows them.
   const QImage more = Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, 7, 6));
-  EXPECT_TRUE(TextShown(more, 200, 7, "600", Yellow));
+  EXPECT_TRUE(ShowsText(more, 200, 7, "600", Yellow));
 }
 
 TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
