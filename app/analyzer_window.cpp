@@ -21,7 +21,10 @@ void SetMainMenuCommands(platform::Window& main, bool enabled) {
   for (int id : main.MenuItemIds()) main.EnableMenuItem(id, enabled);
 }
 
-void SetPickerSteps(platform::Window& picker, bool enabled) {
+// A picker's items that are greyed while its follow-on screen is open over it.
+void SetFollowOnItems(platform::Window& picker, const ScreenDef& def, bool enabled) {
+  picker.EnableMenuItem(def.followOnGreysHelp, enabled);
+  if (!def.followOnGreysSteps) return;
   for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) picker.EnableMenuItem(id, enabled);
   for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) picker.EnableMenuItem(id, enabled);
 }
@@ -156,28 +159,23 @@ void AnalyzerWindow::FirstLevelExit() {
   app_.CloseScreen(*this);
 }
 
+void AnalyzerWindow::OpenFollowOn() {
+  const ScreenDef* picker = FindScreen(State().ScreenState);
+  if (!picker || picker->followOn == 0 || picker->state != ownState_) return;
+  const ScreenDef* next = FindScreen(picker->followOn);
+  if (!next) return;
+  SetFollowOnItems(*this, *picker, false);
+  app_.OpenScreen(next->state, *this, next->caption);
+}
+
 void AnalyzerWindow::SecondLevelExit() {
   // Only a follow-on screen leaves this way; elsewhere the command would close a
   // screen without restoring the state that belongs to it.
   if (!screen::IsFollowOn(ownState_)) return;
-  auto* picker = Parent();
-  if (picker) SetPickerSteps(*picker, true);
   SharedState& s = State();
-  switch (s.ScreenState) {
-    case screen::FrequencyChart:
-      s.ScreenState = screen::FrequencyPicker;
-      if (picker) picker->EnableMenuItem(cmd::HelpFrequencyPicker, true);
-      break;
-    case screen::TrendGraph:
-      s.ScreenState = screen::TrendPicker;
-      if (picker) picker->EnableMenuItem(cmd::HelpTrendPicker, true);
-      break;
-    case screen::DataEntry:
-      s.ScreenState = screen::EntryPicker;
-      if (picker) picker->EnableMenuItem(cmd::HelpEntryPicker, true);
-      break;
-    default:
-      break;
+  if (const ScreenDef* picker = FindPickerOf(s.ScreenState)) {
+    s.ScreenState = static_cast<std::int16_t>(picker->state);
+    if (auto* parent = Parent()) SetFollowOnItems(*parent, *picker, true);
   }
   app_.CloseScreen(*this);
 }

@@ -33,6 +33,9 @@ class AnalyzerWindow : public platform::Window {
   void SharedCommand(int id) override;
   // Sends an internal refresh command to the topmost open screen, synchronously.
   void SendRefresh(int id);
+  // A date picker opens the follow-on screen the screen table names for it, greying
+  // the items the table says.
+  void OpenFollowOn();
 
  private:
   // Rule R: patterns and skipping screens redraw at once, others invalidate.

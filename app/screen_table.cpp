@@ -50,10 +50,13 @@ const std::array<ScreenDef, 13>& Screens() {
       {screen::RegressionAnalyzer, OpenRegressionAnalyzer, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit), true},
       {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), true},
       {screen::OverdueChart, OpenOverdueChart, "'OVERDUE' Chart", "menu4", WideBonus(), true},
-      {screen::FrequencyPicker, OpenFrequencyPicker, "Frequency Chart - Select Date", "menu5", Picker("View Chart", true), false},
+      {screen::FrequencyPicker, OpenFrequencyPicker, "Frequency Chart - Select Date", "menu5",
+       Picker("View Chart", true), false, screen::FrequencyChart, HelpFrequencyPicker, true},
       {screen::Patterns, OpenPatterns, "Patterns", "menu6", MidBonus(), true},
-      {screen::EntryPicker, OpenEntryPicker, "Enter New or Change Old Data - Select Date", "menu7", Picker("Enter/Change Data", false), false},
-      {screen::TrendPicker, OpenTrendPicker, "Archives - Trend Graph Select Date", "menu8", Picker("View Graph", true), false},
+      {screen::EntryPicker, OpenEntryPicker, "Enter New or Change Old Data - Select Date", "menu7",
+       Picker("Enter/Change Data", false), false, screen::DataEntry, HelpEntryPicker, false},
+      {screen::TrendPicker, OpenTrendPicker, "Archives - Trend Graph Select Date", "menu8",
+       Picker("View Graph", true), false, screen::TrendGraph, HelpTrendPicker, true},
       {screen::SkippingTable, OpenSkippingTable, "Skipping Habit Table", "menu9", NarrowBonusWithNumbers(Exit), true},
       {screen::RandomGenerator, OpenRandomGenerator, "Random Numbers Generator", "menu0",
        {{NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50}, {Exit, "Exit", 417, 386, 215, 50}},
@@ -77,6 +80,12 @@ const std::array<ScreenDef, 13>& Screens() {
 const ScreenDef* FindScreen(int state) {
   for (const ScreenDef& def : Screens())
     if (def.state == state) return &def;
+  return nullptr;
+}
+
+const ScreenDef* FindPickerOf(int followOn) {
+  for (const ScreenDef& def : Screens())
+    if (def.followOn != 0 && def.followOn == followOn) return &def;
   return nullptr;
 }
 

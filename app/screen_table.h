@@ -18,10 +18,17 @@ struct ScreenDef {
   const char* menu;  // lower-case load name
   std::vector<ButtonDef> buttons;
   bool resetsTimePeriod;
+  // A date picker's follow-on screen (0 for none), the picker's own help item and
+  // whether its Go Back / Go Forward items are greyed while that screen is open.
+  int followOn = 0;
+  int followOnGreysHelp = 0;
+  bool followOnGreysSteps = false;
 };
 
 // States 1..13 (screen::FrequencyAnalyzer..screen::DataEntry); nullptr for any other.
 const ScreenDef* FindScreen(int state);
+// The picker that `followOn` is opened from; nullptr for a state no picker leads to.
+const ScreenDef* FindPickerOf(int followOn);
 // The main window's eleven buttons in creation order.
 const std::vector<ButtonDef>& MainButtons();
 // State opened by main-window button `id`; 0 for any other id.

@@ -59,30 +59,8 @@ void DatePickerWindow::Navigate(int command) {
 }
 
 void DatePickerWindow::Proceed() {
-  SharedState& s = State();
-  if (FollowOnOpen(s)) return;
-  const auto greySteps = [this] {
-    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) EnableMenuItem(id, false);
-    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) EnableMenuItem(id, false);
-  };
-  switch (s.ScreenState) {
-    case screen::FrequencyPicker:
-      EnableMenuItem(cmd::HelpFrequencyPicker, false);
-      greySteps();
-      App().OpenScreen(screen::FrequencyChart, *this, "Frequency Chart");
-      break;
-    case screen::EntryPicker:
-      EnableMenuItem(cmd::HelpEntryPicker, false);
-      App().OpenScreen(screen::DataEntry, *this, "Enter New Data");
-      break;
-    case screen::TrendPicker:
-      EnableMenuItem(cmd::HelpTrendPicker, false);
-      greySteps();
-      App().OpenScreen(screen::TrendGraph, *this, "Trend Graph");
-      break;
-    default:
-      break;
-  }
+  if (FollowOnOpen(State())) return;
+  OpenFollowOn();
 }
 
 FrequencyDatePicker::FrequencyDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
