@@ -1,6 +1,5 @@
 #include "dated/date_picker.h"
 
-#include "app/analyzer_app.h"
 #include "data/draw_store.h"
 #include "dated/calendar_page.h"
 #include "dated/date_navigation.h"
