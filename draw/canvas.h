@@ -52,7 +52,9 @@ class Canvas {
 
   virtual void MoveTo(int x, int y) = 0;
   // Line with the selected pen from the current position; the end point is not drawn
-  // and becomes the current position.
+  // and becomes the current position. A wide pen covers nothing before the start point;
+  // where consecutive lines of one pen meet, and where they return to the point of the
+  // last MoveTo, the pen's square centred on that point is filled.
   virtual void LineTo(int x, int y) = 0;
   virtual Point CurrentPosition() const = 0;
   // Outline on columns l and r-1, rows t and b-1 with the selected pen, inside filled

@@ -107,9 +107,9 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   const long long minor0 = xMajor ? from.y : from.x;
   const long long half = w / 2;
 
-  // Steps k run from the pixels before the start (negative k) up to the one before the end;
-  // only those whose major coordinate can reach the image are walked.
-  long long kFirst = -half;
+  // Steps k run from the start (k = 0) up to the one before the end; only those whose major
+  // coordinate can reach the image are walked.
+  long long kFirst = 0;
   long long kLast = n - 1;
   const long long extent = xMajor ? img_.width() : img_.height();
   if (sMajor > 0) {
@@ -169,10 +169,36 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   }
 }
 
+void RasterCanvas::MoveTo(int x, int y) {
+  pos_ = {x, y};
+  pathStart_ = pos_;
+  pathLines_ = 0;
+}
+
+void RasterCanvas::FillPenSquare(Point centre, const Pen& pen) {
+  const long long w = std::max(1, pen.width), h = w / 2;
+  const long long x = centre.x, y = centre.y;
+  FillBox(x - h, y - h, x - h + w - 1, y - h + w - 1, pen.color);
+}
+
 void RasterCanvas::LineTo(int x, int y) {
   const Point from = pos_;
   pos_ = {x, y};
+  if (from == pos_) return;
+  // A new pen starts a new run of lines here: only lines of one pen are joined.
+  if (pathLines_ > 0 && pathPen_ != pen_) {
+    pathStart_ = from;
+    pathLines_ = 0;
+  }
   Stroke(from, pos_, pen_);
+  // A wide line covers nothing before its start, so the squares where lines of one pen
+  // meet, and where the path comes back to its start, close the corners.
+  if (pen_.width > 1 && pathLines_ > 0) {
+    FillPenSquare(from, pen_);
+    if (pos_ == pathStart_) FillPenSquare(pos_, pen_);
+  }
+  pathPen_ = pen_;
+  ++pathLines_;
 }
 
 void RasterCanvas::Rectangle(int left, int top, int right, int bottom) {

@@ -25,7 +25,7 @@ class RasterCanvas final : public Canvas {
   Color TextColor() const override { return text_; }
   void SetBkColor(Color c) override { bk_ = c; }
   Color BkColor() const override { return bk_; }
-  void MoveTo(int x, int y) override { pos_ = {x, y}; }
+  void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   Point CurrentPosition() const override { return pos_; }
   void Rectangle(int left, int top, int right, int bottom) override;
@@ -45,6 +45,8 @@ class RasterCanvas final : public Canvas {
   void FillBox(long long x0, long long y0, long long x1, long long y1, Color c);
   // The pixels of a line from `from` (drawn) to `to` (not drawn) with `pen`.
   void Stroke(Point from, Point to, const Pen& pen);
+  // The pen's w x w square centred on `centre` (the extra pixel of an even w left/top).
+  void FillPenSquare(Point centre, const Pen& pen);
 
   QImage& img_;
   Pen pen_;
@@ -52,6 +54,10 @@ class RasterCanvas final : public Canvas {
   Color text_ = Black;
   Color bk_ = White;
   Point pos_;
+  // The path since the last MoveTo: its start, and how many lines of `pathPen_` it has.
+  Point pathStart_;
+  Pen pathPen_;
+  int pathLines_ = 0;
   bool clipped_ = false;
   std::vector<Rect> clip_;
 };

@@ -2,11 +2,13 @@
 #include "analyses/frequency_analyzer.h"
 
 #include <numeric>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
@@ -92,15 +94,15 @@ TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
     const int count = m.chart.counts[static_cast<std::size_t>(n)];
     const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
     SCOPED_TRACE(n);
+    // The bar's base row is 355; the x axis keeps row 356.
+    EXPECT_EQ(PixelOf(img, x, 356), DarkGreen);
     if (count == m.chart.MinCount) {
-      EXPECT_EQ(PixelOf(img, x, 355), Purple);
-      EXPECT_EQ(PixelOf(img, x, 350), LightGrey);
+      EXPECT_EQ(testing::RowsOf(img, x, Purple), "355..355");  // a stub
       // No guide: the base row keeps the x axis colour all the way to the bar.
       EXPECT_FALSE(RegionHas(img, Rect{41, 356, x - 1, 357}, Magenta));
     } else {
-      EXPECT_EQ(PixelOf(img, x, top + 1), Purple);
-      EXPECT_EQ(PixelOf(img, x - 1, top + 1), Purple);
-      EXPECT_EQ(PixelOf(img, x + 1, top + 1), Purple);
+      const std::string rows = std::to_string(top + 1) + "..355";
+      for (int dx : {-1, 0, 1}) EXPECT_EQ(testing::RowsOf(img, x + dx, Purple), rows) << dx;
       EXPECT_EQ(PixelOf(img, x, top - 1), LightGrey);
       // The guide starts with a dot on the y axis side; bar 1 stands first at x 50.
       EXPECT_EQ(PixelOf(img, 43, top), Magenta);

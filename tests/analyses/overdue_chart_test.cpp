@@ -10,6 +10,7 @@
 
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
@@ -214,20 +215,21 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
   struct Case {
     int bonusMode;
     int number;
+    const char* rows;  // of the bar's three columns: 324 rows up from the base with the bonus, 328 without
     int top;
     bool rightmost;  // no other guide runs on past this bar in its row
   };
-  for (const Case& c : {Case{7, 30, 31, true}, Case{7, 1, 31, false}, Case{6, 30, 27, true}}) {
+  for (const Case& c : {Case{7, 30, "32..355", 31, true}, Case{7, 1, "32..355", 31, false},
+                        Case{6, 30, "28..355", 27, true}}) {
     SCOPED_TRACE(::testing::Message() << c.bonusMode << " " << c.number);
     const QImage img = Painted(ComputeOverdueChart(Embedded(), c.bonusMode));
     const int x = BarX(c.number);
+    // Painted after the guides of higher numbers, so none of them cuts through it; its
+    // base row is 355 and the axis below keeps its top row 356.
     for (int dx : {-1, 0, 1}) {
-      EXPECT_EQ(PixelOf(img, x + dx, c.top + 1), Maroon);
-      EXPECT_EQ(PixelOf(img, x + dx, 356), Maroon);
-      EXPECT_EQ(PixelOf(img, x + dx, c.top), LightGrey);
+      EXPECT_EQ(testing::RowsOf(img, x + dx, Maroon), c.rows) << dx;
+      EXPECT_EQ(PixelOf(img, x + dx, 356), DarkGreen) << dx;
     }
-    // Painted after the guides of higher numbers, so none of them cuts through it.
-    for (int y = c.top + 1; y <= 356; ++y) ASSERT_EQ(PixelOf(img, x, y), Maroon) << y;
     // The dotted guide runs from the y axis to just before the bar, one row above its top.
     EXPECT_EQ(PixelOf(img, 45, c.top - 1), Magenta);
     EXPECT_EQ(PixelOf(img, x - 2, c.top - 1), Magenta);
@@ -236,11 +238,10 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
     }
     EXPECT_FALSE(RegionHas(img, Rect{41, c.top - 3, 630, c.top - 1}, Magenta));
 
+    // The hottest number's stub is the single row 355 on top of the axis.
     const int hot = BarX(34);
-    // A stub drawn downwards from the base: the wide pen adds the row above its start.
-    EXPECT_EQ(PixelOf(img, hot, 355), Maroon);
-    EXPECT_EQ(PixelOf(img, hot, 354), Maroon);
-    EXPECT_EQ(PixelOf(img, hot, 353), LightGrey);
+    for (int dx : {-1, 0, 1}) EXPECT_EQ(testing::RowsOf(img, hot + dx, Maroon), "355..355") << dx;
+    EXPECT_EQ(PixelOf(img, hot, 356), DarkGreen);
   }
 }
 

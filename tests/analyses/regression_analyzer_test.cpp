@@ -5,6 +5,7 @@
 
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
@@ -138,10 +139,19 @@ TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
     const bool hit = i == 197 || i == 201 || i == 208;
     SCOPED_TRACE(i);
     EXPECT_EQ(PixelOf(img, 3 * i + 6, 100) == Purple, hit);
-    EXPECT_EQ(PixelOf(img, 3 * i + 6, 369), Navy);
+    // Each draw tick: columns 3i+5 and 3i+6, the three rows 368..370.
+    for (int x : {3 * i + 5, 3 * i + 6}) {
+      for (int y = 368; y <= 370; ++y) EXPECT_EQ(PixelOf(img, x, y), Navy) << x << "," << y;
+      EXPECT_EQ(PixelOf(img, x, 367), LightGrey) << x;
+      EXPECT_EQ(PixelOf(img, x, 371), LightGrey) << x;
+    }
+    EXPECT_EQ(PixelOf(img, 3 * i + 7, 369), LightGrey);
   }
-  EXPECT_EQ(PixelOf(img, 630, 96), Purple);  // 270 pixels tall, up to y 95 exclusive
-  EXPECT_EQ(PixelOf(img, 630, 93), LightGrey);
+  // The newest draw's hit line: 270 rows, 96..365, in columns 629 and 630 (the steep period
+  // lines that end at x 629 cross the first of them).
+  EXPECT_EQ(testing::RowsOf(img, 630, Purple), "96..365");
+  for (int y : {96, 365}) EXPECT_EQ(PixelOf(img, 629, y), Purple) << y;
+  for (int y : {95, 366}) EXPECT_EQ(PixelOf(img, 629, y), LightGrey) << y;
   // Period 5: from (597, 127) up to (629, 161), Magenta, drawn last.
   EXPECT_EQ(PixelOf(img, 597, 127), Magenta);
   EXPECT_TRUE(testing::RegionHas(img, Rect{626, 159, 630, 161}, Magenta));

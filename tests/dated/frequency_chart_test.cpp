@@ -7,6 +7,7 @@
 
 #include "data/history_csv.h"
 #include "dated/surface_checks.h"
+#include "draw/pixel_check.h"
 #include "draw/raster_canvas.h"
 
 namespace tw {
@@ -167,12 +168,14 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
   EXPECT_TRUE(ShowsText(s, 12 * 42 + 35, 363, "4", Yellow));
   EXPECT_TRUE(ShowsText(s, 12 * 42 + 35, 376, "2", Yellow));
 
-  // Number 3 was drawn: a full bar from the axis to y 25; number 1 was not.
+  // Number 3 was drawn: a full bar from the axis (its top row 356 stays the axis's) to
+  // y 25, just below its guide; number 1 was not: a stub on row 355.
   const int x3 = 12 * 3 + 39, x1 = 12 * 1 + 39;
-  for (int y : {25, 200, 356}) EXPECT_EQ(PixelOf(s, x3, y), Purple) << y;
-  EXPECT_EQ(PixelOf(s, x3 - 1, 200), Purple);
-  EXPECT_EQ(PixelOf(s, x3 + 1, 200), Purple);
-  EXPECT_EQ(PixelOf(s, x1, 200), LightGrey);
+  for (int dx : {-1, 0, 1}) {
+    EXPECT_EQ(testing::RowsOf(s, x3 + dx, Purple), "25..355") << dx;
+    EXPECT_EQ(testing::RowsOf(s, x1 + dx, Purple), "355..355") << dx;
+    EXPECT_EQ(PixelOf(s, x3 + dx, 356), DarkGreen) << dx;
+  }
   EXPECT_EQ(PixelOf(s, 40, 200), DarkGreen);  // the y axis
   EXPECT_EQ(PixelOf(s, 300, 357), DarkGreen);  // the x axis
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/history_csv.h"
@@ -113,14 +114,33 @@ TEST(TrendGraph, PaintsTextsGridAndLine) {
   EXPECT_FALSE(testing::AnyPixel(s, 525, 29, 610, 363, Red));
 }
 
-TEST(TrendGraph, FirstSegmentRisesOnlyForAHit) {
-  // From (7, 220) to (8, 214) the 4-pixel line covers (7, 217); to (8, 221) it does not.
-  for (const auto& [number, rises] : {std::pair{9, true}, std::pair{1, false}}) {
+struct LineCase {
+  int start, number;
+  std::vector<Rect> red;  // the line's pixels, inside the border
+};
+
+// The 4-pixel pen from (7, 220): each segment covers its start up to, not including, its end,
+// widened across its longer axis (rows y-2..y+1 or columns x-2..x+1), and where two segments
+// meet the 4 x 4 square round the meeting point is filled.
+TEST(TrendGraph, TheLineIsItsWidePenPathWithTheJoinsFilled) {
+  const LineCase cases[] = {
+      // Draw 513 misses 1: to (8, 221), one step along x: column 7, rows 218..221.
+      {512, 1, {{7, 218, 8, 222}}},
+      // Draw 513 holds 9: to (8, 214), six steps up; x moves to 8 at the fourth.
+      {512, 9, {{5, 218, 9, 221}, {6, 215, 10, 218}}},
+      // Draws 512 and 513 miss 1: (8, 221) then (9, 222), the square round (8, 221) between.
+      {511, 1, {{7, 218, 8, 222}, {8, 219, 9, 223}, {6, 219, 10, 223}}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "start " << c.start << " number " << c.number);
     QImage s = NewSurface();
     RasterCanvas dc(s);
-    PaintTrendGraph(dc, ComputeTrendGraph(History(), 512, kLimit, number, 7), number, 7, "");
-    EXPECT_EQ(PixelOf(s, 7, 217) == Red, rises) << number;
-    EXPECT_EQ(PixelOf(s, 7, 220), Red) << number;
+    PaintTrendGraph(dc, ComputeTrendGraph(History(), c.start, kLimit, c.number, 7), c.number, 7, "");
+    for (int y = 3; y < 437; ++y)
+      for (int x = 3; x < 635; ++x) {
+        const bool want = std::any_of(c.red.begin(), c.red.end(), [&](const Rect& r) { return r.Contains(x, y); });
+        ASSERT_EQ(PixelOf(s, x, y) == Red, want) << x << "," << y;
+      }
   }
 }
 

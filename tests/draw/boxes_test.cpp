@@ -71,7 +71,8 @@ struct FrameCase {
 
 class Frame : public ::testing::TestWithParam<FrameCase> {};
 
-// Frame corners are inclusive (the lines run to right and bottom) and closed at every odd width.
+// Frame corners are inclusive (the lines run to right and bottom) and closed at every width:
+// the path (10,10)-(30,20) widened to w pixels, the extra one of an even w left/top.
 TEST_P(Frame, IsAClosedRingWithoutFill) {
   const FrameCase& c = GetParam();
   QImage img = NewSurface();
@@ -84,7 +85,9 @@ TEST_P(Frame, IsAClosedRingWithoutFill) {
 
 INSTANTIATE_TEST_SUITE_P(Draw, Frame,
                          ::testing::Values(FrameCase{1, {10, 10, 31, 21}, {11, 11, 30, 20}},
+                                           FrameCase{2, {9, 9, 31, 21}, {11, 11, 29, 19}},
                                            FrameCase{3, {9, 9, 32, 22}, {12, 12, 29, 19}},
+                                           FrameCase{4, {8, 8, 32, 22}, {12, 12, 28, 18}},
                                            FrameCase{5, {8, 8, 33, 23}, {13, 13, 28, 18}}));
 
 struct PrimitiveCase {

@@ -1,4 +1,5 @@
-// Pixels of DrawLine: the missing end point, wide pens, dotted pens, far-off lines.
+// Pixels of DrawLine and LineTo: the missing end point, wide pens and where they join,
+// dotted pens, far-off lines.
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -23,7 +24,7 @@ struct WideCase {
 
 class WideLine : public ::testing::TestWithParam<WideCase> {};
 
-TEST_P(WideLine, CoversLineAndPixelsBeforeStartButNotEnd) {
+TEST_P(WideLine, CoversFromTheStartUpToButNotIncludingTheEnd) {
   const WideCase& c = GetParam();
   QImage img = NewSurface();
   RasterCanvas dc(img);
@@ -34,21 +35,29 @@ TEST_P(WideLine, CoversLineAndPixelsBeforeStartButNotEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Draw, WideLine,
     ::testing::Values(
-        // Rightwards: the extra pixels before the start lie left of it, even widths lean up.
-        WideCase{100, 50, 110, 50, 1, {100, 50, 110, 51}}, WideCase{100, 50, 110, 50, 2, {99, 49, 110, 51}},
-        WideCase{100, 50, 110, 50, 3, {99, 49, 110, 52}}, WideCase{100, 50, 110, 50, 4, {98, 48, 110, 52}},
-        WideCase{100, 50, 110, 50, 5, {98, 48, 110, 53}},
-        // Leftwards: the end (100) is left out, the extension lies right of the start.
-        WideCase{110, 50, 100, 50, 1, {101, 50, 111, 51}}, WideCase{110, 50, 100, 50, 2, {101, 49, 112, 51}},
-        WideCase{110, 50, 100, 50, 3, {101, 49, 112, 52}}, WideCase{110, 50, 100, 50, 4, {101, 48, 113, 52}},
-        WideCase{110, 50, 100, 50, 5, {101, 48, 113, 53}},
-        // Downwards: even widths lean left.
-        WideCase{200, 100, 200, 120, 1, {200, 100, 201, 120}}, WideCase{200, 100, 200, 120, 2, {199, 99, 201, 120}},
-        WideCase{200, 100, 200, 120, 3, {199, 99, 202, 120}}, WideCase{200, 100, 200, 120, 4, {198, 98, 202, 120}},
-        WideCase{200, 100, 200, 120, 5, {198, 98, 203, 120}},
-        // Upwards, as the chart bars: DrawLine(x, 355, x, top) covers rows top+1 .. 356.
-        WideCase{300, 355, 300, 200, 1, {300, 201, 301, 356}}, WideCase{300, 355, 300, 200, 3, {299, 201, 302, 357}},
-        WideCase{300, 355, 300, 200, 4, {298, 201, 302, 358}}, WideCase{300, 355, 300, 200, 5, {298, 201, 303, 358}},
+        // Rightwards: columns 100..109 whatever the width; even widths lean up.
+        WideCase{100, 50, 110, 50, 1, {100, 50, 110, 51}}, WideCase{100, 50, 110, 50, 2, {100, 49, 110, 51}},
+        WideCase{100, 50, 110, 50, 3, {100, 49, 110, 52}}, WideCase{100, 50, 110, 50, 4, {100, 48, 110, 52}},
+        WideCase{100, 50, 110, 50, 5, {100, 48, 110, 53}},
+        // Leftwards: the end (100) is left out, nothing right of the start (110).
+        WideCase{110, 50, 100, 50, 1, {101, 50, 111, 51}}, WideCase{110, 50, 100, 50, 2, {101, 49, 111, 51}},
+        WideCase{110, 50, 100, 50, 3, {101, 49, 111, 52}}, WideCase{110, 50, 100, 50, 4, {101, 48, 111, 52}},
+        WideCase{110, 50, 100, 50, 5, {101, 48, 111, 53}},
+        // Downwards: rows 100..119; even widths lean left.
+        WideCase{200, 100, 200, 120, 1, {200, 100, 201, 120}}, WideCase{200, 100, 200, 120, 2, {199, 100, 201, 120}},
+        WideCase{200, 100, 200, 120, 3, {199, 100, 202, 120}}, WideCase{200, 100, 200, 120, 4, {198, 100, 202, 120}},
+        WideCase{200, 100, 200, 120, 5, {198, 100, 203, 120}},
+        // Upwards, as the chart bars: DrawLine(x, 355, x, top) covers rows top+1 .. 355 and
+        // leaves row 356 to the x axis.
+        WideCase{300, 355, 300, 200, 1, {300, 201, 301, 356}}, WideCase{300, 355, 300, 200, 2, {299, 201, 301, 356}},
+        WideCase{300, 355, 300, 200, 3, {299, 201, 302, 356}}, WideCase{300, 355, 300, 200, 4, {298, 201, 302, 356}},
+        WideCase{300, 355, 300, 200, 5, {298, 201, 303, 356}},
+        // A stub (top 356) is the single row 355.
+        WideCase{300, 355, 300, 356, 3, {299, 355, 302, 356}},
+        // The regression hit line: 270 rows, 96..365, columns x-1 and x.
+        WideCase{630, 365, 630, 95, 2, {629, 96, 631, 366}},
+        // The regression draw tick: 3 rows, 368..370.
+        WideCase{630, 368, 630, 371, 2, {629, 368, 631, 371}},
         // Off the image on both sides: only the visible rows are touched.
         WideCase{-100, 200, 800, 200, 3, {0, 199, kClientWidth, 202}},
         WideCase{5, -2000000000, 5, 2000000000, 1, {5, 0, 6, kClientHeight}}));
@@ -108,8 +117,8 @@ TEST(DrawLine, WideSlantedLineWidensEachStepAcrossTheLongAxis) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   DrawLine(dc, 20, 20, 26, 23, PenStyle::Solid, 3, Red);
-  // Centre row of each column, from the one pixel before the start (x 19) to x 25.
-  const std::map<int, int> centre{{19, 20}, {20, 20}, {21, 21}, {22, 21}, {23, 22}, {24, 22}, {25, 23}};
+  // Centre row of each column from the start (x 20) to x 25: 20 + 3(x - 20)/6 rounded half up.
+  const std::map<int, int> centre{{20, 20}, {21, 21}, {22, 21}, {23, 22}, {24, 22}, {25, 23}};
   EXPECT_TRUE(ExactlyIn(
       img,
       [&](int x, int y) {
@@ -164,7 +173,7 @@ TEST(DrawLine, DottedPenWiderThanOneDrawsSolid) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   DrawLine(dc, 100, 50, 110, 50, PenStyle::Dot, 3, Red);
-  EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return x >= 99 && x < 110 && y >= 49 && y <= 51; }, Red));
+  EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return x >= 100 && x < 110 && y >= 49 && y <= 51; }, Red));
 }
 
 TEST(LineTo, ContinuesFromTheLastEndPoint) {
@@ -177,6 +186,58 @@ TEST(LineTo, ContinuesFromTheLastEndPoint) {
   EXPECT_EQ(dc.CurrentPosition(), (Point{15, 13}));
   EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return (y == 10 && x >= 10 && x <= 15) || (x == 15 && y >= 10 && y < 13); },
                         Green));
+}
+
+struct JoinCase {
+  int width;
+  Rect across, down;  // the path (10,10) -> (20,10) -> (20,20) covers exactly these two bands
+};
+
+class WidePath : public ::testing::TestWithParam<JoinCase> {};
+
+// The second line starts at the corner, so only the pen's square there fills the corner's
+// outer pixels (for width 3 the pixels (20,9) and (21,9)).
+TEST_P(WidePath, FillsThePenSquareWhereItsLinesMeet) {
+  const JoinCase& c = GetParam();
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  dc.MoveTo(10, 10);
+  dc.SelectPen(Pen{PenStyle::Solid, c.width, Red});
+  dc.LineTo(20, 10);
+  dc.LineTo(20, 20);
+  EXPECT_TRUE(ExactlyIn(img, [&](int x, int y) { return c.across.Contains(x, y) || c.down.Contains(x, y); }, Red));
+}
+
+INSTANTIATE_TEST_SUITE_P(Draw, WidePath,
+                         ::testing::Values(JoinCase{2, {10, 9, 21, 11}, {19, 9, 21, 20}},
+                                           JoinCase{3, {10, 9, 22, 12}, {19, 9, 22, 20}},
+                                           JoinCase{4, {10, 8, 22, 12}, {18, 8, 22, 20}},
+                                           JoinCase{5, {10, 8, 23, 13}, {18, 8, 23, 20}}));
+
+// Lines of separate DrawLine calls, or of another pen, do not join: the corner stays open.
+TEST(WidePath, JoinsOnlyConsecutiveLinesOfOnePen) {
+  const auto across = [](int x, int y) { return x >= 10 && x <= 19 && y >= 9 && y <= 11; };
+  const auto down = [](int x, int y) { return x >= 19 && x <= 21 && y >= 10 && y <= 19; };
+  {
+    QImage img = NewSurface();
+    RasterCanvas dc(img);
+    DrawLine(dc, 10, 10, 20, 10, PenStyle::Solid, 3, Red);
+    DrawLine(dc, 20, 10, 20, 20, PenStyle::Solid, 3, Red);
+    EXPECT_TRUE(ExactlyIn(img, [&](int x, int y) { return across(x, y) || down(x, y); }, Red));
+  }
+  {
+    QImage img = NewSurface();
+    RasterCanvas dc(img);
+    dc.MoveTo(10, 10);
+    dc.SelectPen(Pen{PenStyle::Solid, 3, Red});
+    dc.LineTo(20, 10);
+    dc.SelectPen(Pen{PenStyle::Solid, 3, Blue});
+    dc.LineTo(20, 20);
+    EXPECT_TRUE(testing::EveryPixel(img, [&](int x, int y) {
+      if (down(x, y)) return Blue;
+      return across(x, y) ? Red : LightGrey;
+    }));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,27 @@ inline ::testing::AssertionResult ExactlyIn(const QImage& img, const std::functi
 }
 
 inline void FillSurface(QImage& img, Color c) { img.fill(qRgb(c.r, c.g, c.b)); }
+
+// The pixels of colour `c` along column x (rows) or row y (columns), written as runs
+// "first..last" joined by commas, so a failing check shows what was drawn.
+inline std::string RunsOf(const QImage& img, Color c, int length, const std::function<Point(int)>& at) {
+  std::ostringstream out;
+  int first = -1;
+  for (int i = 0; i <= length; ++i) {
+    const bool on = i < length && PixelOf(img, at(i).x, at(i).y) == c;
+    if (on && first < 0) first = i;
+    if (on || first < 0) continue;
+    out << (out.tellp() > 0 ? "," : "") << first << ".." << i - 1;
+    first = -1;
+  }
+  return out.str();
+}
+inline std::string RowsOf(const QImage& img, int x, Color c) {
+  return RunsOf(img, c, img.height(), [x](int y) { return Point{x, y}; });
+}
+inline std::string ColumnsOf(const QImage& img, int y, Color c) {
+  return RunsOf(img, c, img.width(), [y](int x) { return Point{x, y}; });
+}
 
 inline int CountColour(const QImage& img, Color c, Rect r) {
   int n = 0;
