@@ -22,5 +22,64 @@ menu 12
 expect-dialog ABOUT
 save-dialog $out/about.png
 dialog-ok
+# The analyses with their first settings: tested number 1, the past two years, bonus included.
+press 1000
+expect-state 1
+save $out/frequency_analyzer.png
+button 1013
+press 1001
+expect-state 2
+save $out/regression_analyzer.png
+button 1013
+press 1002
+expect-state 3
+save $out/conjunction_analyzer.png
+button 1013
+press 1003
+expect-state 4
+save $out/overdue_chart.png
+button 1013
+# The frequency chart's date picker on the last draw, and the chart up to it.
+press 1004
+expect-state 5
+save-window $out/frequency_date_picker.png
+button 1020
+expect-state 11
+save-window $out/frequency_chart.png
+button 1017
+button 1013
+# The trend graph from Day One.
+press 1007
+expect-state 8
+button 1025
+button 1020
+expect-state 12
+save-window $out/trend_graph.png
+button 1017
+button 1013
+# The data-entry screen on the last draw.
+press 1006
+expect-state 7
+button 1020
+expect-state 13
+save-window $out/data_entry.png
+button 1017
+button 1013
+# The skipping habit table of number 7 since Day One; the patterns keep number 7.
+press 1008
+expect-state 9
+menu 607
+menu 106
+save $out/skipping_table.png
+button 1013
+press 1005
+expect-state 6
+save $out/patterns.png
+button 1013
+press 1009
+expect-state 10
+save $out/random_numbers.png
+button 1013
+expect-state 0
 STEPS
 echo "pictures written to $out/"
