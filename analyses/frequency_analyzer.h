@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analyses/bar_chart.h"
-#include "app/analyzer_window.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/analyzer_window.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "analyses/random_set.h"
-#include "app/analyzer_window.h"
+#include "data/random_set.h"
 #include "draw/canvas.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -7,13 +7,13 @@
 #include "analyses/random_numbers.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
 #include "dated/data_entry.h"
 #include "dated/date_picker.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
 #include "resources/screen_state.h"
+#include "shell/analyzer_app.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

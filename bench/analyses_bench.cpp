@@ -7,10 +7,10 @@
 #include "analyses/overdue_chart.h"
 #include "analyses/patterns.h"
 #include "analyses/random_numbers.h"
-#include "analyses/random_set.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
 #include "bench/bench_histories.h"
+#include "data/random_set.h"
 #include "draw/raster_canvas.h"
 
 namespace tw::bench {

@@ -1,4 +1,4 @@
-#include "analyses/random_set.h"
+#include "data/random_set.h"
 
 #include <chrono>
 #include <ctime>

@@ -3,11 +3,11 @@
 #include <limits>
 #include <utility>
 
-#include "app/analyzer_app.h"
 #include "draw/primitives.h"
 #include "platform/message.h"
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
+#include "shell/analyzer_app.h"
 
 namespace tw {
 

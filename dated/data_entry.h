@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/analyzer_window.h"
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 // screen and the menu items greyed while it is open differ.
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

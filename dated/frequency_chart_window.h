@@ -3,7 +3,7 @@
 // date picker. Its buttons are the shared bonus and second-level exit commands.
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 // picker. Its buttons and the "Number to Test" menu go to the shared commands.
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
-#include "platform/menu.h"
+#include "resources/menu_table.h"
 
 class QWidget;
 class QPushButton;

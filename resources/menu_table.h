@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace tw::platform {
+namespace tw {
 
 struct MenuItem {
   int id = 0;                   // command id of an item; 0 for a popup
@@ -14,4 +14,4 @@ struct MenuItem {
 
 using MenuTable = std::vector<MenuItem>;  // the popups of one menu bar
 
-}  // namespace tw::platform
+}  // namespace tw

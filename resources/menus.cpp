@@ -9,9 +9,6 @@ namespace tw {
 
 namespace {
 
-using platform::MenuItem;
-using platform::MenuTable;
-
 MenuItem Popup(std::string text, std::vector<MenuItem> items) { return MenuItem{0, std::move(text), std::move(items), false}; }
 MenuItem Help(std::vector<MenuItem> items) { return MenuItem{0, "Help", std::move(items), true}; }
 MenuItem Item(int id, std::string text) { return MenuItem{id, std::move(text), {}, false}; }
@@ -75,7 +72,7 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
 
 }  // namespace
 
-const platform::MenuTable& LoadMenu(std::string_view name) {
+const MenuTable& LoadMenu(std::string_view name) {
   static const auto menus = BuildMenus();
   static const MenuTable empty;
   auto it = menus.find(name);

@@ -3,11 +3,11 @@
 // ("menum", "menu1" .. "menu9", "menu0", "menu_1" .. "menu_3").
 #include <string_view>
 
-#include "platform/menu.h"
+#include "resources/menu_table.h"
 
 namespace tw {
 
 // The named menu; an unknown name yields an empty table.
-const platform::MenuTable& LoadMenu(std::string_view name);
+const MenuTable& LoadMenu(std::string_view name);
 
 }  // namespace tw

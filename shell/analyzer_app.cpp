@@ -1,9 +1,9 @@
-#include "app/analyzer_app.h"
+#include "shell/analyzer_app.h"
 
 #include <QTimer>
 #include <algorithm>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
 namespace tw {
 

@@ -1,12 +1,12 @@
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
-#include "app/analyzer_app.h"
-#include "app/screen_table.h"
 #include "dialogs/help_dialogs.h"
 #include "resources/command_ids.h"
 #include "resources/images.h"
 #include "resources/menus.h"
 #include "resources/screen_state.h"
+#include "shell/analyzer_app.h"
+#include "shell/screen_table.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 // its command table.
 #include <string>
 
-#include "app/shared_state.h"
 #include "platform/window.h"
+#include "shell/shared_state.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "app/kept_history.h"
+#include "shell/kept_history.h"
 
 #include "data/history_file.h"
 

@@ -1,4 +1,4 @@
-#include "app/screen_table.h"
+#include "shell/screen_table.h"
 
 #include <array>
 

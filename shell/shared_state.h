@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "analyses/random_set.h"
 #include "data/draw_store.h"
+#include "data/random_set.h"
 
 namespace tw {
 

@@ -27,14 +27,14 @@
 // the built-in one unless TIDEWELL_DATA_DIR names a folder: then, as in the program,
 // the saved history there is used (a refused one is reported in a warning box, which
 // dialog-ok ends) and entered draws are kept there.
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
-#include "app/kept_history.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
 #include "draw/raster_canvas.h"
 #include "platform/message.h"
+#include "shell/analyzer_app.h"
+#include "shell/analyzer_window.h"
+#include "shell/kept_history.h"
 
 #include <QApplication>
 #include <QDialog>

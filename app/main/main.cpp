@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
 #include "app/screens.h"
-#include "app/kept_history.h"
 #include "data/history_file.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
+#include "shell/analyzer_app.h"
+#include "shell/analyzer_window.h"
+#include "shell/kept_history.h"
 #include "tidewell_version.h"
 
 int main(int argc, char** argv) {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/analyzer_window.h"
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "shell/analyzer_window.h"
 #include "support/text_checks.h"
 
 namespace tw::testing {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_table.h"
 #include "resources/command_ids.h"
+#include "shell/screen_table.h"
 #include "support/app_fixture.h"
 
 namespace tw {

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
+#include "shell/analyzer_app.h"
+#include "shell/analyzer_window.h"
 
 namespace tw::testing {
 

@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "app/analyzer_app.h"
-#include "app/analyzer_window.h"
 #include "app/screens.h"
 #include "data/history_csv.h"
 #include "dated/data_entry.h"
 #include "draw/raster_canvas.h"
 #include "resources/command_ids.h"
+#include "shell/analyzer_app.h"
+#include "shell/analyzer_window.h"
 
 namespace tw::testing {
 

@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/kept_history.h"
 #include "data/history_csv.h"
 #include "data/ordinary_user.h"
+#include "shell/kept_history.h"
 
 namespace {
 
