@@ -86,6 +86,31 @@ TEST(DataEntryGrid, GuardEdgesAndPositionsThatFindNoCell) {
   }
 }
 
+// Rows start every 39 pixels from y 140 and columns every 41 from x 38: the first pixel
+// of a row or column belongs to it, the pixel before to the one above or to the left.
+// Numbers run down the columns: column c, row r holds 7c + r + 1.
+TEST(DataEntryGrid, RowAndColumnBoundariesOnBothSides) {
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    for (int c = 0; c < 7; ++c) {
+      const int x = 41 * c + 59;
+      EXPECT_EQ(NumberAtClick(x, 140 + 39 * k), 7 * c + k + 1);
+      EXPECT_EQ(NumberAtClick(x, 139 + 39 * k), 7 * c + k);
+    }
+    for (int r = 0; r < 7; ++r) {
+      const int y = 39 * r + 158;
+      EXPECT_EQ(NumberAtClick(38 + 41 * k, y), 7 * k + r + 1);
+      EXPECT_EQ(NumberAtClick(37 + 41 * k, y), 7 * (k - 1) + r + 1);
+    }
+  }
+  // The outer edges: the last row ends at y 412 and the last column at x 324.
+  EXPECT_EQ(NumberAtClick(59, 412), 7);
+  EXPECT_EQ(NumberAtClick(59, 413), 0);
+  EXPECT_EQ(NumberAtClick(324, 158), 43);
+  EXPECT_EQ(NumberAtClick(325, 158), 0);
+  EXPECT_EQ(NumberAtClick(38, 140), 1);
+}
+
 // ---------------------------------------------------------------- edit rules
 
 struct EditCase {

@@ -32,6 +32,8 @@ const MoveCase kMoves[] = {
     {"8 back from 9", 8, cmd::EightDrawsBack, 9, 0, kTotal, 1, 0},
     {"8 ahead from 510 stops at the newest", 5, cmd::EightDrawsAhead, 510, 0, kTotal, 512, 0},
     {"8 ahead from 504 reaches the newest", 5, cmd::EightDrawsAhead, 504, 0, kTotal, 512, 0},
+    // 505 + 8 would be one past the newest.
+    {"8 ahead from 505 stops at the newest", 8, cmd::EightDrawsAhead, 505, 0, kTotal, 512, 0},
     {"8 ahead from 503", 5, cmd::EightDrawsAhead, 503, 0, kTotal, 511, 0},
     {"first entered draw", 8, cmd::FirstEnteredDraw, 400, 0, kTotal, 0, 0},
     {"last entered draw", 8, cmd::LastEnteredDraw, 3, 0, kTotal, 512, 0},
@@ -47,6 +49,7 @@ const MoveCase kMoves[] = {
     {"go forward 1000 from the newest", 8, cmd::GoForwardLast, 512, 0, kTotal, 512, 0},
     {"bound follows a longer history", 5, cmd::LastEnteredDraw, 0, 0, 520, 519, 0},
     {"8 ahead within a longer history", 8, cmd::EightDrawsAhead, 510, 0, 520, 518, 0},
+    {"8 ahead from 8 before the longer bound", 5, cmd::EightDrawsAhead, 512, 0, 520, 519, 0},
 
     {"entry: 1 back at slot 1 stays on draw 306", 7, cmd::OneDrawBack, EntryCursor(1), 1, kTotal, 305, 1},
     {"entry: 1 back", 7, cmd::OneDrawBack, EntryCursor(100), 100, kTotal, EntryCursor(99), 99},

@@ -62,6 +62,39 @@ TEST(FrequencyChart, CountsScaleAndTicks) {
   }
 }
 
+// Three rounds of draws that hold every number once, then 38 draws of 1 to 7: counts 3
+// and 41, a label step of 2 from an odd smallest count. The labels name the even
+// counts 4 to 40, whatever their distance from the smallest.
+TEST(FrequencyChart, LabelsStandOnMultiplesOfTheStepFromAnOddSmallestCount) {
+  std::vector<DrawRecord> history;
+  for (int round = 0; round < 3; ++round)
+    for (int d = 0; d < 7; ++d) {
+      DrawRecord r;
+      for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(7 * d + j);
+      history.push_back(r);
+    }
+  DrawRecord low;
+  for (int j = 1; j <= 7; ++j) low[j] = static_cast<std::uint8_t>(j);
+  history.insert(history.end(), 38, low);
+  const FrequencyChart m = ComputeFrequencyChart(history, static_cast<int>(history.size()) - 1, 7);
+  ASSERT_EQ(m.min, 3);
+  ASSERT_EQ(m.max, 41);
+  ASSERT_EQ(m.labelStep, 2);
+  EXPECT_EQ(LabelledValues(m), EvenRun(4, 40));
+
+  QImage s = NewSurface();
+  RasterCanvas dc(s);
+  PaintFrequencyChart(dc, m, 7, "");
+  for (const FrequencyTick& t : m.ticks) {
+    if (!t.labelled) continue;
+    SCOPED_TRACE(t.value);
+    const std::string text = (t.value < 10 ? "   " : "  ") + std::to_string(t.value);
+    // The lowest label's cells run into the smallest count's label.
+    EXPECT_TRUE(ShowsText(s, 3, 347 - t.height, text, Purple, t.value == 4 ? 8 : 0));
+  }
+  EXPECT_TRUE(ShowsText(s, 3, 355, "   3", Purple));
+}
+
 TEST(FrequencyChart, DayOneBarsReachTheTopOrPointDown) {
   for (int bonusMode : {6, 7}) {
     SCOPED_TRACE(bonusMode);
