@@ -66,7 +66,10 @@ RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& d
   for (int i = s; i <= kRingSlots; ++i) {
     const double dx = (i - s + 1) - r.MeanX;
     const double dy = drawHit[static_cast<std::size_t>(i)] - r.MeanY;
-    r.Sxy += dx * dy;
+    // The dx sum to zero, so the sum of dx * dy is that of dx * y: half-integers, added
+    // exactly. A flat trend then has a slope of exactly 0, never a rounding residue whose
+    // sign the texts would show as "-0.00".
+    r.Sxy += dx * drawHit[static_cast<std::size_t>(i)];
     r.Sxx += dx * dx;
     r.Syy += dy * dy;
   }

@@ -76,9 +76,9 @@ std::string FixedPoint(double v, int decimals) {
     }
     if (carry) digits.insert(0, 1, '1');
   }
-  // A value that rounds to zero is written without a sign.
-  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  if (v < 0 && !zero) digits.insert(0, 1, '-');
+  // Every negative value keeps its sign, even one that rounds to zero ("-0.00"); a
+  // negative zero is not negative.
+  if (v < 0) digits.insert(0, 1, '-');
   return digits;
 }
 

@@ -19,7 +19,8 @@ void Text(Canvas& dc, int x, int y, std::string_view s);
 
 // `v` in decimal, padded on the left with blanks to `n` characters; never cut.
 std::string RightAligned(long v, int n);
-// `v` rounded to `decimals` digits after the point, leading '-' when negative.
+// `v` rounded to `decimals` digits after the point, leading '-' when negative, also when
+// it rounds to zero.
 std::string FixedPoint(double v, int decimals);
 // FixedPoint right-aligned in `n` characters; never cut.
 std::string FixedRight(double v, int n, int decimals);

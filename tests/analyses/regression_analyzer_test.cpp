@@ -133,6 +133,34 @@ QImage Painted(const RegressionChart& m) {
   return img;
 }
 
+struct NearZeroCase {
+  int slotA, slotB;  // the two of the newest 208 draws that hold 7
+  const char *factor, *correlation;
+};
+
+// Over the 208 draws x runs 1..208 about its mean 104.5, so Sxx = 208(208^2 - 1)/12 = 749892 and,
+// for two hits, Sxy = a + b - 209. Hits at 100 and 108 fall by one: a factor of
+// -1000/749892 = -0.00133 and a correlation of -1/sqrt(749892 (2 - 4/208)) = -0.00082.
+// Hits at 2 and 207 are level: exactly 0, with no sign.
+TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) {
+  for (const NearZeroCase& c : {NearZeroCase{100, 108, "  -0.00", " -0.0008"}, NearZeroCase{2, 207, "   0.00", "  0.0000"}}) {
+    SCOPED_TRACE(::testing::Message() << c.slotA << " " << c.slotB);
+    std::vector<DrawRecord> last(208, kFiller);
+    last[static_cast<std::size_t>(c.slotA - 1)] = last[static_cast<std::size_t>(c.slotB - 1)] = kWithSeven;
+    const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller), 7, 7);
+    const RegressionRow& r = Row(m, 1);
+    EXPECT_DOUBLE_EQ(r.Sxx, 749892);
+    EXPECT_EQ(r.Sxy, c.slotA + c.slotB - 209);
+    EXPECT_EQ(r.factorText, c.factor);
+    EXPECT_EQ(r.correlationText, c.correlation);
+    EXPECT_EQ(r.percentText, "{ 0.000%}");
+
+    const QImage img = Painted(m);
+    EXPECT_TRUE(ShowsText(img, 205, 18, c.factor, Blue, 15));
+    EXPECT_TRUE(ShowsText(img, 310, 18, c.correlation, Blue, 15));
+  }
+}
+
 TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
   const QImage img = Painted(ComputeRegressionChart(WorkedExample(), 7, 7));
   for (int i = 1; i <= 208; ++i) {

@@ -36,21 +36,25 @@ struct FixedCase {
   const char* want;
 };
 
-TEST(FixedPoint, RoundsToTheDecimalsWithASignOnlyForNonZeroResults) {
+TEST(FixedPoint, RoundsToTheDecimalsWithASignForEveryNegativeValue) {
   const FixedCase cases[] = {
       {3.14159, 2, "3.14"},     {3.14159, 4, "3.1416"},   {2.5, 0, "3"},          {-2.5, 0, "-3"},
       {0.125, 2, "0.13"},       {-0.125, 2, "-0.13"},     {0.5, 0, "1"},          {1.5, 0, "2"},
       {1.005, 2, "1.00"},  // stored just below the half
       {9.9999, 2, "10.00"},     {-999.96, 1, "-1000.0"},  {123456.789, 1, "123456.8"},
-      {0.0, 3, "0.000"},        {-0.0, 2, "0.00"},        {-0.004, 2, "0.00"},    {-1e-9, 4, "0.0000"},
-      {-0.4, 0, "0"},           {-0.006, 2, "-0.01"},     {42.0, 0, "42"},        {7.0, 1, "7.0"},
+      // A negative value that rounds to zero keeps its minus sign; a negative zero is no
+      // negative value.
+      {0.0, 3, "0.000"},        {-0.0, 2, "0.00"},        {-0.004, 2, "-0.00"},   {-1e-9, 4, "-0.0000"},
+      {-0.4, 0, "-0"},          {-0.00133, 2, "-0.00"},   {0.004, 2, "0.00"},
+      {-0.006, 2, "-0.01"},     {42.0, 0, "42"},          {7.0, 1, "7.0"},
       {1e20, 1, "100000000000000000000.0"}};
   for (const FixedCase& c : cases) EXPECT_EQ(FixedPoint(c.v, c.decimals), c.want) << c.v << " to " << c.decimals;
 }
 
 TEST(FixedRight, RightAlignsTheFixedPointText) {
   EXPECT_EQ(FixedRight(3.14159, 7, 2), "   3.14");
-  EXPECT_EQ(FixedRight(-0.001, 5, 2), " 0.00");
+  EXPECT_EQ(FixedRight(-0.001, 5, 2), "-0.00");
+  EXPECT_EQ(FixedRight(-0.00133, 7, 2), "  -0.00");
   EXPECT_EQ(FixedRight(-12.345, 7, 1), "  -12.3");
   EXPECT_EQ(FixedRight(1234.5, 3, 1), "1234.5");
 }
