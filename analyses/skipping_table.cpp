@@ -28,6 +28,7 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
   t.TimePeriod = static_cast<std::int16_t>(timePeriod);
 
   const std::vector<DrawRecord>& history = store.DrawHistory();
+  t.FirstDate = store.DateOfDraw(0);
   // The scan ends at the newest draw held, so draws entered later are counted too.
   t.SkipScanEnd = static_cast<int>(history.size()) - 1;
   t.N = SkipPeriodLength(timePeriod, t.SkipScanEnd);
@@ -49,14 +50,14 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
   return t;
 }
 
-std::string SkippingPeriodCaption(int timePeriod) {
+std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate) {
   switch (timePeriod) {
     case 1: return "  Past 2 Years - 208 draws        ";
     case 2: return "     Past Year - 104 draws          ";
     case 3: return "  Past 6 Months - 52 draws        ";
     case 4: return "  Past 3 Months - 26 draws        ";
     case 5: return "  Past 6 Weeks - 12 draws         ";
-    case 6: return "  Draws since January 29, 1992";
+    case 6: return "  Draws since " + MonthDayYearText(firstDate);
     default: return {};
   }
 }
@@ -111,7 +112,15 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
   }
   dc.SetTextColor(Blue);
   Text(dc, 200, 7, std::string(10, ' '));  // wipes a draw count an earlier refresh left
-  Text(dc, 240, 7, SkippingPeriodCaption(t.TimePeriod));
+  std::string caption = SkippingPeriodCaption(t.TimePeriod, t.FirstDate);
+  if (t.TimePeriod == 6) {
+    // A first date written shorter than Day One's still covers what an earlier caption left.
+    const std::string dayOne = SkippingPeriodCaption(6, DrawDateOf(0));
+    while (dc.TextWidth(caption.data(), static_cast<int>(caption.size())) <
+           dc.TextWidth(dayOne.data(), static_cast<int>(dayOne.size())))
+      caption.push_back(' ');
+  }
+  Text(dc, 240, 7, caption);
   if (t.TimePeriod == 6) {
     dc.SetTextColor(Yellow);
     Text(dc, 200, 7, std::to_string(t.SkipScanEnd + 1));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/calendar.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 #include "shell/analyzer_window.h"
@@ -21,6 +22,7 @@ struct SkippingTable {
   std::int16_t TestedNumber = 1;
   std::int16_t BonusMode = 7;
   std::int16_t TimePeriod = 1;
+  DrawDate FirstDate;  // the first draw's, named by the caption of all draws
 };
 
 // Draws of the period: 208, 104, 52, 26, 12, or all but day one (`skipScanEnd`); 0 otherwise.
@@ -28,7 +30,8 @@ int SkipPeriodLength(int timePeriod, int skipScanEnd);
 SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int bonusMode, int timePeriod);
 
 // The caption right of the draw count, with its blanks; empty for no known period.
-std::string SkippingPeriodCaption(int timePeriod);
+// All draws (period 6) are counted since `firstDate`.
+std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate);
 // The tested number right-aligned in 2, then two blanks.
 std::string SkippingNumberText(int number);
 std::string SkippingBonusText(int bonusMode);

@@ -46,7 +46,8 @@ void BM_Paint_FrequencyChartToDate(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
   const FrequencyChart chart = ComputeFrequencyChart(store.DrawHistory(), NewestDraw(store), kBonusMode);
   const std::string span = ComputeCalendarView(kFrequencyPicker, NewestDraw(store), 0, store).PickedSpanText;
-  PaintLoop(state, [&](Canvas& dc) { PaintFrequencyChart(dc, chart, kBonusMode, span); });
+  const std::string first = LongDateText(store.DateOfDraw(0));
+  PaintLoop(state, [&](Canvas& dc) { PaintFrequencyChart(dc, chart, kBonusMode, first, span); });
 }
 TW_ON_BOTH_HISTORIES(BM_Compute_FrequencyChartToDate);
 TW_ON_BOTH_HISTORIES(BM_Paint_FrequencyChartToDate);
@@ -55,11 +56,11 @@ TW_ON_BOTH_HISTORIES(BM_Paint_FrequencyChartToDate);
 void BM_Compute_TrendGraph(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
   for (auto _ : state)
-    benchmark::DoNotOptimize(ComputeTrendGraph(store.DrawHistory(), 0, store.TotalDraws(), kTested, kBonusMode));
+    benchmark::DoNotOptimize(ComputeTrendGraph(store, 0, store.TotalDraws(), kTested, kBonusMode));
 }
 void BM_Paint_TrendGraph(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
-  const TrendGraph graph = ComputeTrendGraph(store.DrawHistory(), 0, store.TotalDraws(), kTested, kBonusMode);
+  const TrendGraph graph = ComputeTrendGraph(store, 0, store.TotalDraws(), kTested, kBonusMode);
   const std::string date = ComputeCalendarView(8, 0, 0, store).PickedDateText;
   PaintLoop(state, [&](Canvas& dc) { PaintTrendGraph(dc, graph, kTested, kBonusMode, date); });
 }

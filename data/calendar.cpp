@@ -1,6 +1,7 @@
 #include "data/calendar.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace tw {
 
@@ -51,17 +52,61 @@ std::string FourDigitYear(int year) {
 
 }  // namespace
 
+DayNumber CalendarRuleDay(int drawIndex) {
+  const std::int64_t i = drawIndex;
+  const std::int64_t pairs = i >= 0 ? i / 2 : (i - 1) / 2;
+  return static_cast<DayNumber>(kDayOneDays + 7 * pairs + 3 * (i - 2 * pairs));
+}
+
+DayNumber DayNumberOf(int year, int month, int day) {
+  // Howard Hinnant's days_from_civil.
+  const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<DayNumber>(era * 146097 + doe - 719468);
+}
+
+DrawDate DateOfDay(DayNumber day) {
+  DrawDate r;
+  CivilFromDays(day, r.year, r.month, r.day);
+  // 1970-01-01 was a Thursday.
+  const int weekday = static_cast<int>(((static_cast<std::int64_t>(day) + 4) % 7 + 7) % 7);
+  r.weekday = DayNames[static_cast<std::size_t>(weekday)];
+  return r;
+}
+
+bool IsRealDate(int year, int month, int day) {
+  return year >= 1900 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= MonthLength(month, year);
+}
+
+std::optional<DayNumber> ParseIsoDate(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+  int v[3] = {0, 0, 0};
+  const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+  for (int f = 0; f < 3; ++f) {
+    for (std::size_t k = starts[f]; k < starts[f] + lengths[f]; ++k) {
+      if (t[k] < '0' || t[k] > '9') return std::nullopt;
+      v[f] = v[f] * 10 + (t[k] - '0');
+    }
+  }
+  if (!IsRealDate(v[0], v[1], v[2])) return std::nullopt;
+  return DayNumberOf(v[0], v[1], v[2]);
+}
+
+std::string IsoDateText(DayNumber day) {
+  int year = 0, month = 0, d = 0;
+  CivilFromDays(day, year, month, d);
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, d);
+  return buffer;
+}
+
 DrawDate DrawDateOf(int drawIndex) {
   DrawDate r;
-  if (drawIndex < 0 || drawIndex > kLastCycleIndex) {
-    // Beyond the cycle's range the Gregorian calendar itself decides.
-    const std::int64_t i = drawIndex;
-    const std::int64_t pairs = i >= 0 ? i / 2 : (i - 1) / 2;
-    const bool saturday = (i - 2 * pairs) == 1;
-    r.weekday = saturday ? "Saturday" : "Wednesday";
-    CivilFromDays(kDayOneDays + 7 * pairs + (saturday ? 3 : 0), r.year, r.month, r.day);
-    return r;
-  }
+  // Beyond the cycle's range the Gregorian calendar itself decides.
+  if (drawIndex < 0 || drawIndex > kLastCycleIndex) return DateOfDay(CalendarRuleDay(drawIndex));
 
   int d = 7 * (drawIndex / 2) + 29;
   if (drawIndex % 2 == 0) {
@@ -137,11 +182,18 @@ std::string WideLongDateText(const DrawDate& d) {
          FourDigitYear(d.year);
 }
 
-std::string DrawSpanText(int drawIndex) {
-  std::string s = LongDateText(DrawDateOf(drawIndex));
+std::string DrawSpanText(int drawIndex) { return DrawSpanText(DrawDateOf(drawIndex), drawIndex); }
+
+std::string DrawSpanText(const DrawDate& d, int drawIndex) {
+  std::string s = LongDateText(d);
   if (s.size() < 29) s.append(29 - s.size(), ' ');
   s += " (" + std::to_string(drawIndex + 1) + (drawIndex == 0 ? " Draw)" : " Draws)");
   return s;
+}
+
+std::string MonthDayYearText(const DrawDate& d) {
+  return std::string(MonthNames[static_cast<std::size_t>(d.month)]) + " " + std::to_string(d.day) + ", " +
+         FourDigitYear(d.year);
 }
 
 std::string CentredText(std::string s, int minLength) {

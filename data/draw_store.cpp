@@ -15,9 +15,18 @@ int RingSlotOf(int drawNumber) { return ((drawNumber - 1) % kRingSlots) + 1; }
   std::abort();
 }
 
+std::vector<DayNumber> CalendarRuleDays(std::size_t count) {
+  std::vector<DayNumber> days(count);
+  for (std::size_t i = 0; i < count; ++i) days[i] = CalendarRuleDay(static_cast<int>(i));
+  return days;
+}
+
 }  // namespace
 
-DrawStore::DrawStore(std::vector<DrawRecord> history) : history_(std::move(history)) {
+DrawStore::DrawStore(std::vector<DrawRecord> history) : DrawStore(history, CalendarRuleDays(history.size())) {}
+
+DrawStore::DrawStore(std::vector<DrawRecord> history, std::vector<DayNumber> days)
+    : history_(std::move(history)), days_(std::move(days)) {
   // The header's 16-bit draw count and the recent slots need at least one full ring;
   // the parser refuses anything else, so failing here is a programming error.
   if (history_.size() < static_cast<std::size_t>(kRingSlots))
@@ -26,6 +35,9 @@ DrawStore::DrawStore(std::vector<DrawRecord> history) : history_(std::move(histo
     Fail("a history of more than 32767 draws does not fit the draw count");
   for (const DrawRecord& r : history_)
     if (!IsValidRecord(r)) Fail("the history holds an invalid draw");
+  if (days_.size() != history_.size()) Fail("every draw needs its day");
+  for (std::size_t i = 1; i < days_.size(); ++i)
+    if (days_[i] <= days_[i - 1]) Fail("the days of the draws must rise strictly");
 
   const int total = static_cast<int>(history_.size());
   const int position = RingSlotOf(total);
@@ -64,11 +76,25 @@ void DrawStore::ReplaceDraw(int index, const DrawRecord& record) {
   }
 }
 
+DayNumber DrawStore::DayOfDraw(int index) const {
+  const int total = static_cast<int>(days_.size());
+  if (index < 0 || total < 3) return CalendarRuleDay(index);
+  if (index < total) return days_[static_cast<std::size_t>(index)];
+  // The last two gaps take turns, the next draw first taking the gap before the last
+  // one: Wednesday-Saturday goes on alternating, a weekly history stays weekly.
+  const std::int64_t gapBefore = days_[static_cast<std::size_t>(total - 2)] - days_[static_cast<std::size_t>(total - 3)];
+  const std::int64_t lastGap = days_[static_cast<std::size_t>(total - 1)] - days_[static_cast<std::size_t>(total - 2)];
+  const std::int64_t ahead = index - total + 1;  // 1 for the next draw
+  const std::int64_t day = days_.back() + (ahead / 2) * (gapBefore + lastGap) + (ahead % 2) * gapBefore;
+  return static_cast<DayNumber>(day);
+}
+
 void DrawStore::AppendDraw(const DrawRecord& record) {
   if (totalDraws_ < kRingSlots) Fail("AppendDraw: the store holds no history");
   if (totalDraws_ >= std::numeric_limits<std::int16_t>::max())
     Fail("AppendDraw: the draw count is full");
   if (!IsValidRecord(record)) Fail("AppendDraw: not a valid draw");
+  days_.push_back(DayOfDraw(totalDraws_));
   history_.push_back(record);
   int position = ring_.header.RingPosition + 1;
   int laps = ring_.header.RingLaps;
@@ -90,6 +116,7 @@ void DrawStore::AppendDraw(const DrawRecord& record) {
 bool DrawStore::IsConsistent() const {
   const int total = totalDraws_;
   if (total < kRingSlots || static_cast<std::size_t>(total) != history_.size()) return false;
+  if (days_.size() != history_.size()) return false;
   if (ringPosition_ != ring_.header.RingPosition || ringLaps_ != ring_.header.RingLaps) return false;
   if (ringPosition_ < 1 || ringPosition_ > kRingSlots) return false;
   if (ringLaps_ * kRingSlots + ringPosition_ != total) return false;

@@ -1,11 +1,13 @@
 #pragma once
 // The draw history and the views derived from it: the full history in draw order,
 // the ring of the latest 208 draws with its header, and the chronological working
-// copy of the latest 208 draws plus the empty slot of the next draw.
+// copy of the latest 208 draws plus the empty slot of the next draw. Every draw
+// carries its date, rising strictly from draw to draw.
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "data/calendar.h"
 #include "data/draw_record.h"
 
 namespace tw {
@@ -35,9 +37,19 @@ class DrawStore {
   DrawStore() = default;
   // Builds ring, header and recent draws from a full history of at least 208 valid draws.
   // The caller validates; this asserts the precondition.
+  // Dated by the calendar rule.
   explicit DrawStore(std::vector<DrawRecord> history);
+  // Each draw on its own day, `days` as long as `history` and strictly rising.
+  DrawStore(std::vector<DrawRecord> history, std::vector<DayNumber> days);
 
   const std::vector<DrawRecord>& DrawHistory() const { return history_; }
+  const std::vector<DayNumber>& DrawDays() const { return days_; }
+  // The day of draw `index`; from TotalDraws on, the days the history's rhythm gives
+  // (each new draw follows the last one by the gap before it, so a Wednesday and
+  // Saturday history goes on alternating and a weekly one stays weekly). The calendar
+  // rule's day for a store without draws or for a negative index.
+  DayNumber DayOfDraw(int index) const;
+  DrawDate DateOfDraw(int index) const { return DateOfDay(DayOfDraw(index)); }
   const DrawRing& Ring() const { return ring_; }
   std::int16_t TotalDraws() const { return totalDraws_; }
   std::int16_t RingPosition() const { return ringPosition_; }
@@ -48,11 +60,12 @@ class DrawStore {
 
   // Corrects draw `index` (0-based) of the history; the ring and recent slots follow.
   void ReplaceDraw(int index, const DrawRecord& record);
-  // Adds the next draw: history, ring position and laps, totals and recent slots follow.
+  // Adds the next draw on DayOfDraw(TotalDraws): history, ring position and laps,
+  // totals and recent slots follow.
   void AppendDraw(const DrawRecord& record);
 
-  // True when the ring is exactly the last 208 draws of the history and the
-  // recent slots are those draws in order with an empty slot 209.
+  // True when the ring is exactly the last 208 draws of the history, the recent
+  // slots are those draws in order with an empty slot 209, and every draw has its day.
   bool IsConsistent() const;
 
  private:
@@ -60,6 +73,7 @@ class DrawStore {
   void DeriveRecent();
 
   std::vector<DrawRecord> history_;
+  std::vector<DayNumber> days_;
   DrawRing ring_;
   std::int16_t ringPosition_ = 0;
   std::int16_t ringLaps_ = 0;

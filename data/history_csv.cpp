@@ -7,8 +7,8 @@
 namespace tw {
 namespace {
 
-constexpr std::string_view kHeader = "draw,n1,n2,n3,n4,n5,n6,bonus";
-constexpr int kFields = 8;
+constexpr std::string_view kHeader = "draw,date,n1,n2,n3,n4,n5,n6,bonus";
+constexpr std::string_view kUndatedHeader = "draw,n1,n2,n3,n4,n5,n6,bonus";
 // TotalDraws is a 16-bit signed count.
 constexpr int kMaximumDraws = std::numeric_limits<std::int16_t>::max();
 
@@ -29,8 +29,9 @@ bool AllDigits(std::string_view f) {
   return true;
 }
 
-// Checks one draw line; on success fills `out`. Returns the broken rule, or empty.
-std::string CheckDrawLine(std::string_view line, long expectedDraw, DrawRecord& out) {
+// Checks one draw line; on success fills `out` and, in a dated file, `day`.
+// Returns the broken rule, or empty.
+std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, DrawRecord& out, DayNumber& day) {
   if (line.empty()) return "empty line";
   std::vector<std::string_view> fields;
   std::size_t start = 0;
@@ -40,10 +41,18 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, DrawRecord& 
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (static_cast<int>(fields.size()) != kFields)
+  if (dated && fields.size() != 9)
+    return "expected 9 fields (draw, date, six numbers, bonus), found " + std::to_string(fields.size());
+  if (!dated && fields.size() != 8)
     return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(fields.size());
   for (std::string_view f : fields)
     if (f.empty()) return "empty field";
+  if (dated) {
+    const std::optional<DayNumber> d = ParseIsoDate(fields[1]);
+    if (!d) return "date " + std::string(fields[1]) + " is not a date of the years 1900 to 9999 written YYYY-MM-DD";
+    day = *d;
+    fields.erase(fields.begin() + 1);
+  }
   for (std::string_view f : fields)
     if (!AllDigits(f)) return "field is not a whole number";
 
@@ -68,6 +77,12 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, DrawRecord& 
 
 }  // namespace
 
+std::string DateOrderFault(DayNumber previous, DayNumber day) {
+  if (day == previous) return "date " + IsoDateText(day) + " repeats the previous draw's date";
+  if (day < previous) return "date " + IsoDateText(day) + " is before the previous draw's date " + IsoDateText(previous);
+  return {};
+}
+
 std::string HistoryError::Message() const {
   if (line == 0) return file + ": " + rule;
   return file + ", line " + std::to_string(line) + ": " + rule;
@@ -77,6 +92,7 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
   HistoryParse result;
   auto refuse = [&](int line, std::string rule) {
     result.draws.clear();
+    result.days.clear();
     result.error = HistoryError{std::string(fileName), line, std::move(rule)};
     return result;
   };
@@ -99,30 +115,43 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   if (lines.empty()) return refuse(0, "file is empty");
 
-  if (lines[0] != kHeader) return refuse(1, "first line must be the header " + std::string(kHeader));
+  const bool dated = lines[0] == kHeader;
+  if (!dated && lines[0] != kUndatedHeader)
+    return refuse(1, "first line must be the header " + std::string(kHeader));
+  result.dated = dated;
 
   const int drawLines = static_cast<int>(lines.size()) - 1;
   if (drawLines > kMaximumDraws)
     return refuse(kMaximumDraws + 2, "more than " + std::to_string(kMaximumDraws) + " draws");
 
   result.draws.reserve(static_cast<std::size_t>(drawLines));
+  result.days.reserve(static_cast<std::size_t>(drawLines));
   for (int i = 1; i <= drawLines; ++i) {
     DrawRecord r;
-    std::string rule = CheckDrawLine(lines[static_cast<std::size_t>(i)], i, r);
+    DayNumber day = CalendarRuleDay(i - 1);
+    std::string rule = CheckDrawLine(lines[static_cast<std::size_t>(i)], i, dated, r, day);
+    if (rule.empty() && !result.days.empty()) rule = DateOrderFault(result.days.back(), day);
     if (!rule.empty()) return refuse(i + 1, std::move(rule));
     result.draws.push_back(r);
+    result.days.push_back(day);
   }
   if (drawLines < kMinimumDraws)
     return refuse(0, std::to_string(drawLines) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
   return result;
 }
 
-std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws) {
+std::string WriteHistoryCsv(const DrawStore& store) { return WriteHistoryCsv(store.DrawHistory(), store.DrawDays()); }
+
+std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws) { return WriteHistoryCsv(draws, {}); }
+
+std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws, const std::vector<DayNumber>& days) {
   std::string out;
-  out.reserve(32 * (draws.size() + 1));
+  out.reserve(48 * (draws.size() + 1));
   out.append(kHeader).push_back('\n');
   for (std::size_t i = 0; i < draws.size(); ++i) {
     out += std::to_string(i + 1);
+    out.push_back(',');
+    out += IsoDateText(i < days.size() ? days[i] : CalendarRuleDay(static_cast<int>(i)));
     for (int j = 1; j <= 7; ++j) {
       out.push_back(',');
       out += std::to_string(draws[i][j]);
@@ -133,16 +162,16 @@ std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws) {
 }
 
 DrawStore EmbeddedStore() {
-  static const std::vector<DrawRecord> draws = [] {
+  static const DrawStore store = [] {
     HistoryParse p = ParseHistoryCsv(EmbeddedDrawsCsv(), "data/draws.csv");
     if (!p.ok()) {
       // Built-in data are checked by the tests; reaching this is a broken build.
       std::fprintf(stderr, "Tidewell: the embedded draw history is invalid: %s\n", p.error->Message().c_str());
       std::abort();
     }
-    return std::move(p.draws);
+    return DrawStore(std::move(p.draws), std::move(p.days));
   }();
-  return DrawStore(draws);
+  return store;
 }
 
 }  // namespace tw

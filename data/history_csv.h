@@ -1,7 +1,9 @@
 #pragma once
-// Reading, validating and writing draw histories in the CSV form
-//   draw,n1,n2,n3,n4,n5,n6,bonus
-// one line per draw, draws numbered 1, 2, 3 ... A bad input is refused whole.
+// Reading, validating and writing draw histories in the program's own CSV form
+//   draw,date,n1,n2,n3,n4,n5,n6,bonus
+// one line per draw, draws numbered 1, 2, 3 ..., ISO dates (YYYY-MM-DD) rising
+// strictly. The earlier form without the date column still reads, dated by the
+// calendar rule. A bad input is refused whole.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +28,21 @@ struct HistoryError {
 
 struct HistoryParse {
   std::vector<DrawRecord> draws;      // empty when refused
+  std::vector<DayNumber> days;        // each draw's day; the calendar rule's for a file without dates
+  bool dated = false;                 // the file has the date column
   std::optional<HistoryError> error;  // set when refused
   bool ok() const { return !error.has_value(); }
 };
 
+// The rule a draw on `day` breaks when the draw before it fell on `previous`;
+// empty when `day` is later.
+std::string DateOrderFault(DayNumber previous, DayNumber day);
+
 HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName);
+// Always with the date column.
+std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws, const std::vector<DayNumber>& days);
+std::string WriteHistoryCsv(const DrawStore& store);
+// Dated by the calendar rule.
 std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws);
 
 // The history compiled into the program (data/draws.csv).

@@ -93,12 +93,19 @@ std::string UserDataDir() {
   return {};
 }
 
+SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store) {
+  return SaveHistoryText(dir, WriteHistoryCsv(store));
+}
+
 SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws) {
+  return SaveHistoryText(dir, WriteHistoryCsv(draws));
+}
+
+SaveResult SaveHistoryText(const std::string& dir, const std::string& text) {
   if (dir.empty()) return {false, "Could not save the draw history: no folder for the user's data was found"};
   const std::string path = JoinPath(dir, kUserHistoryFileName);
 
   // Never write what the next start would refuse.
-  const std::string text = WriteHistoryCsv(draws);
   if (const HistoryParse check = ParseHistoryCsv(text, path); !check.ok()) {
     const HistoryError& e = *check.error;
     return Failed(path, (e.line ? "line " + std::to_string(e.line) + ": " : std::string()) + e.rule);
@@ -156,7 +163,7 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
     } else {
       HistoryParse parse = ParseHistoryCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
       if (parse.ok()) {
-        out.store = DrawStore(std::move(parse.draws));
+        out.store = DrawStore(std::move(parse.draws), std::move(parse.days));
         out.fromUserFile = true;
         return out;
       }

@@ -29,9 +29,13 @@ struct SaveResult {
   std::string message;  // for the user when !ok; names the file and the reason
 };
 
-// Writes `draws` as dir/draws.csv, creating dir when needed. The file is replaced
-// atomically: on any failure the previous file stays as it was.
+// Writes the store's draws with their dates as dir/draws.csv, creating dir when
+// needed. The file is replaced atomically: on any failure the previous file stays as it was.
+SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store);
+// The same for draws dated by the calendar rule.
 SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws);
+// Writes `text`, a history in the program's own form, as dir/draws.csv, the same way.
+SaveResult SaveHistoryText(const std::string& dir, const std::string& text);
 
 struct LoadOutcome {
   DrawStore store;

@@ -49,10 +49,11 @@ PromptLine CalendarPrompt(int screenState) {
 
 CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store) {
   CalendarView v;
-  const DrawDate d = DrawDateOf(calendarCursor);
+  // The draw's own date; the next, not yet entered draw takes the history's rhythm.
+  const DrawDate d = store.DateOfDraw(calendarCursor);
   v.PickedDateText = LongDateText(d);
   v.dateLine = CentredText(v.PickedDateText, 50);
-  v.PickedSpanText = DrawSpanText(calendarCursor);
+  v.PickedSpanText = DrawSpanText(d, calendarCursor);
   v.monthHeading = MonthHeadingText(d.month, d.year);
 
   const std::string pickedDay = RightAligned(d.day, 2);

@@ -225,7 +225,7 @@ void DataEntryWindow::SaveAndExit() {
   }
   if (App().saveHistory) {
     // Kept on disk first: when that fails the program's data and the edit stay as they are.
-    if (const std::optional<std::string> failure = App().saveHistory(saved->DrawHistory())) {
+    if (const std::optional<std::string> failure = App().saveHistory(*saved)) {
       platform::ShowWarning(*this, "Draw Not Saved",
                             *failure + "\n\nThe draw is still on the screen; nothing was changed.");
       return;

@@ -59,7 +59,8 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
   return m;
 }
 
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, const std::string& pickedSpanText) {
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, const std::string& firstDateText,
+                         const std::string& pickedSpanText) {
   dc.SetBkColor(LightGrey);
   DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
@@ -79,7 +80,7 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, con
 
   dc.SetTextColor(Blue);
   Text(dc, 440, 5, bonusMode == 6 ? "Excluded" : "Included");
-  Text(dc, 51, 395, "Wednesday January 29, 1992");
+  Text(dc, 51, 395, firstDateText);
   Text(dc, 51, 415, pickedSpanText);
 
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);

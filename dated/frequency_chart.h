@@ -33,7 +33,9 @@ struct FrequencyChart {
 // one, so every bar is a one-pixel stub.
 FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, int bonusMode);
 
-// The whole chart, from the red-bordered box over the client area to the bars.
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& chart, int bonusMode, const std::string& pickedSpanText);
+// The whole chart, from the red-bordered box over the client area to the bars;
+// `firstDateText` is the first draw's date, shown after "From:".
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& chart, int bonusMode, const std::string& firstDateText,
+                         const std::string& pickedSpanText);
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "dated/frequency_chart_window.h"
 
+#include "data/calendar.h"
 #include "dated/frequency_chart.h"
 #include "resources/screen_state.h"
 
@@ -11,7 +12,7 @@ FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* par
 void FrequencyChartWindow::Paint(Canvas& dc) {
   const SharedState& s = State();
   const FrequencyChart chart = ComputeFrequencyChart(s.store.DrawHistory(), s.CalendarCursor, s.BonusMode);
-  PaintFrequencyChart(dc, chart, s.BonusMode, s.PickedSpanText);
+  PaintFrequencyChart(dc, chart, s.BonusMode, LongDateText(s.store.DateOfDraw(0)), s.PickedSpanText);
 }
 
 }  // namespace tw

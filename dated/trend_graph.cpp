@@ -21,13 +21,14 @@ std::string SpanLabel(int n) {
 
 }  // namespace
 
-TrendGraph ComputeTrendGraph(const std::vector<DrawRecord>& history, int calendarCursor, int calendarLimit,
-                             int testedNumber, int bonusMode) {
+TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
+                             int bonusMode) {
+  const std::vector<DrawRecord>& history = store.DrawHistory();
   TrendGraph g;
   g.span = calendarLimit - calendarCursor;
   g.spanLabel = SpanLabel(g.span);
   g.endIndex = g.span > kTrendMaxDraws ? calendarCursor + kTrendMaxDraws - 1 : calendarLimit - 1;
-  g.endDateText = WideLongDateText(DrawDateOf(g.endIndex));
+  g.endDateText = WideLongDateText(store.DateOfDraw(g.endIndex));
 
   // Never read past the history, whatever the limit says.
   const int limit = std::min(calendarLimit, static_cast<int>(history.size()));

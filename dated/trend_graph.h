@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/draw_record.h"
+#include "data/draw_store.h"
 #include "draw/canvas.h"
 
 namespace tw {
@@ -23,7 +24,7 @@ struct TrendGraph {
 // Draw indexes from calendarCursor up to 600 of them and below calendarLimit (and
 // the end of the history) make one point each; a hit of testedNumber among bytes
 // 1..bonusMode lifts the line by 49 / bonusMode - 1, a miss lowers it by 1.
-TrendGraph ComputeTrendGraph(const std::vector<DrawRecord>& history, int calendarCursor, int calendarLimit,
+TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit,
                              int testedNumber, int bonusMode);
 
 void PaintTrendGraph(Canvas& dc, const TrendGraph& graph, int testedNumber, int bonusMode,

@@ -11,7 +11,7 @@ TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
 void TrendGraphWindow::Paint(Canvas& dc) {
   const SharedState& s = State();
   const TrendGraph graph =
-      ComputeTrendGraph(s.store.DrawHistory(), s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
+      ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
   PaintTrendGraph(dc, graph, s.TestedNumber, s.BonusMode, s.PickedDateText);
 }
 

@@ -37,11 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const tw::DrawRecord& r : p.draws)
     if (!tw::IsValidRecord(r)) Fail("accepted a record IsValidRecord refuses");
 
-  const tw::DrawStore store(p.draws);
+  if (p.days.size() != p.draws.size()) Fail("accepted draws without a day each");
+  for (std::size_t i = 1; i < p.days.size(); ++i)
+    if (p.days[i] <= p.days[i - 1]) Fail("accepted days that do not rise");
+  const tw::DrawStore store(p.draws, p.days);
   if (!store.IsConsistent()) Fail("store built from an accepted history is inconsistent");
   if (store.TotalDraws() != static_cast<std::int16_t>(p.draws.size())) Fail("TotalDraws differs from the history");
 
-  const tw::HistoryParse again = tw::ParseHistoryCsv(tw::WriteHistoryCsv(p.draws), "again.csv");
-  if (!again.ok() || again.draws != p.draws) Fail("written history does not read back the same");
+  const tw::HistoryParse again = tw::ParseHistoryCsv(tw::WriteHistoryCsv(store), "again.csv");
+  if (!again.ok() || again.draws != p.draws || again.days != p.days) Fail("written history does not read back the same");
   return 0;
 }

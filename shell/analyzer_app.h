@@ -51,7 +51,7 @@ class AnalyzerApp {
   std::function<void()> onQuit;  // set by the program entry; tests may watch it
   // Keeps the whole history for the next run; returns a message for the user when the
   // write failed (nothing is changed then). Unset: nothing is kept beyond this run.
-  std::function<std::optional<std::string>(const std::vector<DrawRecord>&)> saveHistory;
+  std::function<std::optional<std::string>(const DrawStore&)> saveHistory;
 
  private:
   SharedState& state_;

@@ -10,11 +10,11 @@ KeptHistory OpenKeptHistory(const std::string& dataDir) {
   // keep nothing this run rather than overwrite it.
   const bool refusedInPlace = loaded.warning && loaded.movedAsideTo.empty();
   KeptHistory kept{std::move(loaded.store), loaded.warning, {}};
-  kept.save = [dataDir, refusedInPlace](const std::vector<DrawRecord>& draws) -> std::optional<std::string> {
+  kept.save = [dataDir, refusedInPlace](const DrawStore& store) -> std::optional<std::string> {
     if (refusedInPlace)
       return "The draw history is not saved this time: the refused file " + dataDir + "/" + kUserHistoryFileName +
              " is still in its place and would be overwritten.";
-    const SaveResult saved = SaveUserHistory(dataDir, draws);
+    const SaveResult saved = SaveUserHistory(dataDir, store);
     if (saved.ok) return std::nullopt;
     return saved.message;
   };

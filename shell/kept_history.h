@@ -10,7 +10,7 @@
 namespace tw {
 
 struct KeptHistory {
-  using SaveFunction = std::function<std::optional<std::string>(const std::vector<DrawRecord>&)>;
+  using SaveFunction = std::function<std::optional<std::string>(const DrawStore&)>;
   DrawStore store;                     // the user's saved history, or the built-in one
   std::optional<std::string> warning;  // for the user: a saved file was refused
   // Writes the whole history to the data folder; a message for the user when that failed.

@@ -11,6 +11,9 @@
 namespace tw {
 namespace {
 
+// The built-in history's captions: its first draw is on Day One.
+std::string SkippingSinceDayOne(int period) { return SkippingPeriodCaption(period, DrawDate{"Wednesday", 29, 1, 1992}); }
+
 TEST(PeriodTitles, EveryScreenEveryPeriod) {
   struct Case {
     const char* screen;
@@ -34,13 +37,13 @@ TEST(PeriodTitles, EveryScreenEveryPeriod) {
       {"conjunction", ConjunctionPeriodTitle, 6, ""},
       {"conjunction", ConjunctionPeriodTitle, 0, ""},
       // The skipping table writes its caption over the one before, so the blanks are part of it.
-      {"skipping", SkippingPeriodCaption, 1, "  Past 2 Years - 208 draws        "},
-      {"skipping", SkippingPeriodCaption, 2, "     Past Year - 104 draws          "},
-      {"skipping", SkippingPeriodCaption, 3, "  Past 6 Months - 52 draws        "},
-      {"skipping", SkippingPeriodCaption, 4, "  Past 3 Months - 26 draws        "},
-      {"skipping", SkippingPeriodCaption, 5, "  Past 6 Weeks - 12 draws         "},
-      {"skipping", SkippingPeriodCaption, 6, "  Draws since January 29, 1992"},
-      {"skipping", SkippingPeriodCaption, 0, ""},
+      {"skipping", SkippingSinceDayOne, 1, "  Past 2 Years - 208 draws        "},
+      {"skipping", SkippingSinceDayOne, 2, "     Past Year - 104 draws          "},
+      {"skipping", SkippingSinceDayOne, 3, "  Past 6 Months - 52 draws        "},
+      {"skipping", SkippingSinceDayOne, 4, "  Past 3 Months - 26 draws        "},
+      {"skipping", SkippingSinceDayOne, 5, "  Past 6 Weeks - 12 draws         "},
+      {"skipping", SkippingSinceDayOne, 6, "  Draws since January 29, 1992"},
+      {"skipping", SkippingSinceDayOne, 0, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.title(c.period), c.text) << c.screen << " " << c.period;
 }

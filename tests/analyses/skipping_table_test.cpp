@@ -139,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- texts ---
 
+// A history of its own is counted since its own first draw, written as people write dates.
+TEST(SkippingTexts, AllDrawsSinceTheHistorysFirstDate) {
+  EXPECT_EQ(SkippingPeriodCaption(6, DrawDate{"Saturday", 5, 6, 1982}), "  Draws since June 5, 1982");
+  EXPECT_EQ(SkippingPeriodCaption(6, DrawDate{"Sunday", 12, 11, 2023}), "  Draws since November 12, 2023");
+}
+
 TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
   EXPECT_EQ(SkippingNumberText(7), " 7  ");
   EXPECT_EQ(SkippingNumberText(41), "41  ");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <cstring>
 
 namespace tw {
@@ -49,6 +50,42 @@ TEST(Calendar, EveryDrawDateFollowsTheCalendar) {
     ASSERT_EQ(DayNames[weekday], d.weekday) << "draw index " << i;
     advance(i % 2 == 0 ? 3 : 4);
   }
+}
+
+// A draw's own day: every day from 1900 to 2400 against Qt's calendar.
+TEST(Calendar, DaysAndDatesAgreeWithTheGregorianCalendar) {
+  const QDate epoch(1970, 1, 1);
+  const char* const names[] = {"", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  for (QDate q(1900, 1, 1); q.year() <= 2400; q = q.addDays(1)) {
+    const DayNumber day = static_cast<DayNumber>(epoch.daysTo(q));
+    ASSERT_EQ(DayNumberOf(q.year(), q.month(), q.day()), day) << q.toString(Qt::ISODate).toStdString();
+    ASSERT_EQ(DateOfDay(day), (DrawDate{names[q.dayOfWeek()], q.day(), q.month(), q.year()}))
+        << q.toString(Qt::ISODate).toStdString();
+    ASSERT_EQ(IsoDateText(day), q.toString(Qt::ISODate).toStdString());
+    ASSERT_EQ(ParseIsoDate(q.toString(Qt::ISODate).toStdString()), std::optional<DayNumber>(day));
+  }
+}
+
+// The calendar rule written as days gives the same dates as its four-year cycle.
+TEST(Calendar, CalendarRuleDaysAreTheRulesDates) {
+  for (int i = 0; i <= 32767; ++i) ASSERT_EQ(DateOfDay(CalendarRuleDay(i)), DrawDateOf(i)) << "draw index " << i;
+}
+
+TEST(Calendar, IsoDatesOnlyInTheirOneForm) {
+  for (const char* bad : {"", "2001-1-01", "2001-01-1", "01-01-2001", "2001/01/01", "2001-01-01 ", " 2001-01-01",
+                          "2001-02-29", "1900-02-29", "2001-00-10", "2001-13-10", "2001-04-31", "2001-01-00",
+                          "1899-12-31", "+001-01-01", "2001-0a-01"})
+    EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << '"' << bad << '"';
+  EXPECT_EQ(ParseIsoDate("2000-02-29"), std::optional<DayNumber>(11016));
+  EXPECT_EQ(ParseIsoDate("9999-12-31"), std::optional<DayNumber>(2932896));
+}
+
+TEST(Calendar, DateTextsOfAnyDay) {
+  EXPECT_EQ(LongDateText(DateOfDay(DayNumberOf(1982, 6, 12))), "Saturday June 12, 1982");
+  EXPECT_EQ(LongDateText(DateOfDay(DayNumberOf(2020, 9, 6))), "Sunday September  6, 2020");
+  EXPECT_EQ(DrawSpanText(DateOfDay(DayNumberOf(2020, 9, 26)), 3827), "Saturday September 26, 2020   (3828 Draws)");
+  EXPECT_EQ(MonthDayYearText(DateOfDay(DayNumberOf(1982, 6, 5))), "June 5, 1982");
+  EXPECT_EQ(MonthDayYearText(DrawDateOf(0)), "January 29, 1992");
 }
 
 TEST(Calendar, LeapYears) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "data/history_csv.h"
 #include "data/history_fixtures.h"
 
@@ -192,10 +194,71 @@ TEST(BonusMode, ANumberDrawnOnlyAsBonusCountsAsNeverDrawnWithSix) {
   for (int n = 1; n <= 49; ++n) EXPECT_FALSE(EmbeddedStore().RecentDraws(kNextSlot).Contains(n, 7));
 }
 
+// Day numbers from 1970-01-01, worked out by Qt's calendar.
+DayNumber Day(int y, int m, int d) { return static_cast<DayNumber>(QDate(1970, 1, 1).daysTo(QDate(y, m, d))); }
+
+std::vector<DayNumber> DaysEvery(int count, QDate first, std::vector<int> gaps) {
+  std::vector<DayNumber> days;
+  for (int i = 0; i < count; ++i) {
+    days.push_back(static_cast<DayNumber>(QDate(1970, 1, 1).daysTo(first)));
+    first = first.addDays(gaps[static_cast<std::size_t>(i) % gaps.size()]);
+  }
+  return days;
+}
+
+TEST(DrawStore, BuiltInDrawsFallOnTheCalendarRulesDays) {
+  const DrawStore store = EmbeddedStore();
+  EXPECT_EQ(store.DayOfDraw(0), Day(1992, 1, 29));
+  EXPECT_EQ(store.DayOfDraw(1), Day(1992, 2, 1));
+  EXPECT_EQ(store.DayOfDraw(512), Day(1996, 12, 25));
+  EXPECT_EQ(store.DateOfDraw(512), (DrawDate{"Wednesday", 25, 12, 1996}));
+}
+
+// The next draws keep the history's rhythm: the last gap but one comes next, then the
+// last one, and so on in turn.
+TEST(DrawStore, DrawsAfterTheLastFollowTheHistorysRhythm) {
+  // Tuesdays and Fridays, then a draw 8 days after the last Friday and one a day later.
+  std::vector<DayNumber> irregular = DaysEvery(298, QDate(2001, 1, 2), {3, 4});
+  const DayNumber lastFriday = irregular.back();
+  irregular.push_back(lastFriday + 8);
+  irregular.push_back(lastFriday + 9);
+  struct Case {
+    const char* what;
+    DrawStore store;
+    std::vector<DayNumber> next;  // the days of draw indexes TotalDraws, + 1, + 2
+  } cases[] = {
+      {"built-in, Wednesday and Saturday", EmbeddedStore(), {Day(1996, 12, 28), Day(1997, 1, 1), Day(1997, 1, 4)}},
+      {"weekly", DrawStore(DistinctHistory(300), DaysEvery(300, QDate(1982, 6, 12), {7})),
+       {Day(1988, 3, 12), Day(1988, 3, 19), Day(1988, 3, 26)}},
+      {"irregular end", DrawStore(DistinctHistory(300), irregular),
+       {lastFriday + 17, lastFriday + 18, lastFriday + 26}},
+  };
+  for (Case& c : cases) {
+    const int total = c.store.TotalDraws();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(c.store.DayOfDraw(total + k), c.next[static_cast<std::size_t>(k)]) << c.what << " " << k;
+    // An added draw takes the next day, and the one after it follows on.
+    c.store.AppendDraw(DistinctDraw(1));
+    EXPECT_EQ(c.store.DrawDays().back(), c.next[0]) << c.what;
+    EXPECT_EQ(c.store.DayOfDraw(total + 1), c.next[1]) << c.what;
+    EXPECT_TRUE(c.store.IsConsistent()) << c.what;
+  }
+}
+
+TEST(DrawStore, ACorrectionKeepsTheDrawsDay) {
+  DrawStore store(DistinctHistory(300), DaysEvery(300, QDate(1982, 6, 12), {7}));
+  store.ReplaceDraw(299, Record(1, 2, 3, 4, 5, 6, 7));
+  EXPECT_EQ(store.DayOfDraw(299), Day(1988, 3, 5));
+  EXPECT_EQ(store.DrawDays().size(), 300u);
+}
+
 TEST(DrawStoreDeathTest, RefusesWhatWouldBreakTheReaders) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(DrawStore(DistinctHistory(207)), "at least 208 draws");
   EXPECT_DEATH(DrawStore(DistinctHistory(32768)), "32767");
+  std::vector<DayNumber> days = DaysEvery(300, QDate(2001, 1, 2), {3, 4});
+  days[150] = days[149];
+  EXPECT_DEATH(DrawStore(DistinctHistory(300), days), "rise strictly");
+  EXPECT_DEATH(DrawStore(DistinctHistory(300), DaysEvery(299, QDate(2001, 1, 2), {7})), "every draw needs its day");
   DrawStore store(DistinctHistory(300));
   EXPECT_DEATH(store.ReplaceDraw(300, DistinctDraw(1)), "index outside");
   EXPECT_DEATH(store.ReplaceDraw(-1, DistinctDraw(1)), "index outside");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <functional>
 
 #include "data/history_fixtures.h"
@@ -20,12 +21,70 @@ std::string WithLine(std::string text, int n, const std::string& replacement) {
   return text.replace(start, end - start, replacement);
 }
 
-TEST(HistoryCsv, EmbeddedHistoryIsValidAndInTheWrittenForm) {
+// The built-in history carries no dates: its draws fall on the calendar rule's days.
+TEST(HistoryCsv, EmbeddedHistoryIsValidUndatedAndWrittenWithItsDates) {
   const HistoryParse p = ParseHistoryCsv(EmbeddedDrawsCsv(), "draws.csv");
   ASSERT_TRUE(p.ok()) << p.error->Message();
+  EXPECT_FALSE(p.dated);
   EXPECT_EQ(p.draws.size(), 513u);
   for (const DrawRecord& r : p.draws) EXPECT_TRUE(IsValidRecord(r));
-  EXPECT_EQ(WriteHistoryCsv(p.draws), EmbeddedDrawsCsv());
+  ASSERT_EQ(p.days.size(), 513u);
+  for (int i = 0; i < 513; ++i) {
+    const QDate expected = QDate(1992, 1, 29).addDays(7 * (i / 2) + 3 * (i % 2));
+    ASSERT_EQ(p.days[static_cast<std::size_t>(i)], QDate(1970, 1, 1).daysTo(expected)) << "draw index " << i;
+  }
+  // Written back in the dated form: the same lines with the date after the draw number.
+  const std::string written = WriteHistoryCsv(p.draws, p.days);
+  EXPECT_EQ(written.substr(0, written.find('\n', written.find('\n') + 1) + 1),
+            "draw,date,n1,n2,n3,n4,n5,n6,bonus\n1,1992-01-29,3,4,18,41,42,45,35\n");
+  EXPECT_NE(written.find("\n513,1996-12-25,9,11,13,34,38,42,41\n"), std::string::npos);
+}
+
+TEST(HistoryCsv, DatedHistoryReadsEachDrawsOwnDate) {
+  // Weekly from Saturday June 12, 1982, and twice a week on irregular days.
+  const std::string weekly = testing::DistinctDatedCsv(300);
+  const HistoryParse p = ParseHistoryCsv(weekly, "mine.csv");
+  ASSERT_TRUE(p.ok()) << p.error->Message();
+  EXPECT_TRUE(p.dated);
+  EXPECT_EQ(p.draws, DistinctHistory(300));
+  ASSERT_EQ(p.days.size(), 300u);
+  EXPECT_EQ(p.days.front(), QDate(1970, 1, 1).daysTo(QDate(1982, 6, 12)));
+  EXPECT_EQ(p.days.back(), QDate(1970, 1, 1).daysTo(QDate(1982, 6, 12).addDays(7 * 299)));
+  // What the writer makes of it reads back the same, date for date.
+  EXPECT_EQ(WriteHistoryCsv(p.draws, p.days), weekly);
+}
+
+TEST(HistoryCsv, RefusesDatesThatAreNoDatesOrDoNotRise) {
+  const std::string good = testing::DistinctDatedCsv(220, QDate(2001, 1, 3), 7);
+  // Line 14 holds draw 13, on 2001-03-28; draw 12 was on 2001-03-21.
+  struct Case {
+    const char* what;
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"repeated date", "13,2001-03-21,1,9,17,25,33,44,49",
+       "draws.csv, line 14: date 2001-03-21 repeats the previous draw's date"},
+      {"falling date", "13,2001-03-20,1,9,17,25,33,44,49",
+       "draws.csv, line 14: date 2001-03-20 is before the previous draw's date 2001-03-21"},
+      {"no such day", "13,2001-02-29,1,9,17,25,33,44,49",
+       "draws.csv, line 14: date 2001-02-29 is not a date of the years 1900 to 9999 written YYYY-MM-DD"},
+      {"month 13", "13,2001-13-01,1,9,17,25,33,44,49",
+       "draws.csv, line 14: date 2001-13-01 is not a date of the years 1900 to 9999 written YYYY-MM-DD"},
+      {"another form", "13,28.03.2001,1,9,17,25,33,44,49",
+       "draws.csv, line 14: date 28.03.2001 is not a date of the years 1900 to 9999 written YYYY-MM-DD"},
+      {"no date", "13,1,9,17,25,33,44,49", "draws.csv, line 14: expected 9 fields (draw, date, six numbers, bonus), found 8"},
+      {"numbers still checked", "13,2001-03-28,1,9,17,25,33,44,44",
+       "draws.csv, line 14: bonus number among the regular numbers"},
+  };
+  for (const Case& c : cases) {
+    const HistoryParse p = ParseHistoryCsv(WithLine(good, 14, c.line), "draws.csv");
+    ASSERT_FALSE(p.ok()) << c.what;
+    EXPECT_EQ(p.error->Message(), c.message) << c.what;
+    EXPECT_TRUE(p.draws.empty() && p.days.empty()) << c.what;
+  }
+  // The years before 1900 are refused too, and a leap day is a date.
+  EXPECT_FALSE(ParseHistoryCsv(WithLine(good, 2, "1,1899-12-30,1,9,17,25,33,41,49"), "d.csv").ok());
+  EXPECT_TRUE(ParseHistoryCsv(testing::DistinctDatedCsv(220, QDate(2000, 2, 29), 1), "d.csv").ok());
 }
 
 TEST(HistoryCsv, WrittenHistoryReadsBackTheSame) {
@@ -70,9 +129,9 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
   } cases[] = {
       {"empty file", "", "draws.csv: file is empty", 0},
       {"header missing", good.substr(good.find('\n') + 1),
-       "draws.csv, line 1: first line must be the header draw,n1,n2,n3,n4,n5,n6,bonus", 1},
+       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus", 1},
       {"header misspelt", WithLine(good, 1, "draw,n1,n2,n3,n4,n5,n6,bonu"),
-       "draws.csv, line 1: first line must be the header draw,n1,n2,n3,n4,n5,n6,bonus", 1},
+       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus", 1},
       {"header only", "draw,n1,n2,n3,n4,n5,n6,bonus\n", "draws.csv: 0 draws, at least 208 needed", 0},
       {"one draw short", DistinctCsv(207), "draws.csv: 207 draws, at least 208 needed", 0},
       {"seven fields", WithLine(good, 14, "13,1,9,17,25,33,44"),

@@ -26,6 +26,7 @@
 namespace tw {
 namespace {
 
+using testing::DistinctCsv;
 using testing::DistinctHistory;
 using testing::AsOrdinaryUser;
 using testing::Record;
@@ -255,7 +256,7 @@ TEST_F(HistoryFile, DiskFullDuringTheWriteKeepsTheOldFile) {
 }
 
 TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
-  const std::string good = WriteHistoryCsv(DistinctHistory(250));
+  const std::string good = DistinctCsv(250);
   auto lineStart = [&](int n) {
     std::size_t start = 0;
     for (int i = 1; i < n; ++i) start = good.find('\n', start) + 1;
@@ -275,9 +276,9 @@ TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
       {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"), file + ", line 14: number outside 1 to 49"},
       {"cut off inside a line", good.substr(0, lineStart(126)) + "125,3,11,",
        file + ", line 126: expected 8 fields (draw, six numbers, bonus), found 4"},
-      {"too few draws", WriteHistoryCsv(DistinctHistory(100)), file + ": 100 draws, at least 208 needed"},
+      {"too few draws", DistinctCsv(100), file + ": 100 draws, at least 208 needed"},
       {"empty", "", file + ": file is empty"},
-      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,n1,n2,n3,n4,n5,n6,bonus"},
+      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus"},
       {"far too big", std::string(kMaximumHistoryBytes + 10, '1'), file + ": file too large for a draw history"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #pragma once
 // Synthetic histories whose every draw differs from every other, so that a record
 // that lands in the wrong slot is seen at once.
+#include <QDate>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,19 @@ inline std::string DistinctCsv(int count) {
   for (int d = 1; d <= count; ++d) {
     const DrawRecord r = DistinctDraw(d);
     s += std::to_string(d);
+    for (int j = 1; j <= 7; ++j) s += "," + std::to_string(r[j]);
+    s += "\n";
+  }
+  return s;
+}
+
+// The same draws in the dated form, draw d on `first` plus (d - 1) * `gapDays`,
+// the dates written by Qt's calendar, not the program's.
+inline std::string DistinctDatedCsv(int count, QDate first = QDate(1982, 6, 12), int gapDays = 7) {
+  std::string s = "draw,date,n1,n2,n3,n4,n5,n6,bonus\n";
+  for (int d = 1; d <= count; ++d) {
+    const DrawRecord r = DistinctDraw(d);
+    s += std::to_string(d) + "," + first.addDays(static_cast<qint64>(d - 1) * gapDays).toString(Qt::ISODate).toStdString();
     for (int j = 1; j <= 7; ++j) s += "," + std::to_string(r[j]);
     s += "\n";
   }

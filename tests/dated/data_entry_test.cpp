@@ -502,7 +502,7 @@ TEST(DataEntryScreen, ClicksOnTheGuardEdges) {
 TEST(DataEntryScreen, SaveIsRefusedWhileInvalid) {
   EntryScreen f(1);
   bool hookCalled = false;
-  f.app->saveHistory = [&](const std::vector<DrawRecord>&) -> std::optional<std::string> {
+  f.app->saveHistory = [&](const DrawStore&) -> std::optional<std::string> {
     hookCalled = true;
     return std::nullopt;
   };
@@ -517,7 +517,7 @@ TEST(DataEntryScreen, SaveIsRefusedWhileInvalid) {
 TEST(DataEntryScreen, AFullHistorySaysSoAndKeepsTheEdit) {
   EntryScreen f(1, DrawStore(testing::DistinctHistory(32767)));
   bool hookCalled = false;
-  f.app->saveHistory = [&](const std::vector<DrawRecord>&) -> std::optional<std::string> {
+  f.app->saveHistory = [&](const DrawStore&) -> std::optional<std::string> {
     hookCalled = true;
     return std::nullopt;
   };
@@ -575,7 +575,8 @@ TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
   EntryScreen f;
   const DrawStore before = f.state.store;
   std::vector<std::vector<DrawRecord>> written;
-  f.app->saveHistory = [&](const std::vector<DrawRecord>& draws) -> std::optional<std::string> {
+  f.app->saveHistory = [&](const DrawStore& saved) -> std::optional<std::string> {
+    const std::vector<DrawRecord>& draws = saved.DrawHistory();
     written.push_back(draws);
     return std::nullopt;
   };
@@ -693,7 +694,8 @@ TEST(DataEntryScreen, AFailedSaveKeepsTheEditAndChangesNothing) {
   EntryScreen f(1);
   const DrawStore before = f.state.store;
   int calls = 0;
-  f.app->saveHistory = [&](const std::vector<DrawRecord>& draws) -> std::optional<std::string> {
+  f.app->saveHistory = [&](const DrawStore& saved) -> std::optional<std::string> {
+    const std::vector<DrawRecord>& draws = saved.DrawHistory();
     ++calls;
     EXPECT_EQ(draws.size(), 514u);
     return std::string("/nowhere/draws.csv: No space left on device");
@@ -720,7 +722,7 @@ TEST(DataEntryScreen, AFailedSaveKeepsTheEditAndChangesNothing) {
   f.Settle();
 
   // Once the write works, the same edit is saved.
-  f.app->saveHistory = [](const std::vector<DrawRecord>&) -> std::optional<std::string> { return std::nullopt; };
+  f.app->saveHistory = [](const DrawStore&) -> std::optional<std::string> { return std::nullopt; };
   ASSERT_TRUE(f.Press(cmd::SaveAndExit));
   EXPECT_EQ(f.state.ScreenState, 7);
   EXPECT_EQ(f.state.store.DrawHistory().back(), edit);

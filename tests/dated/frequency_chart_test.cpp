@@ -84,7 +84,7 @@ TEST(FrequencyChart, LabelsStandOnMultiplesOfTheStepFromAnOddSmallestCount) {
 
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "");
+  PaintFrequencyChart(dc, m, 7, "", "");
   for (const FrequencyTick& t : m.ticks) {
     if (!t.labelled) continue;
     SCOPED_TRACE(t.value);
@@ -137,7 +137,7 @@ TEST(FrequencyChart, EqualCountsGiveStubsInsteadOfFailing) {
 
   QImage surface = NewSurface();
   RasterCanvas dc(surface);
-  PaintFrequencyChart(dc, m, 7, "");
+  PaintFrequencyChart(dc, m, 7, "", "");
   EXPECT_TRUE(ShowsText(surface, 3, 355, "   1", Purple));
 }
 
@@ -164,7 +164,7 @@ TEST(FrequencyChart, GuidesLeadFromTheAxisToEachBarTop) {
   const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "");
+  PaintFrequencyChart(dc, m, 7, "", "");
   // Draw 1 holds 45, the highest number drawn: its guide reaches x = 12 * 45 + 39 at y 24.
   const int x45 = 12 * 45 + 39;
   EXPECT_EQ(PixelOf(s, 41, 24), Magenta);
@@ -186,7 +186,7 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
   const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "Wednesday January 29, 1992    (1 Draw)");
+  PaintFrequencyChart(dc, m, 7, "Wednesday January 29, 1992", "Wednesday January 29, 1992    (1 Draw)");
 
   EXPECT_EQ(PixelOf(s, 0, 200), Red);  // the border
   EXPECT_TRUE(ShowsText(s, 3, 16, "   1", Purple));
@@ -216,7 +216,7 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
 TEST(FrequencyChart, NamesTheBonusSetting) {
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, ComputeFrequencyChart(History(), 512, 6), 6, "");
+  PaintFrequencyChart(dc, ComputeFrequencyChart(History(), 512, 6), 6, "", "");
   EXPECT_TRUE(ShowsText(s, 440, 5, "Excluded", Blue));
   EXPECT_TRUE(ShowsText(s, 3, 355, "  46", Purple));
 }

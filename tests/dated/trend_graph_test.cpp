@@ -14,9 +14,9 @@ namespace {
 
 using testing::ShowsText;
 
-const std::vector<DrawRecord>& History() {
+const DrawStore& History() {
   static const DrawStore store = EmbeddedStore();
-  return store.DrawHistory();
+  return store;
 }
 
 constexpr int kLimit = 513;
@@ -56,7 +56,7 @@ TEST(TrendGraph, FromTheLastDrawIsOneSegment) {
 }
 
 TEST(TrendGraph, LongSpanStopsAtSixHundredDraws) {
-  const std::vector<DrawRecord> history(700, History()[0]);
+  const DrawStore history(std::vector<DrawRecord>(700, History().DrawHistory()[0]));
   const TrendGraph g = ComputeTrendGraph(history, 50, 700, 3, 7);
   EXPECT_EQ(g.span, 650);
   EXPECT_EQ(g.spanLabel, "600  Draws");

@@ -20,7 +20,8 @@ inline std::string CheckAcceptedHistory(std::string_view text, const std::vector
   // and blank lines after the last draw.
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-  const std::string_view header = "draw,n1,n2,n3,n4,n5,n6,bonus";
+  const std::string_view undated = "draw,n1,n2,n3,n4,n5,n6,bonus";
+  const std::string_view dated = "draw,date,n1,n2,n3,n4,n5,n6,bonus";
   std::size_t pos = 0;
   // A line ends with LF, CR LF, or the end of the text (a lone CR there too).
   auto atLineEnd = [&](std::size_t p) {
@@ -32,9 +33,12 @@ inline std::string CheckAcceptedHistory(std::string_view text, const std::vector
     if (pos < text.size() && text[pos] == '\n') ++pos;
   };
 
+  const bool withDates = text.substr(0, dated.size()) == dated && atLineEnd(dated.size());
+  const std::string_view header = withDates ? dated : undated;
   if (text.substr(0, header.size()) != header || !atLineEnd(header.size())) return "line 1: not the header";
   pos = header.size();
   skipLineEnd();
+  long previousDay = -1;
 
   std::size_t count = 0;
   while (pos < text.size()) {
@@ -51,6 +55,28 @@ inline std::string CheckAcceptedHistory(std::string_view text, const std::vector
     for (int f = 0; f < 8; ++f) {
       if (f > 0) {
         if (pos >= text.size() || text[pos] != ',') return line + "fewer than 8 fields";
+        ++pos;
+      }
+      if (f == 1 && withDates) {
+        // YYYY-MM-DD of a real day from 1900 on, later than the draw before.
+        if (text.size() - pos < 11) return line + "no room for a date";
+        const std::string_view d = text.substr(pos, 10);
+        for (std::size_t k : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+          if (d[k] < '0' || d[k] > '9') return line + "date with a non-digit";
+        if (d[4] != '-' || d[7] != '-') return line + "date without its dashes";
+        const int y = std::stoi(std::string(d.substr(0, 4))), m = std::stoi(std::string(d.substr(5, 2))),
+                  day = std::stoi(std::string(d.substr(8, 2)));
+        const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (y < 1900 || m < 1 || m > 12 || day < 1 || day > lengths[m - 1]) return line + "no such date";
+        // Days since 1900-01-01, counted plainly.
+        auto leapsBefore = [](long year) { return (year - 1) / 4 - (year - 1) / 100 + (year - 1) / 400; };
+        long n = day - 1 + 365L * (y - 1900) + leapsBefore(y) - leapsBefore(1900);
+        for (int mm = 1; mm < m; ++mm) n += lengths[mm - 1];
+        if (n <= previousDay) return line + "date not after the previous one";
+        previousDay = n;
+        pos += 10;
+        if (text[pos] != ',') return line + "no comma after the date";
         ++pos;
       }
       long v = 0;

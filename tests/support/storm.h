@@ -118,7 +118,7 @@ class Storm {
     app_ = std::make_unique<AnalyzerApp>(*state_);
     RegisterAllScreens(*app_);
     app_->onQuit = [] {};
-    app_->saveHistory = [this](const std::vector<DrawRecord>& draws) { return Save(draws); };
+    app_->saveHistory = [this](const DrawStore& saved) { return Save(saved.DrawHistory()); };
     app_->CreateMainWindow();
     Settle();
   }

@@ -123,10 +123,11 @@ TEST(Persistence, ADrawAddedInOneRunIsThereInTheNext) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing was saved to " << f.UserFile().toStdString();
   const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 515);  // header and 514 draws
-  EXPECT_EQ(lines.front().trimmed(), "draw,n1,n2,n3,n4,n5,n6,bonus");
-  EXPECT_EQ(lines.back().trimmed(), "514,2,8,17,23,30,49,45");
-  EXPECT_EQ(lines[512].trimmed(), "512,1,10,12,13,40,48,37");
-  EXPECT_EQ(lines[511].trimmed(), "511,12,25,41,44,46,48,39");
+  // Saved with each draw's date: the added one on the Saturday after the last Wednesday.
+  EXPECT_EQ(lines.front().trimmed(), "draw,date,n1,n2,n3,n4,n5,n6,bonus");
+  EXPECT_EQ(lines.back().trimmed(), "514,1996-12-28,2,8,17,23,30,49,45");
+  EXPECT_EQ(lines[512].trimmed(), "512,1996-12-21,1,10,12,13,40,48,37");
+  EXPECT_EQ(lines[511].trimmed(), "511,1996-12-18,12,25,41,44,46,48,39");
 
   // Second run: the picker opens on the added draw, as the first run left it.
   r = RunSession(f, PickerPicture(nextRun) + TwoBack(correctedNextRun));
@@ -246,7 +247,7 @@ TEST(Persistence, ARefusedFileIsNeverOverwritten) {
     ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
     const std::optional<std::string> outcome = AsOrdinaryUser([&] {
       tw::KeptHistory kept = tw::OpenKeptHistory(dir);
-      const std::optional<std::string> failure = kept.save(history);
+      const std::optional<std::string> failure = kept.save(tw::DrawStore(history));
       return kept.warning.value_or("no warning") + "\n" + failure.value_or("saved") + "\n" +
              (kept.store.DrawHistory() == history ? "built-in" : "other");
     });
