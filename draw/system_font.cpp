@@ -16,7 +16,7 @@
 namespace tw {
 namespace {
 
-constexpr const char* kFontResource = ":/fonts/DejaVuSansCondensed-Bold.ttf";
+constexpr const char* kFontResource = ":/fonts/TidewellSansCondensed-Bold.ttf";
 constexpr int kPixelSize = 13;
 // A VGA system font cell is 16 rows with the extra leading above the capitals.
 constexpr int kMinCellHeight = 16;
@@ -93,8 +93,10 @@ LoadedFont Load() {
   f.font.setWeight(QFont::Bold);
   f.font.setStretch(QFont::Condensed);
   f.font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
-  // Full hinting gives whole-pixel advances, so a text is exactly its characters side by side.
-  f.font.setHintingPreference(QFont::PreferFullHinting);
+  // The bundled font has no hinting programs, so FreeType's auto-hinter fits the outlines
+  // to the pixel rows (open loops in 6, 8, 9, B; round 0, D). Hinting across as well would
+  // widen many letters by a pixel and push fixed texts out of their places.
+  f.font.setHintingPreference(QFont::PreferVerticalHinting);
 
   // The matched face must be the bundled one, not some other style of the family.
   const QRawFont bundled(data, kPixelSize);

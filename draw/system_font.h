@@ -1,6 +1,7 @@
 #pragma once
 // The one font of the program, bundled with it (never the machine's fonts):
-// DejaVu Sans Condensed Bold at 13 px, drawn without antialiasing.
+// DejaVu Sans Condensed Bold at 13 px (as "Tidewell Sans", without its own hinting
+// programs: tools/make_font.py), drawn without antialiasing.
 #include <QFont>
 #include <vector>
 

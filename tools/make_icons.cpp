@@ -90,7 +90,7 @@ QImage DrawIcon(int size, const QString& family) {
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/icons");
-  const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf"));
+  const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/TidewellSansCondensed-Bold.ttf"));
   if (id < 0) {
     std::fprintf(stderr, "make_icons: the bundled font is missing\n");
     return 1;

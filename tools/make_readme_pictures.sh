@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the scripted-session runner:
+# Makes the README's pictures with the scripted-session runner and the font sample:
 #   bash tools/make_readme_pictures.sh [build-dir]     (default: build)
 # The clock is fixed so the random set, and with it every picture, is the same each run.
 set -euo pipefail
@@ -82,4 +82,7 @@ save $out/random_numbers.png
 button 1013
 expect-state 0
 STEPS
+# The digits and the capitals most like them, as the charts draw them, six times enlarged.
+cmake --build "$build" --target font_sample
+"$build/font_sample" $out/digits.png 6 "0123456789 BD" "38  18  + 8  60  96"
 echo "pictures written to $out/"

@@ -61,7 +61,7 @@ TEST(FixedRight, RightAlignsTheFixedPointText) {
 
 TEST(SystemFont, IsTheBundledCondensedBoldAtThirteenPixels) {
   const QFontInfo info(SystemFont());
-  EXPECT_EQ(info.family(), "DejaVu Sans");
+  EXPECT_EQ(info.family(), "Tidewell Sans");
   EXPECT_TRUE(info.bold());
   EXPECT_EQ(info.pixelSize(), 13);
   EXPECT_TRUE(info.styleName().contains("Condensed")) << info.styleName().toStdString();
