@@ -7,7 +7,6 @@
 
 #include "draw/system_font.h"
 #include "resources/command_ids.h"
-#include "resources/images.h"
 #include "tidewell_version.h"
 
 namespace tw {
@@ -270,11 +269,6 @@ QDialog* RunHelpCommand(platform::Window& owner, int id) {
   if (!name) return nullptr;
   const DialogTemplate* t = FindDialogTemplate(name);
   if (!t) return nullptr;
-  static const bool iconReady = [] {
-    platform::RegisterDialogIcon("Tidewell", ProgramIcon());
-    return true;
-  }();
-  (void)iconReady;
   // The dialog computes nothing and changes nothing; its result is of no interest.
   return platform::OpenModalDialog(owner, *t);
 }

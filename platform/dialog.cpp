@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QIcon>
 #include <QPushButton>
-#include <map>
 
 #include "draw/system_font.h"
 #include "platform/window.h"
@@ -13,10 +13,6 @@ namespace tw::platform {
 
 namespace {
 
-std::map<std::string, QIcon>& IconStore() {
-  static std::map<std::string, QIcon> icons;
-  return icons;
-}
 
 QRect Pixels(const DialogControl& c) {
   return QRect(DialogUnitsX(c.x), DialogUnitsY(c.y), DialogUnitsX(c.width), DialogUnitsY(c.height));
@@ -33,7 +29,7 @@ QLabel* AddText(QDialog* dlg, const DialogControl& c, Qt::Alignment align) {
   return label;
 }
 
-void AddControl(QDialog* dlg, const DialogControl& c) {
+void AddControl(QDialog* dlg, const DialogControl& c, const QIcon& icon) {
   switch (c.kind) {
     case ControlKind::Text:
       AddText(dlg, c, Qt::AlignLeft);
@@ -46,10 +42,10 @@ void AddControl(QDialog* dlg, const DialogControl& c) {
       auto* label = new QLabel(dlg);
       const QRect r = Pixels(c);
       QSize size(32, 32);
-      if (auto it = IconStore().find(c.text); it != IconStore().end()) {
-        const QList<QSize> sizes = it->second.availableSizes();
+      if (!icon.isNull()) {
+        const QList<QSize> sizes = icon.availableSizes();
         if (!sizes.isEmpty()) size = sizes.front();
-        label->setPixmap(it->second.pixmap(size));
+        label->setPixmap(icon.pixmap(size));
       }
       label->setGeometry(QRect(r.topLeft(), size));
       return;
@@ -79,8 +75,6 @@ void AddControl(QDialog* dlg, const DialogControl& c) {
 
 }  // namespace
 
-void RegisterDialogIcon(const std::string& name, const QIcon& icon) { IconStore()[name] = icon; }
-
 int DialogUnitsX(int units) { return (units * SystemFontAverageWidth() + 2) / 4; }
 int DialogUnitsY(int units) { return (units * SystemFontCellHeight() + 4) / 8; }
 
@@ -94,7 +88,7 @@ QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t) {
   dlg->setAttribute(Qt::WA_DeleteOnClose);
   dlg->setWindowModality(Qt::WindowModal);
   dlg->setFixedSize(DialogUnitsX(t.width), DialogUnitsY(t.height));
-  for (const DialogControl& c : t.controls) AddControl(dlg, c);
+  for (const DialogControl& c : t.controls) AddControl(dlg, c, owner.Icon());
 
   QPoint origin(DialogUnitsX(t.x), DialogUnitsY(t.y));
   if (QWidget* client = owner.ClientWidget()) origin = client->mapToGlobal(origin);

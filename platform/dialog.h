@@ -5,7 +5,6 @@
 #include <vector>
 
 class QDialog;
-class QIcon;
 
 namespace tw::platform {
 
@@ -30,12 +29,10 @@ struct DialogTemplate {
 int DialogUnitsX(int units);
 int DialogUnitsY(int units);
 
-// The icons that icon controls name (a control's text), registered by the program.
-void RegisterDialogIcon(const std::string& name, const QIcon& icon);
-
 // Opens the dialog modal to `owner` (the owner takes no input while it is open)
-// and returns at once; OK, Escape and closing it end it. Returns the dialog, which
-// deletes itself when it ends.
+// and returns at once; OK, Escape and closing it end it. Its icon controls show the
+// owner's icon, the program having one. Returns the dialog, which deletes itself
+// when it ends.
 QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t);
 
 }  // namespace tw::platform

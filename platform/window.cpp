@@ -56,17 +56,8 @@ class SurfaceWidget final : public QWidget {
   Window& window_;
 };
 
-namespace {
-QIcon& ProgramIconStore() {
-  static QIcon icon;
-  return icon;
-}
-}  // namespace
-
-void Window::SetProgramIcon(const QIcon& icon) { ProgramIconStore() = icon; }
-
-Window::Window(Window* parent, std::string caption, WindowKind kind)
-    : parent_(parent), caption_(std::move(caption)), kind_(kind), surface_(NewSurface()) {}
+Window::Window(Window* parent, std::string caption, WindowKind kind, QIcon icon)
+    : parent_(parent), caption_(std::move(caption)), kind_(kind), icon_(std::move(icon)), surface_(NewSurface()) {}
 
 Window::~Window() {
   *alive_ = false;
@@ -106,7 +97,7 @@ void Window::Create() {
   top_ = std::make_unique<TopLevelWidget>(*this, flags);
   top_->setWindowTitle(QString::fromStdString(caption_));
   top_->setFont(SystemFont());
-  if (!ProgramIconStore().isNull()) top_->setWindowIcon(ProgramIconStore());
+  if (!icon_.isNull()) top_->setWindowIcon(icon_);
 
   auto* layout = new QVBoxLayout(top_.get());
   layout->setContentsMargins(0, 0, 0, 0);

@@ -32,7 +32,8 @@ enum class WindowKind {
 
 class Window {
  public:
-  Window(Window* parent, std::string caption, WindowKind kind);
+  // `icon`: what the window's frame and the icon controls of its dialogs show.
+  Window(Window* parent, std::string caption, WindowKind kind, QIcon icon);
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -86,10 +87,8 @@ class Window {
   // Triggers the menu item; false when it is missing or greyed.
   bool ChooseMenuItem(int id);
 
-  // The icon every window of the program shows.
-  static void SetProgramIcon(const QIcon& icon);
-
   const std::string& Caption() const { return caption_; }
+  const QIcon& Icon() const { return icon_; }
   Window* Parent() const { return parent_; }
   QWidget* Widget() const;         // the top-level widget
   QWidget* ClientWidget() const;   // the 638 x 440 client area
@@ -110,6 +109,7 @@ class Window {
   Window* parent_;
   std::string caption_;
   WindowKind kind_;
+  QIcon icon_;
   bool created_ = false;
   bool paintScheduled_ = false;
   QImage surface_;

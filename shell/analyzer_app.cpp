@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "resources/images.h"
 #include "shell/analyzer_window.h"
+#include "shell/main_window.h"
 
 namespace tw {
 
@@ -16,20 +18,24 @@ class PlainScreen final : public AnalyzerWindow {
 };
 }  // namespace
 
-AnalyzerApp::AnalyzerApp(SharedState& state) : state_(state) {}
+AnalyzerApp::AnalyzerApp(SharedState& state) : state_(state), icon_(ProgramIcon()) {}
 
 AnalyzerApp::~AnalyzerApp() {
   // Screens go before the windows they were opened from.
   while (!windows_.empty()) windows_.pop_back();
 }
 
-AnalyzerWindow& AnalyzerApp::CreateMainWindow() {
-  windows_.push_back(std::make_unique<AnalyzerWindow>(*this));
-  windows_.back()->Create();
-  return *windows_.back();
+MainWindow& AnalyzerApp::CreateMainWindow() {
+  auto main = std::make_unique<tw::MainWindow>(*this);
+  tw::MainWindow& made = *main;
+  windows_.push_back(std::move(main));
+  made.Create();
+  return made;
 }
 
-AnalyzerWindow* AnalyzerApp::MainWindow() const { return windows_.empty() ? nullptr : windows_.front().get(); }
+MainWindow* AnalyzerApp::MainWindow() const {
+  return windows_.empty() ? nullptr : static_cast<tw::MainWindow*>(windows_.front().get());
+}
 
 AnalyzerWindow* AnalyzerApp::Topmost() const { return windows_.empty() ? nullptr : windows_.back().get(); }
 

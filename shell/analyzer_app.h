@@ -1,6 +1,7 @@
 #pragma once
 // The application object: owns the shared state and the open windows, delivers
 // internal commands to the topmost screen, and runs the main window.
+#include <QIcon>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ namespace tw {
 
 class AnalyzerWindow;
 class AnalyzerApp;
+class MainWindow;
 
 using ScreenFactory =
     std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
@@ -28,10 +30,12 @@ class AnalyzerApp {
   AnalyzerApp& operator=(const AnalyzerApp&) = delete;
 
   SharedState& State() { return state_; }
+  // The icon every window and the About box show.
+  const QIcon& Icon() const { return icon_; }
 
   // Creates and shows the main window (the start-up steps run in its constructor).
-  AnalyzerWindow& CreateMainWindow();
-  AnalyzerWindow* MainWindow() const;
+  tw::MainWindow& CreateMainWindow();
+  tw::MainWindow* MainWindow() const;
   // The window on top: the newest open screen, or the main window.
   AnalyzerWindow* Topmost() const;
   const std::vector<AnalyzerWindow*> OpenWindows() const;
@@ -55,6 +59,7 @@ class AnalyzerApp {
 
  private:
   SharedState& state_;
+  QIcon icon_;
   std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window
   std::vector<std::unique_ptr<AnalyzerWindow>> closed_;  // freed once back in the event loop
   std::map<int, ScreenFactory> factories_;

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu window type; every screen window type derives from it and shares
-// its command table.
+// The base of the main window and of every screen window: the shared state, the
+// screen's buttons and menu from the screen table, and the command table they share.
 #include <string>
 
 #include "platform/window.h"
@@ -12,11 +12,9 @@ class AnalyzerApp;
 
 class AnalyzerWindow : public platform::Window {
  public:
-  // The main window: eleven buttons, menu "menum", the start-up steps.
-  explicit AnalyzerWindow(AnalyzerApp& app);
   ~AnalyzerWindow() override;
 
-  void Paint(Canvas& dc) override;
+  // A screen's close request takes the way of its Exit button.
   void CloseRequested() override;
 
   SharedState& State() const;
@@ -25,9 +23,11 @@ class AnalyzerWindow : public platform::Window {
   int OwnState() const { return ownState_; }
 
  protected:
+  // The main window, with no buttons or menu yet.
+  AnalyzerWindow(AnalyzerApp& app, const std::string& caption);
   // A screen window: initialises it with `parent` and `caption`, then sets
   // ScreenState, creates the screen's buttons, loads its menu and resets
-  // TimePeriod where the screen does (the screen table in app/screen_table.h).
+  // TimePeriod where the screen does (the screen table in shell/screen_table.h).
   AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
 
   void SharedCommand(int id) override;
@@ -38,19 +38,18 @@ class AnalyzerWindow : public platform::Window {
   void OpenFollowOn();
 
  private:
-  // Rule R: patterns and skipping screens redraw at once, others invalidate.
-  void RuleR();
-  // Rule S: the skipping screen redraws at once, others invalidate.
-  void RuleS();
-  void OpenFirstLevel(int state);
-  void OpenSecondLevel();
+  // After a Bonus or Number button: the patterns and skipping screens redraw at
+  // once, the others repaint their chart area.
+  void RedrawAfterButton();
+  // After a Time Period or Number to Test menu choice: the skipping screen redraws
+  // at once, the others repaint their chart area.
+  void RedrawAfterMenuChoice();
   void FirstLevelExit();
   void SecondLevelExit();
   void RunHelp(int id);
 
   AnalyzerApp& app_;
   int ownState_ = 0;
-  QImage emblem_;  // BITMAP_1; empty in screen windows
 };
 
 }  // namespace tw

@@ -27,14 +27,12 @@
 // the built-in one unless TIDEWELL_DATA_DIR names a folder: then, as in the program,
 // the saved history there is used (a refused one is reported in a warning box, which
 // dialog-ok ends) and entered draws are kept there.
-#include "app/screens.h"
+#include "app/start_program.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
 #include "draw/raster_canvas.h"
-#include "platform/message.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
-#include "shell/kept_history.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +46,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -80,13 +79,9 @@ std::vector<std::string> Words(const std::string& line) {
 
 class Session {
  public:
-  Session(tw::SharedState& state, const tw::KeptHistory::SaveFunction& save, const std::optional<std::string>& warning)
-      : app_(state) {
-    tw::RegisterAllScreens(app_);
-    app_.onQuit = [] {};  // the run goes on to report steps after the end as errors
-    app_.saveHistory = save;
-    AnalyzerWindow& main = app_.CreateMainWindow();
-    if (warning) tw::platform::ShowWarning(main, tw::AnalyzerApp::kName, *warning);
+  explicit Session(tw::StartOptions options)
+      // The run goes on to report steps after the end as errors, so ending it does nothing more.
+      : program_(tw::StartProgram(std::move(options))), app_(program_->App()) {
     Settle();
   }
 
@@ -252,7 +247,8 @@ class Session {
       throw StepError{"expected ScreenState " + std::to_string(want) + ", found " + std::to_string(have)};
   }
 
-  AnalyzerApp app_;
+  std::unique_ptr<tw::Program> program_;
+  AnalyzerApp& app_;
 };
 
 std::optional<tw::TimeOfDay> ParseClock(const std::string& s) {
@@ -281,7 +277,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
-  QCoreApplication::setApplicationName(tw::AnalyzerApp::kName);
+  tw::NameProgram();
 
   std::optional<tw::TimeOfDay> clock;
   std::string script;
@@ -315,12 +311,13 @@ int main(int argc, char** argv) {
 
   // The user's saved history only where TIDEWELL_DATA_DIR names its folder, so a
   // session never reads or writes a real home by accident; else the built-in one.
-  tw::SharedState state;
-  tw::KeptHistory kept{tw::EmbeddedStore(), std::nullopt, nullptr};
-  if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d) kept = tw::OpenKeptHistory(tw::UserDataDir());
-  state.store = std::move(kept.store);
-  if (clock) state.clock = [t = *clock] { return t; };
-  Session session(state, kept.save, kept.warning);
+  tw::StartOptions options;
+  options.store = tw::EmbeddedStore();
+  if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d)
+    options = tw::KeptStart(tw::OpenKeptHistory(tw::UserDataDir()));
+  if (clock) options.clock = [t = *clock] { return t; };
+  options.onQuit = [] {};
+  Session session(std::move(options));
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string line = lines[i];

@@ -2,23 +2,14 @@
 // there is a sound one), the main window, the event loop.
 #include <QApplication>
 #include <string>
-#include <utility>
 
-#include "app/screens.h"
+#include "app/start_program.h"
 #include "data/history_file.h"
-#include "platform/message.h"
 #include "platform/single_instance.h"
-#include "shell/analyzer_app.h"
-#include "shell/analyzer_window.h"
-#include "shell/kept_history.h"
-#include "tidewell_version.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
-  QCoreApplication::setApplicationName(tw::AnalyzerApp::kName);
-  QCoreApplication::setApplicationVersion(TIDEWELL_VERSION);
-  // Lets the desktop match the windows to the installed entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.tidewell.tidewell"));
+  tw::NameProgram();
 
   // The lock guards the saved history, so it lives beside it, whatever the runtime folder.
   const std::string dataDir = tw::UserDataDir();
@@ -26,15 +17,9 @@ int main(int argc, char** argv) {
   tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   if (!lock.Acquire()) return 0;  // another instance runs: end at once, showing nothing
 
-  tw::KeptHistory kept = tw::OpenKeptHistory(dataDir);
-  tw::SharedState state;
-  state.store = std::move(kept.store);
-  tw::AnalyzerApp app(state);
-  tw::RegisterAllScreens(app);
-  app.onQuit = [] { QCoreApplication::quit(); };
-  app.saveHistory = kept.save;
-  tw::AnalyzerWindow& main = app.CreateMainWindow();
-  if (kept.warning) tw::platform::ShowWarning(main, tw::AnalyzerApp::kName, *kept.warning);
+  tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistory(dataDir));
+  options.onQuit = [] { QCoreApplication::quit(); };
+  const auto program = tw::StartProgram(std::move(options));
   qt.exec();
   return 0;
 }

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/screens.h"
+#include "app/start_program.h"
 #include "data/history_csv.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
@@ -13,19 +13,22 @@
 namespace tw::testing {
 
 struct AppFixture {
-  SharedState state;
-  std::unique_ptr<AnalyzerApp> app;
+  std::unique_ptr<Program> program;
+  SharedState& state;
+  AnalyzerApp* app;
 
-  explicit AppFixture(DrawStore store = EmbeddedStore()) {
-    state.store = std::move(store);
-    state.clock = [] { return TimeOfDay{12, 34, 56, 78}; };
-    app = std::make_unique<AnalyzerApp>(state);
-    RegisterAllScreens(*app);
-    app->CreateMainWindow();
-  }
+  explicit AppFixture(DrawStore store = EmbeddedStore())
+      : program(StartProgram(Options(std::move(store)))), state(program->State()), app(&program->App()) {}
   ~AppFixture() {
-    app.reset();
+    program.reset();
     QCoreApplication::processEvents();
+  }
+
+  static StartOptions Options(DrawStore store) {
+    StartOptions o;
+    o.store = std::move(store);
+    o.clock = [] { return TimeOfDay{12, 34, 56, 78}; };
+    return o;
   }
 
   AnalyzerWindow& Main() const { return *app->MainWindow(); }

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens.h"
+#include "app/start_program.h"
 #include "data/history_csv.h"
 #include "dated/data_entry.h"
 #include "draw/raster_canvas.h"
@@ -109,25 +109,26 @@ class Storm {
   };
 
   void Start() {
-    state_ = std::make_unique<SharedState>();
-    state_->store = kept_ ? DrawStore(*kept_) : EmbeddedStore();
-    state_->clock = [this] {
+    StartOptions o;
+    o.store = kept_ ? DrawStore(*kept_) : EmbeddedStore();
+    o.clock = [this] {
       std::uniform_int_distribution<int> h(0, 23), m(0, 59), c(0, 99);
       return TimeOfDay{h(clockRng_), m(clockRng_), m(clockRng_), c(clockRng_)};
     };
-    app_ = std::make_unique<AnalyzerApp>(*state_);
-    RegisterAllScreens(*app_);
-    app_->onQuit = [] {};
-    app_->saveHistory = [this](const DrawStore& saved) { return Save(saved.DrawHistory()); };
-    app_->CreateMainWindow();
+    o.onQuit = [] {};
+    o.save = [this](const DrawStore& saved) { return Save(saved.DrawHistory()); };
+    program_ = StartProgram(std::move(o));
+    state_ = &program_->State();
+    app_ = &program_->App();
     Settle();
   }
 
   void Stop() {
-    app_.reset();
+    program_.reset();
+    app_ = nullptr;
+    state_ = nullptr;
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    state_.reset();
   }
 
   void Settle() {
@@ -373,8 +374,9 @@ class Storm {
 
   std::mt19937_64 rng_;
   std::mt19937_64 clockRng_;
-  std::unique_ptr<SharedState> state_;
-  std::unique_ptr<AnalyzerApp> app_;
+  std::unique_ptr<Program> program_;
+  SharedState* state_ = nullptr;
+  AnalyzerApp* app_ = nullptr;
   std::optional<std::vector<DrawRecord>> kept_;  // what the next run starts from
   std::optional<std::vector<DrawRecord>> pendingSave_;
   std::string saveFault_;

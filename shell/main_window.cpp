@@ -1,0 +1,56 @@
+#include "shell/main_window.h"
+
+#include "resources/command_ids.h"
+#include "resources/images.h"
+#include "resources/menus.h"
+#include "resources/screen_state.h"
+#include "shell/analyzer_app.h"
+#include "shell/screen_table.h"
+
+namespace tw {
+
+namespace {
+constexpr const char* kMainCaption = "Tidewell 'Lotto 6/49' Analyzer";
+constexpr int kEmblemX = 218;
+constexpr int kEmblemY = 50;
+}  // namespace
+
+MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), emblem_(LoadEmblem()) {
+  for (const ButtonDef& b : MainButtons()) {
+    AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+    // Only while no screen is open: a button can still be reached through the
+    // command table when one is.
+    if (const int state = StateForButton(b.id))
+      OwnCommand(b.id, [this, state] {
+        if (State().ScreenState == screen::MainMenu) OpenFirstLevel(state);
+      });
+  }
+  OwnCommand(cmd::ExitProgram, [this] {
+    if (State().ScreenState == screen::MainMenu) App().Quit();
+  });
+  SetMenu(LoadMenu("menum"));
+  SharedState& s = State();
+  s.ScreenState = screen::MainMenu;
+  // The draw store derives its ring header and recent draws when it is loaded,
+  // so the recent slots (with the empty slot 209) are ready here.
+  NewRandomSet(s.randomSet, s.clock());
+  s.TestedNumber = 1;
+  s.BonusMode = 7;
+}
+
+void MainWindow::Paint(Canvas&) { DrawBitmap(kEmblemX, kEmblemY, emblem_); }
+
+void MainWindow::CloseRequested() { App().Quit(); }
+
+void MainWindow::EnableMenu(bool enabled) {
+  for (int id : MenuItemIds()) EnableMenuItem(id, enabled);
+}
+
+void MainWindow::OpenFirstLevel(int state) {
+  const ScreenDef* def = FindScreen(state);
+  if (!def) return;
+  EnableMenu(false);
+  App().OpenScreen(state, *this, def->caption);
+}
+
+}  // namespace tw

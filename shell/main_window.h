@@ -1,0 +1,26 @@
+#pragma once
+// The main window: the emblem, the buttons that open the screens and Exit Program,
+// and the About and help menu, greyed while a screen is open over it.
+#include <QImage>
+
+#include "shell/analyzer_window.h"
+
+namespace tw {
+
+class MainWindow final : public AnalyzerWindow {
+ public:
+  // Also sets the start-up values of the shared state and draws the first random set.
+  explicit MainWindow(AnalyzerApp& app);
+
+  void Paint(Canvas& dc) override;
+  void CloseRequested() override;
+  // About and the help items: greyed while a screen is open, enabled again when it exits.
+  void EnableMenu(bool enabled);
+
+ private:
+  void OpenFirstLevel(int state);
+
+  QImage emblem_;  // BITMAP_1
+};
+
+}  // namespace tw
