@@ -27,6 +27,11 @@ struct EmbeddedCase {
   int draws;
 };
 
+std::string NameOf(const EmbeddedCase& c) {
+  return "Period" + std::to_string(c.period) + (c.bonusMode == 7 ? "WithBonus" : "WithoutBonus");
+}
+void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << NameOf(c); }
+
 class FrequencyEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(AllPeriodsBothModes, FrequencyEmbedded,
                                            EmbeddedCase{3, 7, 3, 14, 30, 1, 52}, EmbeddedCase{4, 7, 1, 8, 47, 1, 26},
                                            EmbeddedCase{5, 7, 0, 5, 66, 1, 12}, EmbeddedCase{1, 6, 16, 34, 18, 1, 208},
                                            EmbeddedCase{2, 6, 7, 19, 27, 1, 104}, EmbeddedCase{3, 6, 3, 12, 36, 1, 52},
-                                           EmbeddedCase{4, 6, 1, 7, 55, 1, 26}, EmbeddedCase{5, 6, 0, 5, 66, 1, 12}));
+                                           EmbeddedCase{4, 6, 1, 7, 55, 1, 26}, EmbeddedCase{5, 6, 0, 5, 66, 1, 12}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(FrequencyHitCount, KnownTotalsOfTheEmbeddedHistory) {
   const DrawStore store = EmbeddedStore();

@@ -44,6 +44,9 @@ struct EmbeddedCase {
   int tallestHeight;
 };
 
+std::string NameOf(const EmbeddedCase& c) { return c.bonusMode == 7 ? "WithBonus" : "WithoutBonus"; }
+void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << NameOf(c); }
+
 class OverdueEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(OverdueEmbedded, ScaleLowestAndTallestBars) {
@@ -69,7 +72,8 @@ TEST_P(OverdueEmbedded, ScaleLowestAndTallestBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBonusModes, OverdueEmbedded,
-                         ::testing::Values(EmbeddedCase{7, 78, {1, 30}, 324}, EmbeddedCase{6, 81, {30}, 328}));
+                         ::testing::Values(EmbeddedCase{7, 78, {1, 30}, 324}, EmbeddedCase{6, 81, {30}, 328}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(OverdueScores, HighScoreWithTheBonusIsNumberOne) {
   const OverdueChart m = ComputeOverdueChart(Embedded(), 7);
@@ -96,6 +100,8 @@ struct BandCase {
   int bonusMode;
   double rawScore;  // of number 40, before the shift
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class OverdueBands : public ::testing::TestWithParam<BandCase> {};
 

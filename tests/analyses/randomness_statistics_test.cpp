@@ -128,6 +128,8 @@ struct ConstructedCase {
   int absentNumber, absentDraws;
 };
 
+void PrintTo(const ConstructedCase& c, std::ostream* os) { *os << c.name; }
+
 class RandomnessConstructed : public ::testing::TestWithParam<ConstructedCase> {};
 
 TEST_P(RandomnessConstructed, FiguresWorkedOutByHand) {

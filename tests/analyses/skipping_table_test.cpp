@@ -54,6 +54,12 @@ struct EmbeddedCase {
   Counts counts;
 };
 
+std::string NameOf(const EmbeddedCase& c) {
+  return "Number" + std::to_string(c.number) + (c.bonusMode == 7 ? "WithBonus" : "WithoutBonus") + "Period" +
+         std::to_string(c.period);
+}
+void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << NameOf(c); }
+
 class SkippingEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(SkippingEmbedded, Counts) {
@@ -75,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         EmbeddedCase{9, 7, 5, {{12, 1}}},
         // The bonus of the newest draw.
         EmbeddedCase{41, 7, 5, {{0, 1}, {1, 2}, {6, 1}}},
-        EmbeddedCase{41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}}));
+        EmbeddedCase{41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}}),
+    [](const auto& info) { return NameOf(info.param); });
 
 TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
   const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 6);
@@ -105,6 +112,8 @@ struct FixtureCase {
   int bonusMode, period;
   Counts counts;
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
 
 class SkippingFixture : public ::testing::TestWithParam<FixtureCase> {};
 

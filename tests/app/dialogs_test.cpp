@@ -64,6 +64,13 @@ struct HelpCase {
   const char* firstText;
 };
 
+std::string NameOf(const HelpCase& c) {
+  std::string name = "Command" + std::to_string(c.command);
+  for (int id : c.presses) name += "After" + std::to_string(id);
+  return name;
+}
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << "command " << c.command << " (" << c.resource << ")"; }
+
 const HelpCase kHelpCases[] = {
     {12, {}, "ABOUT", "About ", 3, "Tidewell 'Lotto 6/49' Analyzer"},
     {109, {}, "DIALOG_1", "Frequency Analyses Help", 9,
@@ -176,7 +183,8 @@ TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
   Flush();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCases));
+INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCases),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
@@ -280,6 +288,12 @@ struct EndingCase {
   int result;
 };
 
+std::string NameOf(const EndingCase& c) {
+  static const char* const hows[] = {"Ok", "Enter", "Escape", "Close"};
+  return std::string(hows[static_cast<int>(c.how)]) + "OnCommand" + std::to_string(c.command);
+}
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << NameOf(c); }
+
 class DialogEnding : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
@@ -334,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{Ending::Close, 12, {}, QDialog::Rejected},
                       EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
                       EndingCase{Ending::Escape, 1161, {1007}, QDialog::Rejected},
-                      EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}));
+                      EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}),
+    [](const auto& info) { return NameOf(info.param); });
 
 // A click as the window system delivers it, at client coordinates of `w`.
 void ClickThroughWindowSystem(platform::Window& w, QPoint client) {

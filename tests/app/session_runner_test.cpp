@@ -207,6 +207,8 @@ struct BadScript {
   const char* what;
 };
 
+void PrintTo(const BadScript& c, std::ostream* os) { *os << "line " << c.line << ": " << c.what; }
+
 class BadSteps : public SessionRunner, public ::testing::WithParamInterface<BadScript> {};
 
 TEST_P(BadSteps, AreReportedWithTheirLineAndEndTheRunAtOnce) {

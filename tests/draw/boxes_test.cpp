@@ -37,6 +37,10 @@ struct BoxCase {
   Rect inner;  // the LightGrey fill inside `inner`, the old background elsewhere
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+  *os << "(" << c.left << ", " << c.top << ", " << c.right << ", " << c.bottom << ") width " << c.width;
+}
+
 class FilledBox : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(FilledBox, OutlineOnTheInclusiveEdgesFilledInside) {
@@ -69,6 +73,8 @@ struct FrameCase {
   Rect outer, inner;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << "width " << c.width; }
+
 class Frame : public ::testing::TestWithParam<FrameCase> {};
 
 // Frame corners are inclusive (the lines run to right and bottom) and closed at every width:
@@ -95,6 +101,8 @@ struct PrimitiveCase {
   std::function<void(Canvas&)> draw;
   Point probe;  // a pixel the primitive colours Red
 };
+
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class LeavesContext : public ::testing::TestWithParam<PrimitiveCase> {};
 

@@ -22,6 +22,10 @@ struct WideCase {
   Rect covered;  // exactly these pixels take the pen colour
 };
 
+void PrintTo(const WideCase& c, std::ostream* os) {
+  *os << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ") width " << c.width;
+}
+
 class WideLine : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(WideLine, CoversFromTheStartUpToButNotIncludingTheEnd) {
@@ -141,6 +145,8 @@ struct DotCase {
   bool setBk;  // otherwise the fresh context's White
 };
 
+void PrintTo(const DotCase& c, std::ostream* os) { *os << c.name; }
+
 class DottedLine : public ::testing::TestWithParam<DotCase> {};
 
 // One dot, one gap in the background colour, starting with a dot; the end point stays untouched.
@@ -192,6 +198,8 @@ struct JoinCase {
   int width;
   Rect across, down;  // the path (10,10) -> (20,10) -> (20,20) covers exactly these two bands
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << "width " << c.width; }
 
 class WidePath : public ::testing::TestWithParam<JoinCase> {};
 

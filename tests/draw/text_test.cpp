@@ -152,6 +152,8 @@ struct TextCase {
   Color text, bk;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class OpaqueText : public ::testing::TestWithParam<TextCase> {};
 
 // The whole cell row takes the background colour, the glyphs only the text colour (no
