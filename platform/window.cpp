@@ -74,6 +74,8 @@ namespace {
 
 void AddItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
               const std::function<void(int)>& dispatch) {
+  // A popup is a window of its own and takes no font from the bar it drops from.
+  menu->setFont(SystemFont());
   for (const MenuItem& item : items) {
     if (!item.items.empty()) {
       QMenu* sub = menu->addMenu(QString::fromStdString(item.text));

@@ -1,17 +1,20 @@
 // What every window opens with, read from the real widgets: its push buttons (id,
 // text, rectangle, creation order), its menu bar (popups, items with ids and exact
-// texts, "Help" at the right end) and its window frame.
+// texts, "Help" at the right end, the bundled font on every popup) and its window frame.
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "draw/system_font.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 
@@ -236,6 +239,38 @@ TEST_P(ScreenMenus, CarryEveryItemWithItsIdAndExactText) {
   EXPECT_EQ(RenderBar(w), c.bar);
   // No item can be checked.
   for (QAction* a : w.MenuBar()->findChildren<QAction*>()) EXPECT_FALSE(a->isCheckable()) << a->text().toStdString();
+}
+
+// Popups are windows of their own, so each must be given the bundled font; the machine's
+// default font (often DejaVu Sans too) differs in size, weight or width.
+TEST_P(ScreenMenus, EveryBarPopupAndSubPopupIsInTheBundledFont) {
+  const MenuCase& c = GetParam();
+  AppFixture f;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << id;
+  AnalyzerWindow& w = f.Top();
+  ASSERT_NE(w.MenuBar(), nullptr);
+  const std::string bundled = SystemFont().toString().toStdString();
+  const QFontInfo want(SystemFont());
+  int popups = 0;
+  std::function<void(const QWidget*, const std::string&)> check = [&](const QWidget* menu, const std::string& path) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(menu->font().toString().toStdString(), bundled);
+    const QFontInfo got = menu->fontInfo();
+    EXPECT_EQ(got.family().toStdString(), want.family().toStdString());
+    EXPECT_EQ(got.pixelSize(), want.pixelSize());
+    EXPECT_EQ(got.weight(), want.weight());
+    EXPECT_EQ(got.style(), want.style());
+    for (QAction* a : menu->actions())
+      if (a->menu()) {
+        ++popups;
+        check(a->menu(), path + " > " + a->text().toStdString());
+      }
+  };
+  check(w.MenuBar(), "bar");
+  if (auto* right = qobject_cast<QMenuBar*>(w.MenuBar()->cornerWidget(Qt::TopRightCorner))) check(right, "right bar");
+  // Every window has at least its Help popup; "Number to Test" adds its seven sub-popups.
+  EXPECT_GE(popups, 1);
+  if (c.bar.find("Number to Test") != std::string::npos) EXPECT_GE(popups, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenMenus, ::testing::ValuesIn(kMenus),
