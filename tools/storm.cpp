@@ -2,7 +2,7 @@
 // the offscreen platform, every promise checked after each step.
 //   storm [STEPS] [SEED]      (the seed is printed; without one it comes from the clock)
 // Ends with 0 when every step kept every promise, 1 at the first that did not.
-#include "tests/support/storm.h"
+#include "testing/storm.h"
 
 #include <QApplication>
 #include <QDir>

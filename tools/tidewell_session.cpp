@@ -33,12 +33,12 @@
 #include "draw/raster_canvas.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
+#include "testing/user_input.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <charconv>
@@ -165,14 +165,7 @@ class Session {
     const int y = Number(w, 2, "X and Y");
     if (x < 0 || y < 0 || x >= tw::kClientWidth || y >= tw::kClientHeight)
       throw StepError{"(" + w[1] + ", " + w[2] + ") is outside the client area"};
-    QWidget* client = Top().ClientWidget();
-    const Qt::MouseButton button = w[0] == "left" ? Qt::LeftButton : Qt::RightButton;
-    const QPointF local(x, y);
-    const QPointF global = client->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(client, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(client, &release);
+    tw::testing::ClickClient(Top(), x, y, w[0] == "right");
     Settle();
   }
 

@@ -1,9 +1,9 @@
 // A bounded random-event storm over the real windows: every command, button, menu
 // item, click and close request in every state, with the program's promises
-// checked after each step (see support/storm.h).
+// checked after each step (see testing/storm.h).
 #include <gtest/gtest.h>
 
-#include "support/storm.h"
+#include "testing/storm.h"
 
 namespace tw {
 namespace {
