@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analyses/skipping_table.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
 #include "resources/command_ids.h"
@@ -167,6 +166,18 @@ TEST(PatternsPaint, RefreshOverAnyEarlierPictureLeavesNoTrace) {
 
 // --- the window, driven as a user would ---
 
+// What the window shows for a bonus mode and indicated number: both texts, and every
+// mark of every draw in its colour, worked out from the draws themselves.
+void ExpectShowing(const QImage& img, int bonusMode, int tested) {
+  EXPECT_TRUE(ShowsText(img, 350, 5, bonusMode == 7 ? "Included " : "Excluded", Blue));
+  EXPECT_TRUE(ShowsText(img, 604, 5, (tested < 10 ? " " : "") + std::to_string(tested) + " ", Yellow));
+  for (int i = 1; i <= 208; ++i) {
+    const DrawRecord& r = Embedded().RecentDraws(i);
+    for (int n = 1; n <= 49; ++n)
+      ASSERT_EQ(PixelOf(img, 3 * i + 5, 7 * n + 20), ExpectedMark(r, n, bonusMode, tested)) << i << " " << n;
+  }
+}
+
 void LeftClick(AnalyzerWindow& w, int x, int y) {
   const QPointF at(x, y);
   QWidget* target = w.ClientWidget();
@@ -195,7 +206,7 @@ TEST(PatternsWindow, OpensWithNoPendingPickOnTheCurrentNumberAndMode) {
   EXPECT_EQ(f.state.TimePeriod, 1);
   EXPECT_EQ(f.state.TestedNumber, 23);
   EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
-  EXPECT_TRUE(SameInside(w.Surface(), Painted(6, 23), kWhole));
+  ExpectShowing(w.Surface(), 6, 23);
 }
 
 TEST(PatternsWindow, ClicksOnARowRedrawAtOnceAndOthersChangeNothing) {
@@ -213,7 +224,7 @@ TEST(PatternsWindow, ClicksOnARowRedrawAtOnceAndOthersChangeNothing) {
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, c.tested);
     EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
-    EXPECT_TRUE(SameInside(w.Surface(), Painted(7, c.tested), kWhole));
+    ExpectShowing(w.Surface(), 7, c.tested);
   }
 }
 
@@ -226,7 +237,7 @@ TEST(PatternsWindow, BonusButtonsRedrawAtOnceInsteadOfInvalidating) {
     ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded));
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.BonusMode, bonus);
-    EXPECT_TRUE(SameInside(w.Surface(), Painted(bonus, 41), kWhole));
+    ExpectShowing(w.Surface(), bonus, 41);
   }
 }
 
@@ -240,13 +251,9 @@ TEST(PatternsWindow, APickCarriesOverToTheSkippingHabitTable) {
   ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   ASSERT_EQ(f.Top().OwnState(), 9);
   EXPECT_EQ(f.state.TestedNumber, 27);
+  // The table opens on 27, as the patterns left it (its counts are the skipping table's own tests).
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 610, 7, "27", Yellow));
-  // The table is the one for 27: the same picture as painted from its model.
-  QImage expected = NewSurface();
-  RasterCanvas dc(expected);
-  PaintSkippingFixed(dc);
-  PaintSkippingState(dc, ComputeSkippingTable(f.state.store, 27, 7, 1));
-  EXPECT_TRUE(SameInside(f.Top().Surface(), expected, kWhole));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 350, 372, "Included ", Yellow));
 }
 
 }  // namespace

@@ -79,11 +79,29 @@ void ExpectGlyph(const QImage& img, int k, int position, int digit, Color colour
     }
 }
 
+const Color kDigitColours[] = {Blue, Orange, Magenta, Yellow, Green, Red};
+
+// The six numbers of `set` as the boxes show them: a blank tens position below 10, and
+// nothing of a box's digit colour outside its two positions.
+void ExpectNumbers(const QImage& img, const RandomSet& set) {
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    const int v = set[static_cast<std::size_t>(k)];
+    if (v < 10) {
+      EXPECT_FALSE(RegionHas(img, DigitArea(k, 0), kDigitColours[k]));
+    } else {
+      ExpectGlyph(img, k, 0, v / 10, kDigitColours[k]);
+    }
+    ExpectGlyph(img, k, 1, v % 10, kDigitColours[k]);
+    EXPECT_FALSE(RegionHas(img, Rect{100 * k + 13, BoxTop(k) + 15, 100 * k + 34, BoxTop(k) + 160}, kDigitColours[k]));
+  }
+}
+
 TEST(RandomNumbersPaint, BoxesBordersAndDigits) {
   const RandomSet set = {7, 12, 29, 33, 40, 49};
   const QImage img = Painted(set);
   const Color borders[] = {Yellow, Green, Cyan, Magenta, Red, Blue};
-  const Color digits[] = {Blue, Orange, Magenta, Yellow, Green, Red};
+  ExpectNumbers(img, set);
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     const int left = 100 * k + 8, top = BoxTop(k) + 10, right = 100 * k + 130, bottom = BoxTop(k) + 180;
@@ -93,15 +111,6 @@ TEST(RandomNumbersPaint, BoxesBordersAndDigits) {
       EXPECT_EQ(PixelOf(img, p.x, p.y), borders[k]) << p.x << "," << p.y;
     EXPECT_EQ(PixelOf(img, left + 3, top + 60), LightGrey);
     EXPECT_EQ(PixelOf(img, left + 60, bottom + 3), LightGrey);
-    const int v = set[static_cast<std::size_t>(k)];
-    if (v < 10) {
-      EXPECT_FALSE(RegionHas(img, DigitArea(k, 0), digits[k]));
-    } else {
-      ExpectGlyph(img, k, 0, v / 10, digits[k]);
-    }
-    ExpectGlyph(img, k, 1, v % 10, digits[k]);
-    // Nothing of the digits outside their two positions.
-    EXPECT_FALSE(RegionHas(img, Rect{left + 5, top + 5, 100 * k + 34, BoxTop(k) + 160}, digits[k]));
   }
   // A digit block is 10 by 20 pixels, row blocks overlapping by one.
   const Point c = CellCentre(0, 1, 0, 1);  // units 7, top row: lit
@@ -120,7 +129,7 @@ TEST(RandomNumbersPaint, ANewSetWipesTheOldDigits) {
   const RandomSet first = {8, 18, 28, 38, 48, 49};
   const RandomSet second = {1, 2, 3, 4, 5, 6};
   const QImage over = Painted(second, Painted(first));
-  EXPECT_TRUE(testing::SameInside(over, Painted(second), Rect{0, 0, 638, 440}));
+  ExpectNumbers(over, second);
 }
 
 // --- the window ---
@@ -133,7 +142,7 @@ TEST(RandomNumbersWindow, ShowsTheSetSortedAndGeneratesANewOne) {
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 10);
   EXPECT_EQ(f.state.randomSet, expected);
-  EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(expected), Rect{0, 0, 638, 440}));
+  ExpectNumbers(w.Surface(), expected);
 
   f.state.clock = [] { return TimeOfDay{9, 8, 7, 6}; };
   RandomSet next;
@@ -143,7 +152,7 @@ TEST(RandomNumbersWindow, ShowsTheSetSortedAndGeneratesANewOne) {
   testing::ExpectChartAreaRepaint(
       w, [&] { ASSERT_TRUE(w.ClickButton(cmd::NewRandomNumbers)); }, [&] { f.Settle(); },
       Point{110, 100});  // inside the first box: the gaps between boxes are not painted
-  EXPECT_TRUE(testing::SameInside(w.Surface(), Painted(next), testing::kChartArea));
+  ExpectNumbers(w.Surface(), next);
   EXPECT_EQ(f.state.randomSet, next);
 }
 

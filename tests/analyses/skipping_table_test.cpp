@@ -69,20 +69,20 @@ TEST_P(SkippingEmbedded, Counts) {
   EXPECT_EQ(NonZero(t), c.counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownNumbers, SkippingEmbedded,
-    ::testing::Values(
-        // Not drawn in the last 17 draws: only the open skip.
-        EmbeddedCase{1, 7, 5, {{17, 1}}},
-        EmbeddedCase{1, 7, 1,
-                     {{0, 5}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {12, 1}, {16, 2}, {17, 3},
-                      {18, 1}, {26, 1}}},
-        // In the newest draw: no open skip.
-        EmbeddedCase{9, 7, 5, {{12, 1}}},
-        // The bonus of the newest draw.
-        EmbeddedCase{41, 7, 5, {{0, 1}, {1, 2}, {6, 1}}},
-        EmbeddedCase{41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}}),
-    [](const auto& info) { return NameOf(info.param); });
+const EmbeddedCase kKnown[] = {
+    // Not drawn in the last 17 draws: only the open skip.
+    {1, 7, 5, {{17, 1}}},
+    {1, 7, 1,
+     {{0, 5}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {12, 1}, {16, 2}, {17, 3}, {18, 1}, {26, 1}}},
+    // In the newest draw: no open skip.
+    {9, 7, 5, {{12, 1}}},
+    // The bonus of the newest draw.
+    {41, 7, 5, {{0, 1}, {1, 2}, {6, 1}}},
+    {41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(KnownNumbers, SkippingEmbedded, ::testing::ValuesIn(kKnown),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
   const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 6);
@@ -166,22 +166,27 @@ TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
 // The cell of skip s: row s / 10, column s % 10.
 Rect CellText(int s) { return testing::TextCells(40 * (s % 10) + 147, 30 * (s / 10) + 70, "999"); }
 
-TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
-  const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 1);
-  const QImage img = Painted(t);
-  const Counts counts = NonZero(t);
+// Every cell shows its count right-aligned in three characters, or nothing.
+void ExpectCells(const QImage& img, const Counts& counts) {
   for (int s = 0; s < kSkipCells; ++s) {
     SCOPED_TRACE(s);
     const auto it = counts.find(s);
     if (it == counts.end()) {
       EXPECT_FALSE(RegionHas(img, CellText(s), Purple));
     } else {
-      EXPECT_TRUE(ShowsText(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, RightAligned(it->second, 3), Purple));
+      const std::string figures = std::to_string(it->second);
+      const std::string text = std::string(3 - figures.size(), ' ') + figures;
+      EXPECT_TRUE(ShowsText(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, text, Purple));
     }
   }
+}
+
+TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
+  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, 7, 1));
+  ExpectCells(img, kKnown[1].counts);
   EXPECT_TRUE(ShowsText(img, 610, 7, " 1", Yellow));
-  EXPECT_TRUE(ShowsText(img, 350, 372, "Included", Yellow));
-  EXPECT_TRUE(ShowsText(img, 240, 7, "  Past 2 Years - 208 draws", Blue));
+  EXPECT_TRUE(ShowsText(img, 350, 372, "Included ", Yellow));
+  EXPECT_TRUE(ShowsText(img, 240, 7, "  Past 2 Years - 208 draws        ", Blue));
   EXPECT_FALSE(RegionHas(img, Rect{200, 7, 240, 23}, Yellow));
 }
 
@@ -247,8 +252,22 @@ TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
 
 // --- the window ---
 
-SkippingTable Shown(const testing::AppFixture& f) {
-  return ComputeSkippingTable(f.state.store, f.state.TestedNumber, f.state.BonusMode, f.state.TimePeriod);
+// What the table shows: the number, the bonus word, the period's caption with the draw
+// count since Day One, and, where known, the counts in the cells.
+void ExpectShowing(const QImage& img, int number, int bonusMode, int period) {
+  EXPECT_TRUE(ShowsText(img, 610, 7, (number < 10 ? " " : "") + std::to_string(number), Yellow));
+  EXPECT_TRUE(ShowsText(img, 350, 372, bonusMode == 7 ? "Included " : "Excluded", Yellow));
+  const char* const captions[] = {"  Past 2 Years - 208 draws        ", "     Past Year - 104 draws          ",
+                                  "  Past 6 Months - 52 draws        ", "  Past 3 Months - 26 draws        ",
+                                  "  Past 6 Weeks - 12 draws         ", "  Draws since January 29, 1992"};
+  EXPECT_TRUE(ShowsText(img, 240, 7, captions[period - 1], Blue));
+  if (period == 6) {
+    EXPECT_TRUE(ShowsText(img, 200, 7, "513", Yellow));
+  } else {
+    EXPECT_FALSE(RegionHas(img, Rect{200, 7, 240, 23}, Yellow));
+  }
+  for (const EmbeddedCase& k : kKnown)
+    if (k.number == number && k.bonusMode == bonusMode && k.period == period) ExpectCells(img, k.counts);
 }
 
 TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
@@ -259,7 +278,7 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 9);
   EXPECT_EQ(f.state.TimePeriod, 1);
-  EXPECT_TRUE(SameInside(w.Surface(), Painted(Shown(f)), kWhole));
+  ExpectShowing(w.Surface(), 48, 7, 1);
 
   struct Step {
     int id;
@@ -271,15 +290,15 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
                         Step{cmd::BonusExcluded, false, 49, 6, 6}, Step{641, true, 41, 6, 6},
                         // Leaving "Since Day One" removes the draw count.
                         Step{105, true, 41, 6, 5}, Step{cmd::BonusIncluded, false, 41, 7, 5},
-                        Step{609, true, 9, 7, 5}, Step{102, true, 9, 7, 2}}) {
+                        Step{609, true, 9, 7, 5}, Step{102, true, 9, 7, 2}, Step{101, true, 9, 7, 1},
+                        Step{601, true, 1, 7, 1}, Step{105, true, 1, 7, 5}}) {
     SCOPED_TRACE(s.id);
     ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, s.number);
     EXPECT_EQ(f.state.BonusMode, s.bonus);
     EXPECT_EQ(f.state.TimePeriod, s.period);
-    EXPECT_TRUE(SameInside(w.Surface(), Painted(Shown(f)), kWhole));
-    EXPECT_EQ(RegionHas(w.Surface(), Rect{200, 7, 240, 23}, Yellow), s.period == 6);
+    ExpectShowing(w.Surface(), s.number, s.bonus, s.period);
   }
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "shell/screen_table.h"
 #include "support/app_fixture.h"
 
 namespace tw {
@@ -79,20 +78,21 @@ struct OpenCase {
   int state;
   const char* caption;
   int timePeriodAfter;  // -1: unchanged
+  std::vector<int> buttons;  // in creation order
 };
 
 TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
   const OpenCase cases[] = {
-      {1000, 1, "Frequency Analyzer", 1},
-      {1001, 2, "Regression Analyzer", 1},
-      {1002, 3, "Conjunction Analyzer", 1},
-      {1003, 4, "'OVERDUE' Chart", 1},
-      {1004, 5, "Frequency Chart - Select Date", -1},
-      {1005, 6, "Patterns", 1},
-      {1006, 7, "Enter New or Change Old Data - Select Date", -1},
-      {1007, 8, "Archives - Trend Graph Select Date", -1},
-      {1008, 9, "Skipping Habit Table", 1},
-      {1009, 10, "Random Numbers Generator", -1},
+      {1000, 1, "Frequency Analyzer", 1, {1011, 1012, 1013}},
+      {1001, 2, "Regression Analyzer", 1, {1011, 1012, 1015, 1016, 1013}},
+      {1002, 3, "Conjunction Analyzer", 1, {1011, 1012, 1013}},
+      {1003, 4, "'OVERDUE' Chart", 1, {1011, 1012, 1013}},
+      {1004, 5, "Frequency Chart - Select Date", -1, {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}},
+      {1005, 6, "Patterns", 1, {1011, 1012, 1013}},
+      {1006, 7, "Enter New or Change Old Data - Select Date", -1, {1020, 1013, 1021, 1023, 1022, 1024, 1026}},
+      {1007, 8, "Archives - Trend Graph Select Date", -1, {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}},
+      {1008, 9, "Skipping Habit Table", 1, {1011, 1012, 1015, 1016, 1013}},
+      {1009, 10, "Random Numbers Generator", -1, {1019, 1013}},
   };
   AppFixture f;
   for (const OpenCase& c : cases) {
@@ -105,10 +105,7 @@ TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
     EXPECT_EQ(f.Top().Parent(), &f.Main());
     EXPECT_EQ(f.state.TimePeriod, c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter);
     for (int id : MainMenuCommands()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
-    // The screen's buttons are those of its table, in creation order.
-    std::vector<int> expected;
-    for (const ButtonDef& b : FindScreen(c.state)->buttons) expected.push_back(b.id);
-    EXPECT_EQ(f.Top().ButtonIds(), expected);
+    EXPECT_EQ(f.Top().ButtonIds(), c.buttons);
 
     ASSERT_TRUE(f.Press(cmd::Exit));
     EXPECT_EQ(f.state.ScreenState, 0);

@@ -162,20 +162,22 @@ TEST(DrawStore, ReplaceKeepsRingAndRecentSlotsInStep) {
 }
 
 TEST(DrawStore, PeriodsCoverTheLatestDraws) {
+  // Past 2 years, year, 6 months, 3 months, 6 weeks, and since Day One, which starts past
+  // the recent draws (the skipping table reads the whole history for it).
+  struct Period {
+    int firstSlot, draws, half;
+  };
+  const Period periods[] = {{1, 208, 104}, {105, 104, 52}, {157, 52, 26}, {183, 26, 13}, {197, 12, 6}, {209, 0, 0}};
   const DrawStore store = EmbeddedStore();
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    int count = 0;
-    for (int s = PeriodFirstSlot[k]; s <= kRingSlots; ++s) {
+    const Period& p = periods[k - 1];
+    EXPECT_EQ(PeriodFirstSlot[k], p.firstSlot);
+    EXPECT_EQ(PeriodDrawCount[k], p.draws);
+    EXPECT_EQ(PeriodHalfCount[k], p.half);
+    // The period's slots are the newest draws of the history.
+    for (int s = PeriodFirstSlot[k]; s <= kRingSlots; ++s)
       EXPECT_EQ(store.RecentDraws(s), store.DrawHistory()[store.TotalDraws() - kRingSlots - 1 + s]);
-      ++count;
-    }
-    EXPECT_EQ(count, PeriodDrawCount[k]);  // period 6 runs no iteration
-    if (k <= 5) {
-      // Each period is twice its half count (rounded down) and nested in the one before.
-      EXPECT_EQ(PeriodHalfCount[k], PeriodDrawCount[k] / 2);
-      EXPECT_GT(PeriodFirstSlot[k + 1], PeriodFirstSlot[k]);
-    }
   }
 }
 

@@ -41,12 +41,8 @@ bool ShowsPick(const AnalyzerWindow& picker, const std::string& date, Cells fram
   return ShowsText(picker.Surface(), 320, 96, Centred(date), Yellow) && RedCells(picker.Surface()) == framed;
 }
 
-std::vector<int> StepItems() {
-  std::vector<int> ids;
-  for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) ids.push_back(id);
-  for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) ids.push_back(id);
-  return ids;
-}
+// Go Back 100, 200, 500, 1000 and Go Forward the same.
+std::vector<int> StepItems() { return {301, 302, 303, 304, 401, 402, 403, 404}; }
 
 struct Step {
   bool menu;  // a menu item, else a button
