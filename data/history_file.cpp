@@ -1,19 +1,17 @@
 #include "data/history_file.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
+#include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/history_csv.h"
@@ -21,15 +19,156 @@
 namespace tw {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr std::string_view kTemporarySuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporarySuffixLength = 6;
 
 std::string JoinPath(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir.back() == '/') return dir + name;
   return dir + "/" + name;
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
 SaveResult Failed(const std::string& path, const std::string& reason) {
-  return {false, "Could not save the draw history to " + path + ": " + reason};
+  return {false, "Could not save the draw history to " + path + ": " + reason, {}};
+}
+
+std::string Digest(std::string_view bytes) {
+  return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                  QCryptographicHash::Sha256)
+      .toHex()
+      .toStdString();
+}
+
+FileState StateOf(const struct stat& st, std::string_view content) {
+  return {true, static_cast<std::int64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, Digest(content)};
+}
+
+// What a thing that is not a regular file is, in the user's words.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "not a regular file";
+}
+
+// Opens `path` for reading only when it is a regular file (or a link to one): never a
+// pipe or device, whose open or read could block for good. -1 with `error` set, or
+// `kind` set when it is something else.
+int OpenRegularFile(const std::string& path, int& error, std::string& kind) {
+  // Non-blocking, so that even a pipe put in its place after the check cannot hold the open.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = errno;
+    kind = KindOf(st.st_mode);
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Reads an open file up to `limit` bytes. False with `error` set on a failed read.
+bool ReadUpTo(int fd, std::size_t limit, std::string& out, int& error) {
+  out.clear();
+  char buffer[65536];
+  while (out.size() < limit) {
+    const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Why `path` is no longer the file the program read or last wrote; nullopt while it is.
+std::optional<std::string> ChangedSince(const std::string& path, const FileState& expected) {
+  const std::string changed =
+      "the file was changed by another program after Tidewell read it, and saving now would undo that change. "
+      "Nothing was overwritten; start Tidewell again to see the file as it is now";
+  struct stat st {};
+  if (!expected.exists) {
+    if (lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    return changed;
+  }
+  if (stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return changed;
+    return "the file cannot be checked before it is replaced (" + ErrorText(errno) + ")";
+  }
+  int error = 0;
+  std::string kind;
+  const int fd = OpenRegularFile(path, error, kind);
+  if (fd < 0) return kind.empty() ? "the file cannot be checked before it is replaced (" + ErrorText(error) + ")" : changed;
+  std::string content;
+  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, content, error);
+  struct stat now {};
+  const bool statted = fstat(fd, &now) == 0;
+  close(fd);
+  if (!read || !statted) return "the file cannot be checked before it is replaced (" + ErrorText(error) + ")";
+  if (StateOf(now, content) != expected) return changed;
+  return std::nullopt;
+}
+
+std::string RandomSuffix() {
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kTemporarySuffixLetters.size() - 1);
+  std::string s;
+  for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) s.push_back(kTemporarySuffixLetters[pick(random)]);
+  return s;
+}
+
+bool IsLeftoverName(std::string_view name) {
+  const std::string prefix = std::string(kUserHistoryFileName) + ".";
+  if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) return false;
+  return name.substr(prefix.size()).find_first_not_of(kTemporarySuffixLetters) == std::string_view::npos;
+}
+
+// Gives the new copy the owner, group and mode of the file it replaces, or, for a new
+// file that root makes in a user's folder, that user's. Only root can give a file
+// away: anyone else's copy stays theirs, which in their own folder is what they need.
+std::string TakeOverOwnership(int fd, const std::string& target) {
+  struct stat old {}, mine {};
+  if (fstat(fd, &mine) != 0) return ErrorText(errno);
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if ((old.st_uid != mine.st_uid || old.st_gid != mine.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        geteuid() == 0)
+      return "the file's owner cannot be kept (" + ErrorText(errno) + ")";
+    if (fchmod(fd, old.st_mode & 07777) != 0) return "its permissions cannot be kept (" + ErrorText(errno) + ")";
+    return {};
+  }
+  struct stat folder {};
+  if (geteuid() == 0 && stat(FolderOf(target).c_str(), &folder) == 0 && folder.st_uid != mine.st_uid &&
+      fchown(fd, folder.st_uid, folder.st_gid) != 0)
+    return "the new file cannot be given to the folder's owner (" + ErrorText(errno) + ")";
+  return {};
+}
+
+// Makes sure a rename in `folder` has reached the disk.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // The file is already in place; a folder that cannot be synced (some file systems
+  // refuse) leaves the save done, only less sure to outlive a power cut.
+  fsync(fd);
+  close(fd);
 }
 
 // Renames `from` to `to` only while nothing at all, a dangling link included, has the
@@ -65,6 +204,7 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
   return std::nullopt;
 }
 
+
 }  // namespace
 
 std::string MakeDataFolder(const std::string& dir) {
@@ -86,23 +226,24 @@ std::string MakeDataFolder(const std::string& dir) {
 }
 
 std::string UserDataDir() {
+  // Bytes as the environment has them: a name that is not valid UTF-8 is used as it is.
   if (const char* env = std::getenv("TIDEWELL_DATA_DIR"); env && *env) return env;
-  const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!location.isEmpty()) return location.toStdString();
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/Tidewell";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/Tidewell";
   return {};
 }
 
-SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store) {
-  return SaveHistoryText(dir, WriteHistoryCsv(store));
+SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store, const std::optional<FileState>& expected) {
+  return SaveHistoryText(dir, WriteHistoryCsv(store), expected);
 }
 
-SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws) {
-  return SaveHistoryText(dir, WriteHistoryCsv(draws));
+SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws,
+                           const std::optional<FileState>& expected) {
+  return SaveHistoryText(dir, WriteHistoryCsv(draws), expected);
 }
 
-SaveResult SaveHistoryText(const std::string& dir, const std::string& text) {
-  if (dir.empty()) return {false, "Could not save the draw history: no folder for the user's data was found"};
+SaveResult SaveHistoryText(const std::string& dir, const std::string& text, const std::optional<FileState>& expected) {
+  if (dir.empty()) return {false, "Could not save the draw history: no folder for the user's data was found", {}};
   const std::string path = JoinPath(dir, kUserHistoryFileName);
 
   // Never write what the next start would refuse.
@@ -110,26 +251,74 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text) {
     const HistoryError& e = *check.error;
     return Failed(path, (e.line ? "line " + std::to_string(e.line) + ": " : std::string()) + e.rule);
   }
-
   if (const std::string folder = MakeDataFolder(dir); !folder.empty()) return Failed(path, folder);
 
-  // Unbuffered: a write that stops part way (a full disk) then shows in write()'s count.
-  // Buffered, it would surface only in the flush inside commit(), which still replaces
-  // the old file with the cut-off one.
-  QSaveFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failed(path, file.errorString().toStdString());
-  const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
-  const qint64 written = file.write(bytes);
-  if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-    std::string reason = file.errorString().toStdString();
-    if (written >= 0 && written < bytes.size())
-      reason = "the write stopped after " + std::to_string(written) + " of " + std::to_string(bytes.size()) +
-               " bytes (the disk may be full)";
-    file.cancelWriting();
-    return Failed(path, reason);
+  // A link is kept: the file it leads to is the one replaced.
+  std::string target = path;
+  struct stat link {};
+  if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return Failed(path, "it is a link that leads nowhere (" + ErrorText(errno) + ")");
+    target = resolved;
+    std::free(resolved);
   }
-  if (!file.commit()) return Failed(path, file.errorString().toStdString());
-  return {true, {}};
+
+  // The new history goes to a temporary file beside the old one, named so that a
+  // later start knows it as a leftover of a save cut short.
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = target + "." + RandomSuffix();
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Failed(path, ErrorText(errno));
+  }
+  if (fd < 0) return Failed(path, "no free name for a temporary file");
+  const auto abandon = [&](const std::string& reason) {
+    close(fd);
+    unlink(temporary.c_str());
+    return Failed(path, reason);
+  };
+  if (const std::string owner = TakeOverOwnership(fd, target); !owner.empty()) return abandon(owner);
+
+  std::size_t done = 0;
+  int error = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (done < text.size()) {
+    if (done == 0) return abandon(ErrorText(error));
+    return abandon("the write stopped after " + std::to_string(done) + " of " + std::to_string(text.size()) +
+                   " bytes (the disk may be full)");
+  }
+  // On the disk before it takes the old file's place, so a power cut leaves one or the other.
+  if (fsync(fd) != 0) return abandon("the file could not be written to the disk (" + ErrorText(errno) + ")");
+  struct stat written {};
+  if (fstat(fd, &written) != 0) return abandon(ErrorText(errno));
+  if (close(fd) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return Failed(path, ErrorText(error));
+  }
+
+  if (expected) {
+    if (const std::optional<std::string> changed = ChangedSince(path, *expected)) {
+      unlink(temporary.c_str());
+      return Failed(path, *changed);
+    }
+  }
+  if (rename(temporary.c_str(), target.c_str()) != 0) {
+    error = errno;
+    unlink(temporary.c_str());
+    return Failed(path, ErrorText(error));
+  }
+  SyncFolder(FolderOf(target));
+  return {true, {}, StateOf(written, text)};
 }
 
 LoadOutcome LoadStartupHistory(const std::string& dir) {
@@ -138,41 +327,54 @@ LoadOutcome LoadStartupHistory(const std::string& dir) {
 
 LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   LoadOutcome out;
-  if (dir.empty()) {
-    out.store = EmbeddedStore();
-    return out;
-  }
-  const std::string path = JoinPath(dir, kUserHistoryFileName);
-  const QFileInfo info(Q(path));
-  if (!info.exists() && !info.isSymLink()) {
-    out.store = EmbeddedStore();
-    return out;
-  }
-
-  std::string refusal;
-  QFile file(Q(path));
-  if (info.isDir()) {
-    refusal = path + ": is a folder, not a file";
-  } else if (!file.open(QIODevice::ReadOnly)) {
-    refusal = path + ": cannot be read (" + file.errorString().toStdString() + ")";
-  } else {
-    // Read one byte past the limit so that an oversized file is refused without reading it all.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaximumHistoryBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-      refusal = path + ": cannot be read (" + file.errorString().toStdString() + ")";
-    } else {
-      HistoryParse parse = ParseHistoryCsv(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
-      if (parse.ok()) {
-        out.store = DrawStore(std::move(parse.draws), std::move(parse.days));
-        out.fromUserFile = true;
-        return out;
-      }
-      refusal = parse.error->Message();
-    }
-  }
-  file.close();
-
   out.store = EmbeddedStore();
+  if (dir.empty()) return out;
+  const std::string path = JoinPath(dir, kUserHistoryFileName);
+
+  // What is there but cannot be read, or is no file at all, stays as it is: only the
+  // user can tell what it is for, and a save would replace it.
+  const auto keepInPlace = [&](const std::string& what) {
+    out.warning = path + ": " + what +
+                  ". It stays where it is; the built-in draw history is used instead, and nothing is saved during "
+                  "this run.";
+    out.noSaving = "The draw history is not saved this time: " + path + " could not be used at start-up and would be replaced.";
+    return out;
+  };
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    if (error == ENOENT && lstat(path.c_str(), &st) == 0) {
+      char target[4096];
+      const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+      return keepInPlace("cannot be read (it is a link to " + (n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("a missing file")) +
+                         ", which does not exist)");
+    }
+    if (error == ENOENT || error == ENOTDIR) return out;
+    return keepInPlace("cannot be read (" + ErrorText(error) + ")");
+  }
+  if (!S_ISREG(st.st_mode)) return keepInPlace("is " + KindOf(st.st_mode) + ", not a file of draws");
+  int error = 0;
+  std::string kind;
+  const int fd = OpenRegularFile(path, error, kind);
+  if (fd < 0) return keepInPlace(kind.empty() ? "cannot be read (" + ErrorText(error) + ")" : "is " + kind + ", not a file of draws");
+  // One byte past the limit, so that an oversized file is refused without reading it all.
+  std::string bytes;
+  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, bytes, error);
+  struct stat opened {};
+  const bool statted = fstat(fd, &opened) == 0;
+  if (!statted) error = errno;
+  close(fd);
+  if (!read || !statted) return keepInPlace("cannot be read (" + ErrorText(error) + ")");
+
+  HistoryParse parse = ParseHistoryCsv(bytes, path);
+  if (parse.ok()) {
+    out.store = DrawStore(std::move(parse.draws), std::move(parse.days));
+    out.fromUserFile = true;
+    out.file = StateOf(opened, bytes);
+    return out;
+  }
+  // Read and found wrong: out of the way, so that the next save cannot overwrite it.
+  const std::string refusal = parse.error->Message();
   std::string reason;
   if (std::optional<std::string> moved = MoveAside(path, stamp, reason)) {
     out.movedAsideTo = *moved;
@@ -180,8 +382,24 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   } else {
     out.warning = refusal + ". The file could not be moved aside (" + reason +
                   "); the built-in draw history is used instead.";
+    out.noSaving = "The draw history is not saved this time: the refused file " + path +
+                   " is still in its place and would be overwritten.";
   }
   return out;
+}
+
+int RemoveSaveLeftovers(const std::string& dir) {
+  DIR* folder = opendir(dir.c_str());
+  if (!folder) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(folder)) {
+    if (!IsLeftoverName(entry->d_name)) continue;
+    const std::string path = JoinPath(dir, entry->d_name);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(folder);
+  return removed;
 }
 
 }  // namespace tw

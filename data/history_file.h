@@ -1,7 +1,10 @@
 #pragma once
 // The user's own copy of the draw history, kept between runs as draws.csv in the
-// user's data folder. A saved file is replaced only whole; a file that fails the
-// checks at start-up is moved aside (never overwritten) and the built-in history is used.
+// user's data folder. A saved file is replaced only whole, and only while it is still
+// the file the program read or last wrote; a file that was read and fails the checks
+// is moved aside (never overwritten); one that cannot be read stays where it is, and
+// that run saves nothing. Paths are bytes, used as given: no name is re-encoded.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +17,8 @@ namespace tw {
 
 inline constexpr const char* kUserHistoryFileName = "draws.csv";
 
-// TIDEWELL_DATA_DIR when set and not empty; else the application's data location
-// (the application name must be set first); else $HOME/.local/share/Tidewell.
-// Empty when none of these can be found.
+// TIDEWELL_DATA_DIR when set and not empty; else $XDG_DATA_HOME/Tidewell when that is
+// an absolute path; else $HOME/.local/share/Tidewell. Empty when none can be found.
 std::string UserDataDir();
 
 // Makes the data folder and any missing folder above it, private to the user (0700).
@@ -24,24 +26,42 @@ std::string UserDataDir();
 // the user's own program can still use them. Empty on success, else the reason.
 std::string MakeDataFolder(const std::string& dir);
 
+// draws.csv as the program last read or wrote it.
+struct FileState {
+  bool exists = false;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
+  std::string digest;           // SHA-256 of the content
+  bool operator==(const FileState&) const = default;
+};
+
 struct SaveResult {
   bool ok = false;
   std::string message;  // for the user when !ok; names the file and the reason
+  FileState written;    // the file as the save left it, when ok
 };
 
-// Writes the store's draws with their dates as dir/draws.csv, creating dir when
-// needed. The file is replaced atomically: on any failure the previous file stays as it was.
-SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store);
+// Writes the store's draws with their dates as dir/draws.csv, making dir when needed.
+// The file is replaced atomically and durably (the file, then the folder, reach the
+// disk) and keeps its owner, group and mode; on any failure the previous file stays as
+// it was. With `expected`, the save goes ahead only while draws.csv on disk is still
+// that file.
+SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store,
+                           const std::optional<FileState>& expected = std::nullopt);
 // The same for draws dated by the calendar rule.
-SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws);
+SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>& draws,
+                           const std::optional<FileState>& expected = std::nullopt);
 // Writes `text`, a history in the program's own form, as dir/draws.csv, the same way.
-SaveResult SaveHistoryText(const std::string& dir, const std::string& text);
+SaveResult SaveHistoryText(const std::string& dir, const std::string& text,
+                           const std::optional<FileState>& expected = std::nullopt);
 
 struct LoadOutcome {
   DrawStore store;
   bool fromUserFile = false;
-  std::optional<std::string> warning;  // for the user: which file, line and rule, and where it went
+  std::optional<std::string> warning;  // for the user: which file, line and rule, and what became of it
   std::string movedAsideTo;            // path of the refused file after the move; empty when none
+  FileState file;                      // draws.csv as found once loading is done
+  std::optional<std::string> noSaving;  // set when this run must save nothing: why, for the user
 };
 
 // The history to start with: dir/draws.csv when it exists and passes the checks,
@@ -49,5 +69,10 @@ struct LoadOutcome {
 LoadOutcome LoadStartupHistory(const std::string& dir);
 // The same with the time stamp of a refused file's new name given ("YYYYMMDD-HHMMSS").
 LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp);
+
+// Removes what saves cut short left in dir: regular files named draws.csv.XXXXXX (six
+// letters or digits, the temporary name of a save) and nothing else. Run only while
+// no other program can be saving there. Returns how many were removed.
+int RemoveSaveLeftovers(const std::string& dir);
 
 }  // namespace tw

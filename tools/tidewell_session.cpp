@@ -21,12 +21,14 @@
 //   save-window PATH [STATE]   likewise, the whole window with its menu bar
 //   save-dialog PATH  save a picture of the open dialog as PNG
 //   expect-state N    fail unless ScreenState is N
+//   say TEXT          write TEXT on stdout at once (steps run as their lines arrive)
 // A bad step is reported as "<script>:<line>: <what>" on stderr and ends the run with
 // exit code 1; a run whose steps all succeed ends with 0. --clock fixes the clock the
 // random sets are seeded from, so pictures come out the same every run. The history is
 // the built-in one unless TIDEWELL_DATA_DIR names a folder: then, as in the program,
 // the saved history there is used (a refused one is reported in a warning box, which
-// dialog-ok ends) and entered draws are kept there.
+// dialog-ok ends) and entered draws are kept there. The runner takes no single-instance
+// lock, so runs can share a data folder as two programs would.
 #include "app/start_program.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
@@ -286,19 +288,15 @@ int main(int argc, char** argv) {
   }
   if (script.empty()) return Usage();
 
-  std::vector<std::string> lines;
-  {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (script != "-") {
-      file.open(script);
-      if (!file) {
-        std::cerr << script << ": cannot read the script\n";
-        return 1;
-      }
-      in = &file;
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::cerr << script << ": cannot read the script\n";
+      return 1;
     }
-    for (std::string line; std::getline(*in, line);) lines.push_back(line);
+    in = &file;
   }
   const std::string shown = script == "-" ? "<stdin>" : script;
 
@@ -312,15 +310,23 @@ int main(int argc, char** argv) {
   options.onQuit = [] {};
   Session session(std::move(options));
 
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string line = lines[i];
+  // Each step runs as soon as its line is read, so a caller feeding stdin can act
+  // between steps (`say` tells it how far the run has come).
+  int number = 0;
+  for (std::string line; std::getline(*in, line);) {
+    ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') continue;
+    if (words[0] == "say") {
+      for (std::size_t k = 1; k < words.size(); ++k) std::cout << (k > 1 ? " " : "") << words[k];
+      std::cout << std::endl;
+      continue;
+    }
     try {
       session.Run(words);
     } catch (const StepError& e) {
-      std::cerr << shown << ":" << (i + 1) << ": " << e.what << "\n";
+      std::cerr << shown << ":" << number << ": " << e.what << "\n";
       return 1;
     }
   }

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   tw::MakeDataFolder(dataDir);  // a folder that cannot be made is reported by the first save
   tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   if (!lock.Acquire()) return 0;  // another instance runs: end at once, showing nothing
+  // Alone on the data now: what saves cut short left there can go.
+  if (lock.Held()) tw::RemoveSaveLeftovers(dataDir);
 
   tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistory(dataDir));
   options.onQuit = [] { QCoreApplication::quit(); };

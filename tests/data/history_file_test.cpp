@@ -5,13 +5,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/qt_print.h"
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -335,24 +341,133 @@ TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
   EXPECT_EQ(ReadAll(loaded.movedAsideTo), "bad");
 }
 
-TEST_F(HistoryFile, UnreadableFileIsMovedAside) {
+// A file that is there but cannot be read is not a wrong file: it stays where it is,
+// untouched, the built-in history is used and nothing is saved that run.
+TEST_F(HistoryFile, AFileThatCannotBeReadStaysInPlaceAndSavingIsOff) {
   TW_NEEDS_ORDINARY_USER();
   const std::string content = WriteHistoryCsv(DistinctHistory(300));
-  WriteAll(file, content);
-  ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the ordinary user may move it
-  const std::optional<std::string> outcome = AsOrdinaryUser([&] {
-    const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
-    return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("") + "\n" +
-           loaded.movedAsideTo;
-  });
-  chmod(dir.c_str(), 0755);
-  ASSERT_TRUE(outcome.has_value()) << "the start did not run as an ordinary user";
-  const std::string moved = file + ".rejected-20240102-030405";
-  EXPECT_EQ(outcome->rfind("built-in\n" + file + ": cannot be read (", 0), 0u) << *outcome;
-  EXPECT_TRUE(outcome->ends_with("\n" + moved)) << *outcome;
-  EXPECT_FALSE(Exists(file));
-  EXPECT_EQ(ReadAll(moved), content);
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string reason;  // inside "cannot be read (...)"
+    std::function<void()> restore;
+  } cases[] = {
+      {"no permission to read it", [&] { ASSERT_EQ(chmod(file.c_str(), 0), 0); }, "Permission denied",
+       [&] { chmod(file.c_str(), 0644); }},
+      {"a folder the user may not search", [&] { ASSERT_EQ(chmod(dir.c_str(), 0666), 0); }, "Permission denied",
+       [&] { chmod(dir.c_str(), 0777); }},
+      {"a link to a file that is not there (a drive not mounted)",
+       [&] {
+         ASSERT_EQ(unlink(file.c_str()), 0);
+         ASSERT_EQ(symlink("/nonexistent/drive/draws.csv", file.c_str()), 0);
+       },
+       "it is a link to /nonexistent/drive/draws.csv, which does not exist", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    unlink(file.c_str());
+    WriteAll(file, content);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);  // the ordinary user could move it aside
+    c.prepare();
+    const std::optional<std::string> outcome = AsOrdinaryUser([&] {
+      const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+      return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("none") +
+             "\n" + loaded.noSaving.value_or("saving on") + "\n" + loaded.movedAsideTo;
+    });
+    c.restore();
+    ASSERT_TRUE(outcome.has_value()) << "the start did not run as an ordinary user";
+    EXPECT_EQ(*outcome, "built-in\n" + file + ": cannot be read (" + c.reason +
+                            "). It stays where it is; the built-in draw history is used instead, and nothing is "
+                            "saved during this run.\nThe draw history is not saved this time: " +
+                            file + " could not be used at start-up and would be replaced.\n");
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"draws.csv"});
+    struct stat st {};
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+      EXPECT_EQ(ReadAll(file), content);
+    }
+  }
+}
+
+// Only a regular file is ever opened: a pipe, a socket or a device named draws.csv is
+// refused at once, named with what it is, and left in place. The start runs in a child
+// process with a time limit, so that a start that blocks fails instead of hanging.
+TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    std::string kind;
+    mode_t type;
+  } cases[] = {
+      {"a named pipe", [&] { return mkfifo(file.c_str(), 0600) == 0; }, "a named pipe (FIFO)", S_IFIFO},
+      {"a socket",
+       [&] {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (file.size() >= sizeof address.sun_path) return false;
+         std::memcpy(address.sun_path, file.c_str(), file.size() + 1);
+         const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+         close(fd);
+         return bound;
+       },
+       "a socket", S_IFSOCK},
+      {"a link to a character device", [&] { return symlink("/dev/zero", file.c_str()) == 0; },
+       "a character device", S_IFLNK},
+      {"a terminal", [&] { return symlink("/dev/tty", file.c_str()) == 0; }, "a character device", S_IFLNK},
+      {"a folder", [&] { return mkdir(file.c_str(), 0700) == 0; }, "a folder", S_IFDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make());
+    const std::optional<std::string> outcome = testing::InChildWithin(10, [&] {
+      const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+      return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("none") +
+             "\n" + loaded.noSaving.value_or("saving on") + "\n" + loaded.movedAsideTo;
+    });
+    ASSERT_TRUE(outcome.has_value()) << "the start did not end within 10 seconds";
+    EXPECT_EQ(*outcome, "built-in\n" + file + ": is " + c.kind +
+                            ", not a file of draws. It stays where it is; the built-in draw history is used instead, "
+                            "and nothing is saved during this run.\nThe draw history is not saved this time: " +
+                            file + " could not be used at start-up and would be replaced.\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(file.c_str(), &st), 0) << "it was not left in place";
+    EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"draws.csv"});
+    if (S_ISDIR(st.st_mode)) rmdir(file.c_str());
+    else unlink(file.c_str());
+  }
+}
+
+// Paths are bytes: a data folder whose name is not valid UTF-8 is used as it is, for
+// saving and reading alike, and nothing lands under a re-encoded name.
+TEST_F(HistoryFile, ADataFolderNamedInOtherBytesThanUtf8Works) {
+  const std::string odd = dir + "/Tidewell-\xff\xfe-\xe9t\xe9";
+  {
+    ScopedEnv data("TIDEWELL_DATA_DIR", odd.c_str());
+    EXPECT_EQ(UserDataDir(), odd);
+  }
+  {
+    ScopedEnv data("TIDEWELL_DATA_DIR", nullptr);
+    const std::string xdg = dir + "/share-\xff";
+    ScopedEnv home("XDG_DATA_HOME", xdg.c_str());
+    EXPECT_EQ(UserDataDir(), xdg + "/Tidewell");
+  }
+  const std::vector<DrawRecord> draws = DistinctHistory(300);
+  const SaveResult saved = SaveUserHistory(odd, draws);
+  ASSERT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(ReadAll(odd + "/draws.csv"), WriteHistoryCsv(draws));
+  const LoadOutcome loaded = LoadStartupHistory(odd);
+  EXPECT_TRUE(loaded.fromUserFile) << loaded.warning.value_or("");
+  EXPECT_EQ(loaded.store.DrawHistory(), draws);
+  DIR* folder = opendir(dir.c_str());
+  ASSERT_NE(folder, nullptr);
+  std::vector<std::string> names;
+  while (const dirent* e = readdir(folder))
+    if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+  closedir(folder);
+  EXPECT_EQ(names, std::vector<std::string>{odd.substr(dir.size() + 1)});
 }
 
 // A save killed at any moment leaves either the previous or the new file, whole.

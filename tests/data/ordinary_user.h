@@ -41,16 +41,19 @@ inline bool OrdinaryUserAvailable() {
       GTEST_SKIP() << "root here cannot give up root, so permissions do not bind"; \
   } while (0)
 
-// Runs `body` in a child process as an ordinary user; returns what the body gave
-// back, or nothing when the child could not take the user's place.
-inline std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& body) {
+// Runs `body` in a child process (as the ordinary user when asked; killed after
+// `seconds` when not 0); returns what the body gave back, or nothing when the child
+// could not take the user's place or did not end in time.
+inline std::optional<std::string> InChild(const std::function<std::string()>& body, bool ordinaryUser,
+                                          unsigned seconds) {
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
     close(fds[0]);
-    if (!BecomeOrdinaryUser()) _exit(2);
+    if (ordinaryUser && !BecomeOrdinaryUser()) _exit(2);
+    if (seconds) alarm(seconds);
     const std::string out = body();
     for (std::size_t done = 0; done < out.size();) {
       const ssize_t n = write(fds[1], out.data() + done, out.size() - done);
@@ -68,6 +71,14 @@ inline std::optional<std::string> AsOrdinaryUser(const std::function<std::string
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return out;
+}
+
+inline std::optional<std::string> AsOrdinaryUser(const std::function<std::string()>& body) {
+  return InChild(body, true, 0);
+}
+
+inline std::optional<std::string> InChildWithin(unsigned seconds, const std::function<std::string()>& body) {
+  return InChild(body, false, seconds);
 }
 
 }  // namespace tw::testing

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_print.h"
+
 #include "data/history_csv.h"
 #include "data/ordinary_user.h"
 #include "shell/kept_history.h"
@@ -276,6 +278,198 @@ TEST(Persistence, ARefusedFileIsNeverOverwritten) {
       EXPECT_EQ(entries, QStringList{"draws.csv"});
     }
   }
+}
+
+// The steps that enter the next draw (numbers, then the bonus) on the data-entry screen,
+// from the main window, and press "Save New Data and Exit".
+std::string EnterNextDraw(const std::vector<int>& numbers, int bonus) {
+  std::string steps = "button 1006\nbutton 1022\nbutton 1020\nexpect-state 13\nright " + At(bonus) + "\n";
+  for (int n : numbers) steps += "left " + At(n) + "\n";
+  return steps + "button 1000\n";
+}
+
+// A runner fed its steps while it runs, as a person would work one program.
+class LiveSession {
+ public:
+  explicit LiveSession(const Folders& f) {
+    p_.setProcessEnvironment(f.Environment());
+    p_.start(kRunner, {"--clock", "12:34:56:78", "-"});
+  }
+  ~LiveSession() {
+    if (p_.state() != QProcess::NotRunning) {
+      p_.kill();
+      p_.waitForFinished();
+    }
+  }
+  // Runs `steps` and waits until the runner has reached the end of them.
+  bool Run(const std::string& steps) {
+    const std::string mark = "done " + std::to_string(++marks_);
+    const std::string all = steps + "say " + mark + "\n";
+    p_.write(all.data(), static_cast<qint64>(all.size()));
+    while (!output_.contains(QByteArray::fromStdString(mark + "\n"))) {
+      if (!p_.waitForReadyRead(30000)) return false;
+      output_ += p_.readAllStandardOutput();
+    }
+    return true;
+  }
+  RunResult End() {
+    p_.closeWriteChannel();
+    RunResult r;
+    if (!p_.waitForFinished(30000)) return r;
+    r.exitCode = p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
+    r.errors = p_.readAllStandardError().toStdString();
+    return r;
+  }
+
+ private:
+  QProcess p_;
+  QByteArray output_;
+  int marks_ = 0;
+};
+
+// Two programs on one data folder (the lock cannot help: another machine on a shared
+// home, an older version): both read the history, the first saves a draw, and the
+// second's save must not erase it. It is refused and says so; its edit stays.
+TEST(Persistence, TwoProgramsOnOneDataFolderNeverEraseEachOthersDraw) {
+  Folders f;
+  ASSERT_TRUE(f.valid());
+  LiveSession first(f), second(f);
+  ASSERT_TRUE(first.Run("expect-state 0\n"));
+  ASSERT_TRUE(second.Run("expect-state 0\n"));
+
+  ASSERT_TRUE(first.Run(EnterNextDraw({2, 8, 17, 23, 30, 49}, 45) + "expect-state 7\n"));
+  const QString before = f.runtime.path() + "/before.png", after = f.runtime.path() + "/after.png";
+  std::string steps = EnterNextDraw({1, 5, 9, 13, 21, 34}, 40);
+  steps.insert(steps.rfind("button 1000"), "save-surface " + before.toStdString() + "\n");
+  // The refusal is shown (dialog-ok fails without one); the screen and its edit stay.
+  ASSERT_TRUE(second.Run(steps + "expect-state 13\ndialog-ok\nexpect-state 13\nsave-surface " + after.toStdString() +
+                         "\n"));
+  const RunResult a = first.End(), b = second.End();
+  EXPECT_EQ(a.exitCode, 0) << a.errors;
+  EXPECT_EQ(b.exitCode, 0) << b.errors;
+
+  QFile saved(f.UserFile());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 515);
+  EXPECT_EQ(lines.back(), "514,1996-12-28,2,8,17,23,30,49,45") << "the first program's draw was erased";
+  const QImage shownBefore(before), shownAfter(after);
+  ASSERT_FALSE(shownBefore.isNull());
+  EXPECT_TRUE(shownBefore == shownAfter) << "the refused edit is no longer on the screen";
+}
+
+// A draws.csv changed by someone else after the start (an editor, a restore) is never
+// replaced by the program's save; the program's own saves go on one after another.
+TEST(Persistence, AFileChangedBehindTheProgramsBackIsNotOverwritten) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::string dir = temp.path().toStdString();
+  const QString userFile = temp.path() + "/draws.csv";
+  std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
+  const auto write = [&](const std::string& text) {
+    QFile file(userFile);
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) ==
+                                                   static_cast<qint64>(text.size());
+  };
+  ASSERT_TRUE(write(tw::WriteHistoryCsv(history)));
+
+  tw::KeptHistory kept = tw::OpenKeptHistory(dir);
+  history.push_back(tw::EmbeddedStore().DrawHistory()[0]);
+  ASSERT_EQ(kept.save(tw::DrawStore(history)), std::nullopt);
+  history.push_back(tw::EmbeddedStore().DrawHistory()[1]);
+  ASSERT_EQ(kept.save(tw::DrawStore(history)), std::nullopt) << "the program's own save counts as the file it knows";
+
+  std::vector<tw::DrawRecord> theirs = history;
+  theirs.push_back(tw::EmbeddedStore().DrawHistory()[2]);
+  ASSERT_TRUE(write(tw::WriteHistoryCsv(theirs)));
+  history.push_back(tw::EmbeddedStore().DrawHistory()[3]);
+  const std::optional<std::string> refused = kept.save(tw::DrawStore(history));
+  ASSERT_TRUE(refused.has_value()) << "the other program's draw was overwritten";
+  EXPECT_NE(refused->find("the file was changed by another program"), std::string::npos) << *refused;
+  QFile file(userFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), tw::WriteHistoryCsv(theirs));
+}
+
+// A saved file that cannot be read is the user's still: left in place, never moved or
+// replaced by a save of the built-in draws.
+TEST(Persistence, AFileThatCannotBeReadIsNeverReplaced) {
+  TW_NEEDS_ORDINARY_USER();
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::string dir = temp.path().toStdString();
+  const QString userFile = temp.path() + "/draws.csv";
+  std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
+  history.push_back(history[0]);
+  const std::string mine = tw::WriteHistoryCsv(history);
+  {
+    QFile file(userFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(mine.data(), static_cast<qint64>(mine.size()));
+  }
+  ASSERT_EQ(chmod(userFile.toLocal8Bit().constData(), 0), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  const std::optional<std::string> outcome = AsOrdinaryUser([&] {
+    tw::KeptHistory kept = tw::OpenKeptHistory(dir);
+    const std::optional<std::string> failure = kept.save(tw::EmbeddedStore());
+    return kept.warning.value_or("no warning") + "\n" + failure.value_or("saved");
+  });
+  chmod(dir.c_str(), 0755);
+  chmod(userFile.toLocal8Bit().constData(), 0644);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->rfind(dir + "/draws.csv: cannot be read (Permission denied). It stays where it is", 0), 0u)
+      << *outcome;
+  EXPECT_TRUE(outcome->ends_with("\nThe draw history is not saved this time: " + dir +
+                                 "/draws.csv could not be used at start-up and would be replaced."))
+      << *outcome;
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"draws.csv"});
+  QFile file(userFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), mine);
+}
+
+// A named pipe in place of draws.csv: the program starts at once, says what is wrong,
+// and leaves the pipe alone.
+TEST(Persistence, APipeNamedDrawsCsvDoesNotHoldUpTheStart) {
+  Folders f;
+  ASSERT_TRUE(f.valid());
+  ASSERT_EQ(mkfifo(f.UserFile().toLocal8Bit().constData(), 0600), 0);
+  const RunResult r = RunSession(f, "dialog-ok\nexpect-state 0\nbutton 1005\nexpect-state 6\n");
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  struct stat st {};
+  ASSERT_EQ(lstat(f.UserFile().toLocal8Bit().constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A save killed between making its temporary file and the rename leaves a full copy;
+// the next start of the program clears it, and only it.
+TEST(Persistence, TheProgramClearsLeftoversOfASaveCutShortAtStartUp) {
+  Folders f;
+  ASSERT_TRUE(f.valid());
+  const QString leftover = f.data.path() + "/draws.csv.Qx7Lm2";
+  const QStringList kept = {"draws.csv", "draws.csv.rejected-20240102-030405", "draws.csv.notes"};
+  const std::string history = tw::WriteHistoryCsv(tw::EmbeddedStore().DrawHistory());
+  const QStringList made = kept + QStringList{"draws.csv.Qx7Lm2"};
+  for (const QString& name : made) {
+    QFile file(f.data.path() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(history.data(), static_cast<qint64>(history.size()));
+  }
+  QProcess program;
+  program.setProcessEnvironment(f.Environment());
+  program.start(kProgram, {});
+  ASSERT_TRUE(program.waitForStarted());
+  for (int i = 0; i < 200 && QFileInfo::exists(leftover); ++i) QThread::msleep(50);
+  EXPECT_EQ(program.state(), QProcess::Running);
+  program.kill();
+  program.waitForFinished();
+  EXPECT_FALSE(QFileInfo::exists(leftover)) << "the leftover is still there";
+  QStringList expected = kept;
+  expected << "Tidewell.lock";
+  expected.sort();
+  EXPECT_EQ(QDir(f.data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            expected);
 }
 
 }  // namespace
