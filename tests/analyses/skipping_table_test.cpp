@@ -215,10 +215,10 @@ TEST(SkippingPaint, GridHeadingsAndBorders) {
 }
 
 TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
-  for (int number : {7, 49}) {
+  for (const auto& [number, text] : {std::pair{7, " 7"}, std::pair{49, "49"}}) {
     SCOPED_TRACE(number);
     const QImage img = Painted(ComputeSkippingTable(Embedded(), number, 7, 1));
-    EXPECT_TRUE(ShowsText(img, 610, 7, RightAligned(number, 2), Yellow));
+    EXPECT_TRUE(ShowsText(img, 610, 7, text, Yellow));
     for (int y = 0; y < kClientHeight; ++y)
       for (int x = 635; x <= 637; ++x) ASSERT_EQ(PixelOf(img, x, y), Red) << x << "," << y;
   }

@@ -309,11 +309,14 @@ Color SelectionColour(const QImage& s, int n) {
   return PixelOf(s, 41 * c + 47, 39 * r + 159);
 }
 
+// A number of a box as the screens write it: right-aligned in three characters and a blank.
+std::string BoxText(int n) { return (n < 10 ? "  " : " ") + std::to_string(n) + " "; }
+
 // What a user reads off the screen: the seven boxes, the frames, the validity line.
 void ExpectShows(const AnalyzerWindow& w, const DrawRecord& r, const char* what) {
   const QImage& s = w.Surface();
-  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(ShowsText(s, 41 * k + 6, 77, EntryNumberText(r[k]), Blue)) << what << k;
-  EXPECT_TRUE(ShowsText(s, 293, 77, EntryNumberText(r[7]), Yellow)) << what;
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(ShowsText(s, 41 * k + 6, 77, BoxText(r[k]), Blue)) << what << k;
+  EXPECT_TRUE(ShowsText(s, 293, 77, BoxText(r[7]), Yellow)) << what;
   for (int n = 1; n <= 49; ++n) {
     const Color expected = n == r[7] ? Magenta : r.Contains(n, 6) ? Red : LightGrey;
     EXPECT_EQ(SelectionColour(s, n), expected) << what << " number " << n;
@@ -549,8 +552,8 @@ TEST(DataEntryScreen, ExitWithoutSavingDropsTheEdit) {
 // The seven number boxes of the picker's page.
 void ExpectPickerShows(const AnalyzerWindow& picker, const DrawRecord& r) {
   for (int k = 1; k <= 6; ++k)
-    EXPECT_TRUE(ShowsText(picker.Surface(), 40 * k + 296, 168, " " + RightAligned(r[k], 2) + " ", Blue)) << k;
-  EXPECT_TRUE(ShowsText(picker.Surface(), 586, 168, " " + RightAligned(r[7], 2) + " ", Yellow));
+    EXPECT_TRUE(ShowsText(picker.Surface(), 40 * k + 296, 168, BoxText(r[k]), Blue)) << k;
+  EXPECT_TRUE(ShowsText(picker.Surface(), 586, 168, BoxText(r[7]), Yellow));
 }
 
 // The index just after n's last appearance up to `lastIndex`, bonus included; 0 when none.
