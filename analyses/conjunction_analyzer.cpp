@@ -1,7 +1,6 @@
 #include "analyses/conjunction_analyzer.h"
 
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -78,26 +77,6 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
                   CountScaleStyle{.tickLimit = 340, .labelledTickLeft = 36, .plainTickLeft = 0,
                                   .tickRight = 40, .baseLabelY = 348, .labelColour = Purple});
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 44, .barColour = Navy});
-}
-
-ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
-                                                     const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {}
-
-void ConjunctionAnalyzerWindow::Paint(Canvas& dc) {
-  SharedState& s = State();
-  // A pending click chooses the number at every paint until another click.
-  s.TestedNumber = TestedNumberFromClick(conjunctionClickX_, s.TestedNumber);
-  PaintConjunctionChart(dc, ComputeConjunctionChart(s.store, s.TimePeriod, s.BonusMode, s.TestedNumber));
-}
-
-void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
-  if (IsConjunctionClick(x, y)) {
-    conjunctionClickX_ = static_cast<std::int16_t>(x);
-    InvalidateChartArea();
-  } else {
-    conjunctionClickX_ = kNoPendingClick;
-  }
 }
 
 }  // namespace tw

@@ -7,7 +7,6 @@
 #include "analyses/bar_chart.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -35,17 +34,5 @@ ConjunctionChart ComputeConjunctionChart(const DrawStore& store, int timePeriod,
 // "Past 2 Years - 208 Draws" ...; empty for a period the screen does not offer.
 std::string ConjunctionPeriodTitle(int timePeriod);
 void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m);
-
-class ConjunctionAnalyzerWindow : public AnalyzerWindow {
- public:
-  ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-  void LeftButtonDown(int x, int y) override;
-
-  std::int16_t ConjunctionClickX() const { return conjunctionClickX_; }
-
- private:
-  std::int16_t conjunctionClickX_ = kNoPendingClick;
-};
 
 }  // namespace tw

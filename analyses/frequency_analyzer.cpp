@@ -1,7 +1,6 @@
 #include "analyses/frequency_analyzer.h"
 
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -52,15 +51,6 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
                   CountScaleStyle{.tickLimit = 335, .labelledTickLeft = 35, .plainTickLeft = 37,
                                   .tickRight = 39, .baseLabelY = 350, .labelColour = Navy});
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 41, .barColour = Purple});
-}
-
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
-                                                 const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {}
-
-void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
-  const SharedState& s = State();
-  PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.TimePeriod, s.BonusMode));
 }
 
 }  // namespace tw

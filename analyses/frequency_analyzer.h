@@ -7,7 +7,6 @@
 #include "analyses/bar_chart.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -25,11 +24,5 @@ FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, int timePerio
 // "Past 2 Years (208 Draws)" ...; empty for a period the screen does not offer.
 std::string FrequencyPeriodTitle(int timePeriod);
 void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m);
-
-class FrequencyAnalyzerWindow : public AnalyzerWindow {
- public:
-  FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-};
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 
 #include "analyses/bar_chart.h"
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -114,10 +113,5 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
     if (top < kOverdueBarBase) DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, Magenta);
   }
 }
-
-OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {}
-
-void OverdueChartWindow::Paint(Canvas& dc) { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
 
 }  // namespace tw

@@ -8,7 +8,6 @@
 
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -38,11 +37,5 @@ OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int
 int OverdueScoreScale(double spread);
 
 void PaintOverdueChart(Canvas& dc, const OverdueChart& m);
-
-class OverdueChartWindow : public AnalyzerWindow {
- public:
-  OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-};
 
 }  // namespace tw

@@ -1,8 +1,6 @@
 #include "analyses/patterns.h"
 
 #include "draw/primitives.h"
-#include "resources/command_ids.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -63,29 +61,6 @@ void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int t
       DrawFilledBox(dc, x, top, x + 1, top + 6, 1, PatternsMarkColour(k, n, bonusMode, testedNumber));
     }
   }
-}
-
-PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::Patterns) {
-  pendingClickY_ = kNoPendingPick;
-  OwnCommand(cmd::PatternsRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
-}
-
-void PatternsWindow::DrawState(Canvas& dc) {
-  SharedState& s = State();
-  ApplyPendingPick(pendingClickY_, s.TestedNumber);
-  PaintPatternsState(dc, s.store, s.BonusMode, s.TestedNumber);
-}
-
-void PatternsWindow::Paint(Canvas& dc) {
-  PaintPatternsFixed(dc);
-  DrawState(dc);
-}
-
-void PatternsWindow::LeftButtonDown(int, int y) {
-  if (!PatternsAcceptsPick(y)) return;
-  pendingClickY_ = static_cast<std::int16_t>(y);
-  SendRefresh(cmd::PatternsRefresh);
 }
 
 }  // namespace tw

@@ -8,7 +8,6 @@
 
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -39,20 +38,5 @@ inline constexpr int PatternsMarkTop(int number) { return 7 * number + 18; }
 void PaintPatternsFixed(Canvas& dc);
 // The parts that depend on state: bonus text, indicated number, all 208 x 7 marks.
 void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber);
-
-class PatternsWindow : public AnalyzerWindow {
- public:
-  PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-  void LeftButtonDown(int x, int y) override;
-
-  std::int16_t PendingClickY() const { return pendingClickY_; }
-
- private:
-  // The refresh drawing: takes up a pending pick, then redraws the state-dependent parts.
-  void DrawState(Canvas& dc);
-
-  std::int16_t pendingClickY_ = kNoPendingPick;
-};
 
 }  // namespace tw

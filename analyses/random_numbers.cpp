@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -83,14 +82,6 @@ void PaintRandomNumbers(Canvas& dc, const RandomSet& set) {
     }
     dc.SelectPen(previous);
   }
-}
-
-RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {}
-
-void RandomNumbersWindow::Paint(Canvas& dc) {
-  SortRandomSet(State().randomSet);
-  PaintRandomNumbers(dc, State().randomSet);
 }
 
 }  // namespace tw

@@ -7,7 +7,6 @@
 
 #include "data/random_set.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -37,11 +36,5 @@ extern const std::array<RandomBoxStyle, 6> RandomBoxStyles;
 void SortRandomSet(RandomSet& set);
 // The border frame and six boxes; `set` is expected sorted.
 void PaintRandomNumbers(Canvas& dc, const RandomSet& set);
-
-class RandomNumbersWindow : public AnalyzerWindow {
- public:
-  RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-};
 
 }  // namespace tw

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -149,15 +148,6 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
     Text(dc, 570, r.textY, r.expectedText);
     DrawLine(dc, r.lineX1, r.lineY1, r.lineX2, r.lineY2, PenStyle::Solid, 3, r.colour);
   }
-}
-
-RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
-                                                   const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {}
-
-void RegressionAnalyzerWindow::Paint(Canvas& dc) {
-  const SharedState& s = State();
-  PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.BonusMode));
 }
 
 }  // namespace tw

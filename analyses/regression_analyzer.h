@@ -8,7 +8,6 @@
 
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -53,11 +52,5 @@ std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& stor
 RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, int bonusMode);
 RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, int bonusMode);
 void PaintRegressionChart(Canvas& dc, const RegressionChart& m);
-
-class RegressionAnalyzerWindow : public AnalyzerWindow {
- public:
-  RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-};
 
 }  // namespace tw

@@ -1,8 +1,6 @@
 #include "analyses/skipping_table.h"
 
 #include "draw/primitives.h"
-#include "resources/command_ids.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -125,21 +123,6 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
     dc.SetTextColor(Yellow);
     Text(dc, 200, 7, std::to_string(t.SkipScanEnd + 1));
   }
-}
-
-SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::SkippingTable) {
-  OwnCommand(cmd::SkippingRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
-}
-
-void SkippingTableWindow::DrawState(Canvas& dc) {
-  const SharedState& s = State();
-  PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.BonusMode, s.TimePeriod));
-}
-
-void SkippingTableWindow::Paint(Canvas& dc) {
-  PaintSkippingFixed(dc);
-  DrawState(dc);
 }
 
 }  // namespace tw

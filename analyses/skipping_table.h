@@ -9,7 +9,6 @@
 #include "data/calendar.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
 
@@ -47,14 +46,5 @@ inline constexpr Rect SkipCellWipe(int row, int column) {
 void PaintSkippingFixed(Canvas& dc);
 // Number, bonus text, every cell and the period caption (with the draw count for all draws).
 void PaintSkippingState(Canvas& dc, const SkippingTable& t);
-
-class SkippingTableWindow : public AnalyzerWindow {
- public:
-  SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
-
- private:
-  void DrawState(Canvas& dc);
-};
 
 }  // namespace tw

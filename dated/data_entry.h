@@ -14,9 +14,12 @@
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
-#include "shell/analyzer_window.h"
 
 namespace tw {
+
+// The click position a paint leaves before its refresh: right of the grid, so the
+// refresh draws the entry as it stands and edits nothing.
+inline constexpr std::int16_t kPaintClickX = 1000;
 
 // What the screen edits and remembers between clicks.
 struct DataEntryEdit {
@@ -80,22 +83,5 @@ void RunEntryRefresh(Canvas& dc, DataEntryEdit& e);
 // (nullopt) when `entry` is not a complete valid draw, the slot is out of range, or
 // slot 209 is asked of a history that already holds the most draws its count can.
 std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, const DrawRecord& entry);
-
-class DataEntryWindow final : public AnalyzerWindow {
- public:
-  DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-
-  void Paint(Canvas& dc) override;
-  void LeftButtonDown(int x, int y) override;
-  void RightButtonDown(int x, int y) override;
-
-  const DataEntryEdit& Edit() const { return edit_; }
-
- private:
-  void Click(int x, int y, bool right);
-  void SaveAndExit();
-
-  DataEntryEdit edit_;
-};
 
 }  // namespace tw

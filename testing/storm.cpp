@@ -7,7 +7,7 @@
 #include <set>
 
 #include "data/history_csv.h"
-#include "dated/data_entry.h"
+#include "dated/data_entry_window.h"
 #include "draw/raster_canvas.h"
 #include "resources/command_ids.h"
 #include "testing/user_input.h"

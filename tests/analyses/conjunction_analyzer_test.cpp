@@ -1,6 +1,6 @@
 // Conjunction analyzer: companion counts of the tested number, the click that picks
 // it, and the chart as painted.
-#include "analyses/conjunction_analyzer.h"
+#include "analyses/conjunction_analyzer_window.h"
 
 #include <numeric>
 

@@ -1,5 +1,5 @@
 // Frequency analyzer: counts, scale and bars from the draws, as computed and as painted.
-#include "analyses/frequency_analyzer.h"
+#include "analyses/frequency_analyzer_window.h"
 
 #include <numeric>
 #include <string>

@@ -1,5 +1,5 @@
 // Overdue chart: band scores, shift, scale and bars, as computed and as painted.
-#include "analyses/overdue_chart.h"
+#include "analyses/overdue_chart_window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Patterns: row picks, texts and the grid of marks, as computed, as painted and
 // through the window with real clicks.
-#include "analyses/patterns.h"
+#include "analyses/patterns_window.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // Random number generator screen: the digit font, the sort and the six boxes.
-#include "analyses/random_numbers.h"
+#include "analyses/random_numbers_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Regression analyzer: hits, the five period fits and their texts, lines and painting.
-#include "analyses/regression_analyzer.h"
+#include "analyses/regression_analyzer_window.h"
 
 #include <gtest/gtest.h>
 

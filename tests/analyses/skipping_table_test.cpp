@@ -1,6 +1,6 @@
 // Skipping habit table: skip counts over the full history, the table as painted,
 // and the window's immediate redraws.
-#include "analyses/skipping_table.h"
+#include "analyses/skipping_table_window.h"
 
 #include <map>
 #include <numeric>

@@ -19,7 +19,7 @@
 
 #include "analyses/frequency_analyzer.h"
 #include "analyses/skipping_table.h"
-#include "dated/data_entry.h"
+#include "dated/data_entry_window.h"
 #include "dated/surface_checks.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"

@@ -1,0 +1,16 @@
+#include "analyses/frequency_analyzer_window.h"
+
+#include "resources/screen_state.h"
+
+namespace tw {
+
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
+                                                 const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {}
+
+void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.TimePeriod, s.BonusMode));
+}
+
+}  // namespace tw

@@ -1,0 +1,12 @@
+#include "analyses/overdue_chart_window.h"
+
+#include "resources/screen_state.h"
+
+namespace tw {
+
+OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {}
+
+void OverdueChartWindow::Paint(Canvas& dc) { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
+
+}  // namespace tw

@@ -1,0 +1,15 @@
+#include "analyses/random_numbers_window.h"
+
+#include "resources/screen_state.h"
+
+namespace tw {
+
+RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {}
+
+void RandomNumbersWindow::Paint(Canvas& dc) {
+  SortRandomSet(State().randomSet);
+  PaintRandomNumbers(dc, State().randomSet);
+}
+
+}  // namespace tw

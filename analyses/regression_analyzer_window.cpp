@@ -1,0 +1,16 @@
+#include "analyses/regression_analyzer_window.h"
+
+#include "resources/screen_state.h"
+
+namespace tw {
+
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
+                                                   const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {}
+
+void RegressionAnalyzerWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.BonusMode));
+}
+
+}  // namespace tw

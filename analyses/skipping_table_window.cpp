@@ -1,0 +1,23 @@
+#include "analyses/skipping_table_window.h"
+
+#include "resources/command_ids.h"
+#include "resources/screen_state.h"
+
+namespace tw {
+
+SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::SkippingTable) {
+  OwnCommand(cmd::SkippingRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+}
+
+void SkippingTableWindow::DrawState(Canvas& dc) {
+  const SharedState& s = State();
+  PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.BonusMode, s.TimePeriod));
+}
+
+void SkippingTableWindow::Paint(Canvas& dc) {
+  PaintSkippingFixed(dc);
+  DrawState(dc);
+}
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+// The window of the screen in data_entry.h: its paint and input over the shared state.
+#include <string>
+
+#include "dated/data_entry.h"
+#include "shell/analyzer_window.h"
+
+namespace tw {
+
+class DataEntryWindow final : public AnalyzerWindow {
+ public:
+  DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
+
+  void Paint(Canvas& dc) override;
+  void LeftButtonDown(int x, int y) override;
+  void RightButtonDown(int x, int y) override;
+
+  const DataEntryEdit& Edit() const { return edit_; }
+
+ private:
+  void Click(int x, int y, bool right);
+  void SaveAndExit();
+
+  DataEntryEdit edit_;
+};
+
+}  // namespace tw
