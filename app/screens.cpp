@@ -8,7 +8,7 @@
 #include "analyses/regression_analyzer_window.h"
 #include "analyses/skipping_table_window.h"
 #include "dated/data_entry_window.h"
-#include "dated/date_picker.h"
+#include "dated/date_picker_window.h"
 #include "dated/frequency_chart_window.h"
 #include "dated/trend_graph_window.h"
 #include "resources/screen_state.h"

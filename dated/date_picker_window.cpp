@@ -1,4 +1,4 @@
-#include "dated/date_picker.h"
+#include "dated/date_picker_window.h"
 
 #include "data/draw_store.h"
 #include "dated/calendar_page.h"
