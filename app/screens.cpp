@@ -5,6 +5,7 @@
 #include "analyses/overdue_chart_window.h"
 #include "analyses/patterns_window.h"
 #include "analyses/random_numbers_window.h"
+#include "analyses/randomness_check_window.h"
 #include "analyses/regression_analyzer_window.h"
 #include "analyses/skipping_table_window.h"
 #include "dated/data_entry_window.h"
@@ -40,6 +41,7 @@ void RegisterAllScreens(AnalyzerApp& app) {
   app.RegisterScreen(screen::FrequencyChart, Make<FrequencyChartWindow>());
   app.RegisterScreen(screen::TrendGraph, Make<TrendGraphWindow>());
   app.RegisterScreen(screen::DataEntry, Make<DataEntryWindow>());
+  app.RegisterScreen(screen::RandomnessCheck, Make<RandomnessCheckWindow>());
 }
 
 }  // namespace tw

@@ -219,6 +219,27 @@ const std::vector<DialogTemplate>& Templates() {
         Text(6, 16, 155, 18,
              "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."),
         Ok(61, 38)}},
+      {"DIALOG_R", "Randomness Check Help", 55, 14, 210, 233,
+       {Text(6, 3, 198, 27,
+             "Every number has the same chance in every draw. A number that has not come up for a while is no more "
+             "likely to come up next: the draw has no memory."),
+        Text(6, 33, 198, 45,
+             "The bars show how often each number was drawn in the chosen period; the blue line is the count a fair "
+             "draw gives on average. A fair draw keeps all 49 bars between the dotted lines (the band) 95 times in "
+             "100; bars outside the band are red."),
+        Text(6, 81, 198, 27,
+             "The chi-square test weighs the spread of all 49 counts together: p is the chance that a fair draw "
+             "spreads them at least as widely."),
+        Text(6, 111, 198, 27,
+             "The absence figure is the chance that in a fair draw at least one of the 49 numbers stays away as long "
+             "as the longest absent number has."),
+        Text(6, 141, 198, 27,
+             "A figure is called unusual when a fair draw gives one so extreme less than 5 times in 100. Even so, "
+             "about one fair history in twenty shows such a figure by chance."),
+        Text(6, 171, 198, 27,
+             "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
+             "press Appropriate Button."),
+        Ok(85, 209)}},
   };
   return all;
 }
@@ -228,7 +249,7 @@ struct CommandDialog {
   const char* dialog;
 };
 
-constexpr std::array<CommandDialog, 17> kCommandDialogs = {{
+constexpr std::array<CommandDialog, 18> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
     {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
     {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
@@ -246,6 +267,7 @@ constexpr std::array<CommandDialog, 17> kCommandDialogs = {{
     {cmd::HelpTrendGraph, "DIALOG_8B"},
     {cmd::HelpSkippingTable, "DIALOG_9"},
     {cmd::HelpRandomGenerator, "DIALOG_0"},
+    {cmd::HelpRandomnessCheck, "DIALOG_R"},
 }};
 
 }  // namespace

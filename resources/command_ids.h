@@ -1,6 +1,6 @@
 #pragma once
-// Command ids, grouped by range: buttons 1000..1026, menu items 12, 101..118 and
-// 1131..1162, date navigation 301..404, numbers 601..649, internal 11115..11118.
+// Command ids, grouped by range: buttons 1000..1026, menu items 12, 101..119 and
+// 1131..1171, date navigation 301..404, numbers 601..649, internal 11115..11118.
 // Every id has its name here, and only here.
 namespace tw::cmd {
 
@@ -47,12 +47,16 @@ inline constexpr int HelpEntryOverview = 115;      // main menu only
 inline constexpr int HelpTrendOverview = 116;      // main menu only
 inline constexpr int HelpSkippingTable = 117;
 inline constexpr int HelpRandomGenerator = 118;
+inline constexpr int HelpRandomnessCheck = 119;
 inline constexpr int HelpFrequencyPicker = 1131;
 inline constexpr int HelpFrequencyChart = 1132;
 inline constexpr int HelpEntryPicker = 1151;
 inline constexpr int HelpDataEntry = 1152;
 inline constexpr int HelpTrendPicker = 1161;
 inline constexpr int HelpTrendGraph = 1162;
+
+// The main window's History popup.
+inline constexpr int OpenRandomnessCheck = 1171;
 
 // Menu items in families: the item for TimePeriod p is TimePeriodFirst - 1 + p,
 // the item for TestedNumber n is NumberFirst - 1 + n, the steps of Go Back and

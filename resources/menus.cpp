@@ -46,12 +46,14 @@ std::vector<MenuItem> Steps(int first) {
 
 std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   std::map<std::string, MenuTable, std::less<>> m;
-  m["menum"] = {Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
+  m["menum"] = {Popup("History", {Item(cmd::OpenRandomnessCheck, "Randomness Check...")}),
+                Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
                 Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help"), Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help"),
                       Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"), Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help"),
                       Item(cmd::HelpFrequencyOverview, "Frequency Chart Help"), Item(cmd::HelpPatterns, "'Patterns' Help"),
                       Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
-                      Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help")})};
+                      Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help"),
+                      Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
   m["menu1"] = {TimePeriod("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
   m["menu2"] = {NumberToTest(), Help({Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help")})};
   m["menu3"] = {TimePeriod("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};
@@ -66,6 +68,7 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   m["menu0"] = {Help({Item(cmd::HelpRandomGenerator, "Random Number Generator Help")})};
   m["menu_1"] = {Help({Item(cmd::HelpFrequencyChart, "Frequency Chart Help")})};
   m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
+  m["menur"] = {TimePeriod("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
   m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};
   return m;
 }

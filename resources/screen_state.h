@@ -1,6 +1,7 @@
 #pragma once
 // The values of ScreenState: which screen is on top. 0 is the main window, 1..10 the
-// screens its buttons open, 11..13 the screens the three date pickers lead on to.
+// screens its buttons open, 11..13 the screens the three date pickers lead on to, 14 the
+// screen its History popup opens.
 #include <cstdint>
 
 namespace tw::screen {
@@ -20,11 +21,14 @@ enum State : std::int16_t {
   FrequencyChart = 11,
   TrendGraph = 12,
   DataEntry = 13,
+  RandomnessCheck = 14,
 };
 
-inline constexpr int kStateCount = 14;
+inline constexpr int kStateCount = 15;
 
-constexpr bool IsFirstLevel(int state) { return state >= FrequencyAnalyzer && state <= RandomGenerator; }
+constexpr bool IsFirstLevel(int state) {
+  return (state >= FrequencyAnalyzer && state <= RandomGenerator) || state == RandomnessCheck;
+}
 constexpr bool IsFollowOn(int state) { return state >= FrequencyChart && state <= DataEntry; }
 
 }  // namespace tw::screen

@@ -16,19 +16,23 @@ constexpr int kEmblemY = 50;
 }  // namespace
 
 MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), emblem_(LoadEmblem()) {
-  for (const ButtonDef& b : MainButtons()) {
-    AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
-    // Only while no screen is open: a button can still be reached through the
-    // command table when one is.
-    if (const int state = StateForButton(b.id))
-      OwnCommand(b.id, [this, state] {
+  // A screen opens only while no screen is open: a button or a menu item can still be
+  // reached through the command table when one is.
+  auto opens = [this](int id) {
+    if (const int state = StateForButton(id))
+      OwnCommand(id, [this, state] {
         if (State().ScreenState == screen::MainMenu) OpenFirstLevel(state);
       });
+  };
+  for (const ButtonDef& b : MainButtons()) {
+    AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+    opens(b.id);
   }
   OwnCommand(cmd::ExitProgram, [this] {
     if (State().ScreenState == screen::MainMenu) App().Quit();
   });
   SetMenu(LoadMenu("menum"));
+  for (int id : MenuItemIds()) opens(id);
   SharedState& s = State();
   s.ScreenState = screen::MainMenu;
   // The draw store derives its ring header and recent draws when it is loaded,

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the emblem, the buttons that open the screens and Exit Program,
-// and the About and help menu, greyed while a screen is open over it.
+// and the History, About and help menu, greyed while a screen is open over it.
 #include <QImage>
 
 #include "shell/analyzer_window.h"
@@ -14,7 +14,7 @@ class MainWindow final : public AnalyzerWindow {
 
   void Paint(Canvas& dc) override;
   void CloseRequested() override;
-  // About and the help items: greyed while a screen is open, enabled again when it exits.
+  // The menu items: greyed while a screen is open, enabled again when it exits.
   void EnableMenu(bool enabled);
 
  private:

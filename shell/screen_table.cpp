@@ -44,8 +44,8 @@ std::vector<ButtonDef> Picker(const char* proceed, bool withFirst) {
   return b;
 }
 
-const std::array<ScreenDef, 13>& Screens() {
-  static const std::array<ScreenDef, 13> screens = {{
+const std::array<ScreenDef, 14>& Screens() {
+  static const std::array<ScreenDef, 14> screens = {{
       {screen::FrequencyAnalyzer, OpenFrequencyAnalyzer, "Frequency Analyzer", "menu1", WideBonus(), true},
       {screen::RegressionAnalyzer, OpenRegressionAnalyzer, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit), true},
       {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), true},
@@ -71,6 +71,8 @@ const std::array<ScreenDef, 13>& Screens() {
        {{SaveAndExit, "Save New Data and Exit", 353, 67, 279, 80},
         {ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}},
        false},
+      // Starts on Since Day One, which its window sets.
+      {screen::RandomnessCheck, OpenRandomnessCheck, "Randomness Check", "menur", MidBonus(), false},
   }};
   return screens;
 }

@@ -13,7 +13,7 @@ struct ButtonDef {
 
 struct ScreenDef {
   int state;     // a screen::State
-  int openedBy;  // the main-window button that opens it; 0 for a follow-on screen
+  int openedBy;  // the main-window button or menu item that opens it; 0 for a follow-on screen
   const char* caption;
   const char* menu;  // lower-case load name
   std::vector<ButtonDef> buttons;
@@ -25,13 +25,13 @@ struct ScreenDef {
   bool followOnGreysSteps = false;
 };
 
-// States 1..13 (screen::FrequencyAnalyzer..screen::DataEntry); nullptr for any other.
+// States 1..14 (screen::FrequencyAnalyzer..screen::RandomnessCheck); nullptr for any other.
 const ScreenDef* FindScreen(int state);
 // The picker that `followOn` is opened from; nullptr for a state no picker leads to.
 const ScreenDef* FindPickerOf(int followOn);
 // The main window's eleven buttons in creation order.
 const std::vector<ButtonDef>& MainButtons();
-// State opened by main-window button `id`; 0 for any other id.
+// State opened by main-window button or menu item `id`; 0 for any other id.
 int StateForButton(int id);
 
 }  // namespace tw

@@ -18,13 +18,14 @@ std::vector<int> StormCommandIds() {
   std::vector<int> ids;
   for (int id = 1000; id <= 1026; ++id) ids.push_back(id);
   ids.push_back(12);
-  for (int id = 101; id <= 118; ++id) ids.push_back(id);
-  for (int id : {1131, 1132, 1151, 1152, 1161, 1162}) ids.push_back(id);
+  for (int id = 101; id <= 119; ++id) ids.push_back(id);
+  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
   for (int id = 11115; id <= 11118; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 119, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 11114, 11119, 32767})
+  for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 1170, 1172, 11114,
+                 11119, 32767})
     ids.push_back(id);
   return ids;
 }
@@ -52,7 +53,7 @@ std::string Storm::Step() {
   }
   if (fault.empty()) fault = CheckState();
   const int st = state_->ScreenState;
-  if (st >= 0 && st <= 13) ++counts_.stepsInState[static_cast<std::size_t>(st)];
+  if (st >= 0 && st <= 14) ++counts_.stepsInState[static_cast<std::size_t>(st)];
   return fault;
 }
 
@@ -228,7 +229,7 @@ std::string Storm::CheckState() const {
       return "window of state " + std::to_string(w->OwnState()) + " is open but not shown" + at;
   std::vector<int> expected;
   if (st == 0) expected = {0};
-  else if (st >= 1 && st <= 10) expected = {0, st};
+  else if ((st >= 1 && st <= 10) || st == 14) expected = {0, st};
   else if (st == 11) expected = {0, 5, 11};
   else if (st == 12) expected = {0, 8, 12};
   else if (st == 13) expected = {0, 7, 13};
@@ -246,8 +247,8 @@ std::string Storm::CheckState() const {
 
   // Greyed items: the main window's About and help while a screen is open; a
   // picker's steps and help while its follow-on screen is open; nothing else, ever.
-  std::set<int> greyedWhenCovered = {cmd::About};
-  for (int id = 109; id <= 118; ++id) greyedWhenCovered.insert(id);
+  std::set<int> greyedWhenCovered = {cmd::About, cmd::OpenRandomnessCheck};
+  for (int id = 109; id <= 119; ++id) greyedWhenCovered.insert(id);
   for (std::size_t i = 0; i < open.size(); ++i) {
     const AnalyzerWindow& w = *open[i];
     const bool covered = i + 1 < open.size();

@@ -33,7 +33,7 @@ class Storm {
     long refusedSaves = 0;  // saves the hook made fail on purpose
     long restarts = 0;      // times a step ended the program
     long dialogsClosed = 0;
-    std::array<long, 14> stepsInState{};
+    std::array<long, 15> stepsInState{};
   };
 
   explicit Storm(std::uint64_t seed) : rng_(seed), clockRng_(seed ^ 0x9E3779B97F4A7C15ull) { Start(); }

@@ -55,6 +55,10 @@ int CountColours(const QImage& image) {
   return static_cast<int>(seen.size());
 }
 
+const char* const kRandomnessHelpFirst =
+    "Every number has the same chance in every draw. A number that has not come up for a while is no more likely "
+    "to come up next: the draw has no memory.";
+
 struct HelpCase {
   int command;
   std::vector<int> presses;  // buttons that lead to the window whose menu has the command
@@ -113,6 +117,8 @@ const HelpCase kHelpCases[] = {
     {117, {1008}, "DIALOG_9", "Skipping Habit Table Help", 11,
      "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
     {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
+    {119, {}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
+    {119, {1171}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -128,7 +134,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_7A", {57, 14, 207, 112, 83, 92}},  {"DIALOG_7B", {19, 14, 280, 150, 120, 130}},
     {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
-    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},
+    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {55, 14, 210, 233, 85, 209}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -136,7 +142,7 @@ class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
   const HelpCase& c = GetParam();
   testing::AppFixture f;
-  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << "button " << id;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << "button or menu item " << id;
   AnalyzerWindow& owner = f.Top();
   ASSERT_TRUE(f.Choose(c.command));
 
@@ -188,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
   }
   testing::AppFixture f;
-  for (int id : {0, 11, 13, 101, 108, 119, 1000, 1013, 1130, 1133, 1153, 1163, 11115}) {
+  for (int id : {0, 11, 13, 101, 108, 120, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
     EXPECT_EQ(DialogForCommand(id), nullptr) << id;
     EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
   }
@@ -393,7 +399,7 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {

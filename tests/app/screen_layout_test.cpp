@@ -98,6 +98,7 @@ const ScreenCase kScreens[] = {
     {13,
      {1006, 1020},
      {{1000, "Save New Data and Exit", 353, 67, 279, 80}, {1017, "Exit without Saving", 353, 356, 279, 80}}},
+    {14, {1171}, kMidBonus},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << "state " << c.state; }
@@ -107,7 +108,7 @@ class ScreenButtons : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenButtons, AreTheScreensOwnInCreationOrderAtTheirRectangles) {
   const ScreenCase& c = GetParam();
   AppFixture f;
-  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << id;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << id;
   ASSERT_EQ(f.state.ScreenState, c.state);
   AnalyzerWindow& w = f.Top();
 
@@ -196,10 +197,10 @@ const std::string kSteps = "Go Back{301   100 Draws|302   200 Draws|303   500 Dr
 const MenuCase kMenus[] = {
     {0,
      {},
-     "About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
+     "History{1171 Randomness Check...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-     "Help|118 Random Generator Help}"},
+     "Help|118 Random Generator Help|119 Randomness Check Help}"},
     {1,
      {1000},
      "Time Period{101 Past 2 Years|102 Past 1 Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks}"
@@ -223,6 +224,10 @@ const MenuCase kMenus[] = {
     {11, {1004, 1020}, ">Help{1132 Frequency Chart Help}"},
     {12, {1007, 1020}, NumberToTest() + ">Help{1162 Trend Graph Help}"},
     {13, {1006, 1020}, ">Help{1152 Enter New or Change Old Data Help}"},
+    {14,
+     {1171},
+     "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
+     "Since Day One}>Help{119 Randomness Check Help}"},
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << "state " << c.state; }
@@ -232,7 +237,7 @@ class ScreenMenus : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(ScreenMenus, CarryEveryItemWithItsIdAndExactText) {
   const MenuCase& c = GetParam();
   AppFixture f;
-  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << id;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << id;
   ASSERT_EQ(f.state.ScreenState, c.state);
   AnalyzerWindow& w = f.Top();
   ASSERT_NE(w.MenuBar(), nullptr);
@@ -246,7 +251,7 @@ TEST_P(ScreenMenus, CarryEveryItemWithItsIdAndExactText) {
 TEST_P(ScreenMenus, EveryBarPopupAndSubPopupIsInTheBundledFont) {
   const MenuCase& c = GetParam();
   AppFixture f;
-  for (int id : c.presses) ASSERT_TRUE(f.Press(id)) << id;
+  for (int id : c.presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << id;
   AnalyzerWindow& w = f.Top();
   ASSERT_NE(w.MenuBar(), nullptr);
   const std::string bundled = SystemFont().toString().toStdString();

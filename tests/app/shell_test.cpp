@@ -16,8 +16,8 @@ namespace {
 using testing::AppFixture;
 
 std::vector<int> MainMenuCommands() {
-  std::vector<int> ids = {cmd::About};
-  for (int id = 109; id <= 118; ++id) ids.push_back(id);
+  std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck};
+  for (int id = 109; id <= 119; ++id) ids.push_back(id);
   return ids;
 }
 

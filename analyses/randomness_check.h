@@ -1,0 +1,67 @@
+#pragma once
+// Randomness check (screen state 14): how unusual the counts of the chosen period are
+// for a fair draw. The 49 counts as bars, the expected count as a line, the band that
+// holds all 49 counts of a fair draw 95 % of the time, bars outside it in their own
+// colour; below the heading the figures in words and a verdict.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analyses/randomness_statistics.h"
+#include "data/draw_store.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+inline constexpr int kRandomnessSinceDayOne = 6;
+inline constexpr int kRandomnessBarBase = 355;  // a bar's foot; a zero-height bar is a stub to 356
+inline constexpr int kRandomnessBarTop = 100;   // the highest a bar or a band line reaches
+inline constexpr int kRandomnessTextLeft = 12;
+inline constexpr int kRandomnessFirstLineY = 23;
+inline constexpr int kRandomnessLineStep = 16;
+
+struct RandomnessScaleLabel {
+  int value = 0;
+  int y = 0;  // the tick's row
+};
+
+struct RandomnessCheck {
+  std::int16_t TimePeriod = kRandomnessSinceDayOne;
+  std::int16_t BonusMode = 7;
+  RandomnessFigures figures;
+
+  // The bar area shows counts from scaleLow (at the axis) to scaleHigh (at its top).
+  int scaleLow = 0;
+  int scaleHigh = 1;
+  double pixelsPerCount = 1;
+  std::vector<RandomnessScaleLabel> labels;  // bottom to top
+  std::array<int, 50> barTop{};              // [1..49]: the row a bar's line is drawn to
+  std::array<bool, 50> barOutside{};         // [1..49]: the count lies outside the band
+  int expectedY = 0;
+  int bandLowY = 0;
+  int bandHighY = 0;
+
+  std::string title;         // period and number of draws
+  std::string bandText;      // expected count and band
+  std::string outsideText;   // the numbers outside the band
+  std::string spreadText;    // chi-square, degrees of freedom, p
+  std::string absenceText;   // the longest absence and its chance
+  std::string verdict;
+};
+
+// The draws a period covers, oldest first: the latest 208, 104, 52, 26 or 12 draws for
+// periods 1..5, every draw for Since Day One (and for any other value).
+std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, int timePeriod);
+RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, int bonusMode);
+
+// The texts, apart so that the command line and the tests can read them.
+std::string RandomnessPeriodTitle(int timePeriod, int draws);
+std::string RandomnessVerdict(const RandomnessFigures& f);
+// "17 23 40", or "none".
+std::string OutsideList(const RandomnessFigures& f);
+
+void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m);
+
+}  // namespace tw

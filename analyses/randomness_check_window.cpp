@@ -1,0 +1,19 @@
+#include "analyses/randomness_check_window.h"
+
+#include "analyses/randomness_check.h"
+#include "resources/screen_state.h"
+
+namespace tw {
+
+RandomnessCheckWindow::RandomnessCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::RandomnessCheck) {
+  // The whole history answers the question best; the shorter periods are a menu away.
+  State().TimePeriod = kRandomnessSinceDayOne;
+}
+
+void RandomnessCheckWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintRandomnessCheck(dc, ComputeRandomnessCheck(s.store, s.TimePeriod, s.BonusMode));
+}
+
+}  // namespace tw
