@@ -12,6 +12,7 @@
 #include "data/draw_store.h"
 #include "data/history_csv.h"
 #include "draw/raster_canvas.h"
+#include "platform/window.h"
 
 namespace tw::bench {
 

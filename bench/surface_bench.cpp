@@ -4,6 +4,7 @@
 #include "draw/color.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "platform/window.h"
 
 namespace tw::bench {
 namespace {

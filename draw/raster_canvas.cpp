@@ -20,21 +20,6 @@ Wide FloorDiv(Wide a, Wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-QImage NewSurface() {
-  QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
-  img.fill(ToRgb(LightGrey));
-  return img;
-}
-
-Color PixelOf(const QImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Black;
-  const QRgb p = img.pixel(x, y);
-  return Color{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-               static_cast<std::uint8_t>(qBlue(p))};
-}
-
-bool SavePng(const QImage& img, const QString& path) { return img.save(path, "PNG"); }
-
 RasterCanvas::RasterCanvas(QImage& surface) : img_(surface) {
   // Every write goes straight to 32-bit scan lines.
   const QImage::Format f = img_.format();
@@ -45,7 +30,12 @@ RasterCanvas::RasterCanvas(QImage& surface) : img_(surface) {
 Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 
-Color RasterCanvas::PixelAt(int x, int y) const { return PixelOf(img_, x, y); }
+Color RasterCanvas::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return Black;
+  const QRgb p = img_.pixel(x, y);
+  return Color{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+               static_cast<std::uint8_t>(qBlue(p))};
+}
 
 bool RasterCanvas::InClip(int x, int y) const {
   if (!clipped_) return true;

@@ -1,17 +1,10 @@
 #pragma once
 // The pixel implementation of Canvas on an RGB image (the window's persistent surface).
 #include <QImage>
-#include <QString>
 
 #include "draw/canvas.h"
 
 namespace tw {
-
-inline constexpr int kClientWidth = 638;
-inline constexpr int kClientHeight = 440;
-
-// A fresh 638 x 440 surface filled LightGrey.
-QImage NewSurface();
 
 class RasterCanvas final : public Canvas {
  public:
@@ -61,8 +54,5 @@ class RasterCanvas final : public Canvas {
   bool clipped_ = false;
   std::vector<Rect> clip_;
 };
-
-Color PixelOf(const QImage& img, int x, int y);
-bool SavePng(const QImage& img, const QString& path);
 
 }  // namespace tw

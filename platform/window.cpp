@@ -12,8 +12,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "draw/color.h"
 #include "draw/raster_canvas.h"
 #include "draw/system_font.h"
+
+namespace tw {
+
+QImage NewSurface() {
+  QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  img.fill(qRgb(LightGrey.r, LightGrey.g, LightGrey.b));
+  return img;
+}
+
+}  // namespace tw
 
 namespace tw::platform {
 
@@ -169,8 +180,6 @@ void Window::Invalidate(const Rect& r) {
   invalid_.push_back(r);
   SchedulePaint();
 }
-
-void Window::InvalidateChartArea() { Invalidate(Rect{3, 3, 637, 394}); }
 
 void Window::SchedulePaint() {
   if (paintScheduled_ || !created_) return;

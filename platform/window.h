@@ -20,6 +20,17 @@ class QPushButton;
 class QAction;
 class QMenuBar;
 
+namespace tw {
+
+// Every window's client area, below its menu bar: layouts use x 0-637, y 0-439.
+inline constexpr int kClientWidth = 638;
+inline constexpr int kClientHeight = 440;
+
+// A fresh client-sized surface filled LightGrey, as every window's starts.
+QImage NewSurface();
+
+}  // namespace tw
+
 namespace tw::platform {
 
 class TopLevelWidget;
@@ -52,7 +63,6 @@ class Window {
   // The paint handler: draws on a fresh context clipped to the invalid region.
   virtual void Paint(Canvas& dc);
   void Invalidate(const Rect& r);
-  void InvalidateChartArea();  // (3, 3)-(637, 394)
   bool HasPendingPaint() const { return !invalid_.empty(); }
   // Runs a pending paint at once (normally it runs from the event loop).
   void PaintNow();

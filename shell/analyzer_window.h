@@ -10,6 +10,10 @@ namespace tw {
 
 class AnalyzerApp;
 
+// Where the screens draw their charts: the client area above the buttons, inside the
+// frame's outer column and rows.
+inline constexpr Rect kChartArea{3, 3, 637, 394};
+
 class AnalyzerWindow : public platform::Window {
  public:
   ~AnalyzerWindow() override;
@@ -31,6 +35,8 @@ class AnalyzerWindow : public platform::Window {
   AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
 
   void SharedCommand(int id) override;
+  // Schedules a paint of kChartArea.
+  void InvalidateChartArea() { Invalidate(kChartArea); }
   // Sends an internal refresh command to the topmost open screen, synchronously.
   void SendRefresh(int id);
   // A date picker opens the follow-on screen the screen table names for it, greying

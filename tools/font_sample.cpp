@@ -11,6 +11,7 @@
 
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "testing/pixels.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -32,9 +32,9 @@
 #include "app/start_program.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
-#include "draw/raster_canvas.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
+#include "testing/pixels.h"
 #include "testing/user_input.h"
 
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "draw/raster_canvas.h"
 #include "shell/analyzer_window.h"
 #include "support/text_checks.h"
+#include "testing/pixels.h"
 
 namespace tw::testing {
 

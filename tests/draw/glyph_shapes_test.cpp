@@ -10,6 +10,7 @@
 
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "testing/pixels.h"
 
 namespace tw {
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/raster_canvas.h"
+#include "testing/pixels.h"
 
 namespace tw {
 

@@ -6,6 +6,7 @@
 #include "draw/color.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
+#include "testing/pixels.h"
 
 namespace tw::testing {
 
