@@ -14,6 +14,7 @@ StartOptions KeptStart(KeptHistory kept) {
   StartOptions o;
   o.store = std::move(kept.store);
   o.save = std::move(kept.save);
+  o.replace = std::move(kept.replace);
   o.warning = std::move(kept.warning);
   return o;
 }
@@ -25,6 +26,7 @@ Program::Program(StartOptions options) {
   RegisterAllScreens(*app_);
   app_->onQuit = std::move(options.onQuit);
   app_->saveHistory = std::move(options.save);
+  app_->replaceHistory = std::move(options.replace);
   MainWindow& main = app_->CreateMainWindow();
   if (options.warning) platform::ShowWarning(main, AnalyzerApp::kName, *options.warning);
 }

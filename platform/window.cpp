@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -29,11 +33,26 @@ QImage NewSurface() {
 namespace tw::platform {
 
 // The top-level widget: forwards close requests to the window object.
+// The one local file a drag carries; nothing for several files or anything else.
+std::optional<std::string> DroppedFile(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile()) return std::nullopt;
+  return mime->urls().front().toLocalFile().toStdString();
+}
+
 class TopLevelWidget final : public QWidget {
  public:
-  TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) {}
+  TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) { setAcceptDrops(true); }
 
  protected:
+  void dragEnterEvent(QDragEnterEvent* e) override {
+    if (window_.AcceptsDroppedFile() && DroppedFile(e->mimeData())) e->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* e) override {
+    const std::optional<std::string> path = DroppedFile(e->mimeData());
+    if (!path || !window_.AcceptsDroppedFile()) return;
+    e->acceptProposedAction();
+    window_.FileDropped(*path);
+  }
   void closeEvent(QCloseEvent* e) override {
     // The window object decides; the platform never closes a window on its own.
     e->ignore();
@@ -235,6 +254,7 @@ void Window::DrawBitmap(int x, int y, const QImage& bitmap) {
 void Window::LeftButtonDown(int, int) {}
 void Window::RightButtonDown(int, int) {}
 void Window::CloseRequested() {}
+void Window::FileDropped(const std::string&) {}
 
 void Window::OwnCommand(int id, std::function<void()> handler) { own_[id] = std::move(handler); }
 

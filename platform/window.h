@@ -77,6 +77,10 @@ class Window {
   virtual void RightButtonDown(int x, int y);
   // A close request from the window manager.
   virtual void CloseRequested();
+  // Files dropped on the window: only one local file at a time, and only while the
+  // window says it takes one.
+  virtual bool AcceptsDroppedFile() const { return false; }
+  virtual void FileDropped(const std::string& path);
 
   // --- commands ---
   // Runs `id` through this window's own table, then the shared table.

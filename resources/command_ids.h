@@ -1,5 +1,5 @@
 #pragma once
-// Command ids, grouped by range: buttons 1000..1026, menu items 12, 101..119 and
+// Command ids, grouped by range: buttons 1000..1026, menu items 12..15, 101..119 and
 // 1131..1171, date navigation 301..404, numbers 601..649, internal 11115..11118.
 // Every id has its name here, and only here.
 namespace tw::cmd {
@@ -37,6 +37,10 @@ inline constexpr int SaveAndExit = 1000;
 
 // Menu items: the About box and the help dialogs.
 inline constexpr int About = 12;
+// The main window's History popup: the draw history in use.
+inline constexpr int ImportHistory = 13;
+inline constexpr int ExportHistory = 14;
+inline constexpr int UseBuiltInHistory = 15;
 inline constexpr int HelpFrequencyAnalyzer = 109;
 inline constexpr int HelpRegressionAnalyzer = 110;
 inline constexpr int HelpConjunctionAnalyzer = 111;

@@ -46,7 +46,10 @@ std::vector<MenuItem> Steps(int first) {
 
 std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   std::map<std::string, MenuTable, std::less<>> m;
-  m["menum"] = {Popup("History", {Item(cmd::OpenRandomnessCheck, "Randomness Check...")}),
+  m["menum"] = {Popup("History", {Item(cmd::ImportHistory, "Import Draw History..."),
+                                  Item(cmd::ExportHistory, "Export Draw History..."),
+                                  Item(cmd::UseBuiltInHistory, "Use Built-in History"),
+                                  Item(cmd::OpenRandomnessCheck, "Randomness Check...")}),
                 Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
                 Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help"), Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help"),
                       Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"), Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help"),

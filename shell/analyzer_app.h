@@ -17,6 +17,11 @@ class AnalyzerWindow;
 class AnalyzerApp;
 class MainWindow;
 
+struct HistoryReplacement {
+  std::string keptAs;                  // the file the history in use was kept in
+  std::optional<std::string> failure;  // for the user; nothing was changed
+};
+
 using ScreenFactory =
     std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
 
@@ -56,6 +61,14 @@ class AnalyzerApp {
   // Keeps the whole history for the next run; returns a message for the user when the
   // write failed (nothing is changed then). Unset: nothing is kept beyond this run.
   std::function<std::optional<std::string>(const DrawStore&)> saveHistory;
+  // Replaces the kept history with `replacement`, keeping `inUse` beside it first as
+  // draws.csv.<tag>-<stamp>; returns where it was kept, or a message for the user when
+  // anything failed (nothing is changed then). Unset: the replacement lasts this run only.
+  std::function<HistoryReplacement(const DrawStore& inUse, const DrawStore& replacement, const std::string& tag)>
+      replaceHistory;
+  // Asks for a file to read (`save` false) or to write, offering `suggestedName`;
+  // nullopt when the user cancels. Unset: the desktop's file chooser. Tests answer here.
+  std::function<std::optional<std::string>(bool save, const std::string& suggestedName)> chooseFile;
 
  private:
   SharedState& state_;

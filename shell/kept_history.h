@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/draw_store.h"
+#include "shell/analyzer_app.h"
 
 namespace tw {
 
@@ -15,6 +16,10 @@ struct KeptHistory {
   std::optional<std::string> warning;  // for the user: a saved file was refused
   // Writes the whole history to the data folder; a message for the user when that failed.
   SaveFunction save;
+  // Keeps the history in use as draws.csv.<tag>-<stamp>, then saves the replacement.
+  using ReplaceFunction =
+      std::function<HistoryReplacement(const DrawStore& inUse, const DrawStore& replacement, const std::string& tag)>;
+  ReplaceFunction replace;
 };
 
 KeptHistory OpenKeptHistory(const std::string& dataDir);

@@ -5,6 +5,7 @@
 #include "resources/menus.h"
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
+#include "shell/history_menu.h"
 #include "shell/screen_table.h"
 
 namespace tw {
@@ -31,6 +32,8 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
   OwnCommand(cmd::ExitProgram, [this] {
     if (State().ScreenState == screen::MainMenu) App().Quit();
   });
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory})
+    OwnCommand(id, [this, id] { RunHistoryCommand(*this, id); });
   SetMenu(LoadMenu("menum"));
   for (int id : MenuItemIds()) opens(id);
   SharedState& s = State();
@@ -45,6 +48,12 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
 void MainWindow::Paint(Canvas&) { DrawBitmap(kEmblemX, kEmblemY, emblem_); }
 
 void MainWindow::CloseRequested() { App().Quit(); }
+
+bool MainWindow::AcceptsDroppedFile() const { return State().ScreenState == screen::MainMenu; }
+
+void MainWindow::FileDropped(const std::string& path) {
+  if (AcceptsDroppedFile()) ImportHistoryFrom(*this, path);
+}
 
 void MainWindow::EnableMenu(bool enabled) {
   for (int id : MenuItemIds()) EnableMenuItem(id, enabled);

@@ -14,6 +14,9 @@ class MainWindow final : public AnalyzerWindow {
 
   void Paint(Canvas& dc) override;
   void CloseRequested() override;
+  // A file dropped on the main menu is imported as if chosen from the History popup.
+  bool AcceptsDroppedFile() const override;
+  void FileDropped(const std::string& path) override;
   // The menu items: greyed while a screen is open, enabled again when it exits.
   void EnableMenu(bool enabled);
 

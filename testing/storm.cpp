@@ -73,6 +73,8 @@ void Storm::Start() {
   o.onQuit = [] {};
   o.save = [this](const DrawStore& saved) { return Save(saved.DrawHistory()); };
   program_ = StartProgram(std::move(o));
+  // The History popup's file choosers are always cancelled: the storm reads and writes no files of its own.
+  program_->App().chooseFile = [](bool, const std::string&) { return std::optional<std::string>(); };
   state_ = &program_->State();
   app_ = &program_->App();
   Settle();
@@ -245,9 +247,10 @@ std::string Storm::CheckState() const {
     if (open[i]->Parent() != open[i - 1]) return "a screen is not above the window it was opened from" + at;
   if (app_->Topmost() != open.back()) return "the topmost window is not the newest screen" + at;
 
-  // Greyed items: the main window's About and help while a screen is open; a
+  // Greyed items: the main window's History, About and help while a screen is open; a
   // picker's steps and help while its follow-on screen is open; nothing else, ever.
-  std::set<int> greyedWhenCovered = {cmd::About, cmd::OpenRandomnessCheck};
+  std::set<int> greyedWhenCovered = {cmd::About, cmd::OpenRandomnessCheck, cmd::ImportHistory, cmd::ExportHistory,
+                                     cmd::UseBuiltInHistory};
   for (int id = 109; id <= 119; ++id) greyedWhenCovered.insert(id);
   for (std::size_t i = 0; i < open.size(); ++i) {
     const AnalyzerWindow& w = *open[i];

@@ -22,6 +22,7 @@
 //   save-dialog PATH  save a picture of the open dialog as PNG
 //   expect-state N    fail unless ScreenState is N
 //   say TEXT          write TEXT on stdout at once (steps run as their lines arrive)
+//   file PATH         the file the next file chooser (History popup) answers with
 // A bad step is reported as "<script>:<line>: <what>" on stderr and ends the run with
 // exit code 1; a run whose steps all succeed ends with 0. --clock fixes the clock the
 // random sets are seeded from, so pictures come out the same every run. The history is
@@ -84,6 +85,12 @@ class Session {
   explicit Session(tw::StartOptions options)
       // The run goes on to report steps after the end as errors, so ending it does nothing more.
       : program_(tw::StartProgram(std::move(options))), app_(program_->App()) {
+    // No file chooser in a scripted run: a "file PATH" step gives the next answer.
+    app_.chooseFile = [this](bool, const std::string&) {
+      std::optional<std::string> answer = std::move(nextFile_);
+      nextFile_.reset();
+      return answer;
+    };
     Settle();
   }
 
@@ -100,10 +107,16 @@ class Session {
     if (verb == "save" || verb == "save-surface" || verb == "save-window") return Save(w);
     if (verb == "save-dialog") return SaveDialog(w);
     if (verb == "expect-state") return ExpectState(w);
+    if (verb == "file" && w.size() == 2) {
+      nextFile_ = w[1];
+      return;
+    }
     throw StepError{"unknown step '" + verb + "'"};
   }
 
  private:
+  std::optional<std::string> nextFile_;
+
   // Lets queued work run (deferred paints, closed windows and dialogs), then runs
   // every paint still pending so pictures are complete.
   void Settle() {

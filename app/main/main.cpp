@@ -1,13 +1,23 @@
-// Program entry: one instance per data folder, the draw history (the user's saved copy when
-// there is a sound one), the main window, the event loop.
+// Program entry: a command given on the command line, or else the window: one instance
+// per data folder, the draw history (the user's saved copy when there is a sound one),
+// the main window, the event loop.
 #include <QApplication>
+#include <iostream>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
 #include "platform/single_instance.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1) {
+    // A command: no window, so it runs where there is no desktop too.
+    QCoreApplication core(argc, argv);
+    tw::NameProgram();
+    return tw::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  }
   QApplication qt(argc, argv);
   tw::NameProgram();
 

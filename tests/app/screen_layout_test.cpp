@@ -197,7 +197,8 @@ const std::string kSteps = "Go Back{301   100 Draws|302   200 Draws|303   500 Dr
 const MenuCase kMenus[] = {
     {0,
      {},
-     "History{1171 Randomness Check...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
+     "History{13 Import Draw History...|14 Export Draw History...|15 Use Built-in History|1171 Randomness Check...}"
+     "About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
      "Help|118 Random Generator Help|119 Randomness Check Help}"},

@@ -1,0 +1,130 @@
+#include "app/command_line.h"
+
+#include <functional>
+
+#include "data/history_exchange.h"
+#include "data/history_file.h"
+#include "platform/single_instance.h"
+#include "shell/analyzer_app.h"
+#include "shell/kept_history.h"
+#include "tidewell_version.h"
+
+namespace tw {
+
+namespace {
+
+struct Io {
+  std::ostream& out;
+  std::ostream& err;
+  int Fail(const std::string& what) const {
+    err << "tidewell: " << what << "\n";
+    return kExitFailed;
+  }
+};
+
+struct Command {
+  const char* name;
+  const char* arguments;  // as the usage shows them
+  const char* summary;
+  std::function<int(const std::vector<std::string>& operands, const Io& io)> run;
+};
+
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out << line << "\n";
+}
+
+int Check(const std::vector<std::string>& operands, const Io& io) {
+  const HistoryImport found = ReadHistoryFile(operands[0]);
+  if (!found.ok()) return io.Fail(found.error->Message());
+  PrintLines(io.out, ImportSummaryLines(found));
+  return kExitDone;
+}
+
+int Import(const std::vector<std::string>& operands, const Io& io) {
+  const std::string dir = UserDataDir();
+  if (dir.empty()) return io.Fail("no folder for the user's data was found");
+  MakeDataFolder(dir);  // a folder that cannot be made is reported by the save
+  // The running program holds the history it shows: it alone may replace it.
+  platform::SingleInstanceLock lock(AnalyzerApp::kName, dir);
+  if (!lock.Acquire())
+    return io.Fail("Tidewell is running on the data folder " + dir +
+                   ": import from its History menu, or quit it first. Nothing was changed.");
+
+  HistoryImport found = ReadHistoryFile(operands[0]);
+  if (!found.ok()) return io.Fail(found.error->Message() + ". Nothing was changed.");
+  KeptHistory kept = OpenKeptHistory(dir);
+  if (kept.warning) io.err << "tidewell: " << *kept.warning << "\n";
+  const std::vector<std::string> summary = ImportSummaryLines(found);
+  const HistoryReplacement done =
+      kept.replace(kept.store, DrawStore(std::move(found.draws), std::move(found.days)), "before-import");
+  if (done.failure) return io.Fail(*done.failure);
+  PrintLines(io.out, summary);
+  io.out << "the history in use was kept as " << done.keptAs << "\n";
+  return kExitDone;
+}
+
+int Export(const std::vector<std::string>& operands, const Io& io) {
+  // Read only, so it serves while the program runs on the same folder.
+  const SavedHistory saved = ReadSavedHistory(UserDataDir());
+  if (saved.error) return io.Fail(*saved.error + ". Nothing was written.");
+  const SaveResult written = ExportHistory(operands[0], saved.store);
+  if (!written.ok) return io.Fail(written.message);
+  const DrawStore& s = saved.store;
+  io.out << s.TotalDraws() << " draws, " << IsoDateText(s.DayOfDraw(0)) << " to "
+         << IsoDateText(s.DayOfDraw(s.TotalDraws() - 1)) << " written to " << operands[0] << "\n";
+  return kExitDone;
+}
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"check", "FILE", "read and check a draw history file and say what it holds; nothing changes",
+       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Check(a, io) : -1; }},
+      {"import", "FILE", "make FILE the draw history in use; the one in use is kept beside draws.csv",
+       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Import(a, io) : -1; }},
+      {"export", "FILE", "write the draw history in use to FILE in Tidewell's own form, with dates",
+       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
+  };
+  return commands;
+}
+
+std::string Usage() {
+  std::string s = "Usage: tidewell [COMMAND]\nWithout a command the program's window opens.\n\nCommands:\n";
+  const auto row = [&s](const std::string& head, const std::string& summary) {
+    s += "  " + head + std::string(head.size() < 14 ? 14 - head.size() : 1, ' ') + summary + "\n";
+  };
+  for (const Command& c : Commands()) row(std::string(c.name) + " " + c.arguments, c.summary);
+  row("--help", "show this help");
+  row("--version", "show the program's version");
+  s += "\n";
+  s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
+       "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"
+       "standard error), 2 a command line that is not understood.\n";
+  return s;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Io io{out, err};
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << Usage();
+    return kExitDone;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "tidewell " << TIDEWELL_VERSION << "\n";
+    return kExitDone;
+  }
+  if (!args.empty()) {
+    for (const Command& c : Commands()) {
+      if (args[0] != c.name) continue;
+      const int code = c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+      if (code >= 0) return code;
+      err << "tidewell: " << c.name << " takes " << c.arguments << "\n\n" << Usage();
+      return kExitUsage;
+    }
+  }
+  err << "tidewell: not a command: " << (args.empty() ? std::string() : args[0]) << "\n\n" << Usage();
+  return kExitUsage;
+}
+
+}  // namespace tw

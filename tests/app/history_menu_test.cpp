@@ -1,0 +1,205 @@
+// The main window's History popup through the real widgets: the file chooser answered
+// by the test hook, the summary box pressed as a user would, the files on disk.
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "data/history_csv.h"
+#include "data/history_fixtures.h"
+#include "resources/command_ids.h"
+#include "shell/kept_history.h"
+#include "support/app_fixture.h"
+
+namespace tw {
+namespace {
+
+using testing::AppFixture;
+using testing::DistinctDatedCsv;
+
+QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+std::string Read(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+  return f.readAll().toStdString();
+}
+
+// A program on a data folder of its own, the chooser answering with `answer`.
+struct HistoryFixture : AppFixture {
+  QTemporaryDir temp;
+  QString data = temp.path() + "/data";
+  std::optional<std::string> answer;
+  std::vector<bool> asked;  // true for a save chooser
+
+  HistoryFixture() {
+    KeptHistory kept = OpenKeptHistory(data.toStdString());
+    app->saveHistory = kept.save;
+    app->replaceHistory = kept.replace;
+    app->chooseFile = [this](bool save, const std::string&) {
+      asked.push_back(save);
+      return answer;
+    };
+  }
+  QString File(const QString& name, const std::string& text) const {
+    const QString path = temp.path() + "/" + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+    return path;
+  }
+  QStringList Kept(const char* tag) const {
+    return QDir(data).entryList({QString("draws.csv.") + tag + "-*"}, QDir::Files);
+  }
+  bool Answer(QMessageBox::StandardButton which) {
+    QMessageBox* box = OpenBox();
+    if (!box || !box->button(which)) return false;
+    box->button(which)->click();
+    Settle();
+    return true;
+  }
+};
+
+TEST(HistoryMenu, SitsLeftOfAboutAndIsGreyWhileAScreenIsOpen) {
+  AppFixture f;
+  const std::vector<int> ids = f.Main().MenuItemIds();
+  ASSERT_GE(ids.size(), 5u);
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 5),
+            (std::vector<int>{cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory, cmd::OpenRandomnessCheck,
+                              cmd::About}));
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
+  ASSERT_TRUE(f.Press(cmd::OpenPatterns));
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id)) << id;
+}
+
+TEST(HistoryMenu, ImportShowsTheSummaryAndChangesNothingBeforeOk) {
+  HistoryFixture f;
+  const std::string weekly = DistinctDatedCsv(300);
+  f.answer = f.File("weekly.csv", weekly).toStdString();
+
+  // Cancelled: nothing on disk, the built-in history still in use.
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  EXPECT_EQ(f.asked, std::vector<bool>{false});
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle().toStdString(), "Import Draw History");
+  EXPECT_EQ(box->text().toStdString(),
+            "weekly.csv\n\nLayout: Tidewell's own, with dates\nDraws: 300\nFirst draw: Saturday June 12, 1982\n"
+            "Last draw: Saturday March  5, 1988\nSkipped: none\n\nOK makes this the draw history of every screen. "
+            "The history in use is kept beside draws.csv as draws.csv.before-import-<date and time>.");
+  ASSERT_TRUE(f.Answer(QMessageBox::Cancel));
+  EXPECT_EQ(f.state.store.TotalDraws(), 513);
+  EXPECT_FALSE(QFile::exists(f.data + "/draws.csv"));
+  EXPECT_TRUE(f.Kept("before-import").isEmpty());
+
+  // OK: the built-in history kept, the file saved, every screen on the new draws.
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(OpenBox(), nullptr);
+  EXPECT_EQ(f.state.store.TotalDraws(), 300);
+  EXPECT_EQ(Read(f.data + "/draws.csv"), weekly);
+  ASSERT_EQ(f.Kept("before-import").size(), 1);
+  EXPECT_EQ(Read(f.data + "/" + f.Kept("before-import").front()), WriteHistoryCsv(EmbeddedStore()));
+  ASSERT_TRUE(f.Press(cmd::OpenTrendPicker));
+  EXPECT_EQ(f.state.PickedDateText, "Saturday June 12, 1982");
+}
+
+TEST(HistoryMenu, ARefusedFileIsReportedAndNothingChanges) {
+  HistoryFixture f;
+  f.answer = f.File("short.csv", DistinctDatedCsv(207)).toStdString();
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(),
+            "The file was not imported: " + *f.answer + ": 207 draws, at least 208 needed.\n\nNothing was changed.");
+  EXPECT_EQ(box->button(QMessageBox::Cancel), nullptr) << "a refusal only tells";
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(f.state.store.TotalDraws(), 513);
+  EXPECT_FALSE(QFile::exists(f.data + "/draws.csv"));
+
+  // A cancelled chooser does nothing at all.
+  f.answer.reset();
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  EXPECT_EQ(OpenBox(), nullptr);
+}
+
+TEST(HistoryMenu, ExportWritesTheHistoryInUseAndBuiltInComesBack) {
+  HistoryFixture f;
+  const std::string weekly = DistinctDatedCsv(300);
+  f.answer = f.File("weekly.csv", weekly).toStdString();
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+
+  f.answer = (f.temp.path() + "/exported.csv").toStdString();
+  ASSERT_TRUE(f.Choose(cmd::ExportHistory));
+  EXPECT_EQ(f.asked.back(), true);
+  EXPECT_EQ(OpenBox(), nullptr);
+  EXPECT_EQ(Read(f.temp.path() + "/exported.csv"), weekly);
+
+  ASSERT_TRUE(f.Choose(cmd::UseBuiltInHistory));
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(),
+            "The built-in sample draws (513 draws, Wednesday January 29, 1992 to Wednesday December 25, 1996) become "
+            "the draw history of every screen.\n\nThe history in use (300 draws, Saturday June 12, 1982 to Saturday "
+            "March  5, 1988) is kept beside draws.csv as draws.csv.before-builtin-<date and time>.");
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(f.state.store.DrawHistory(), EmbeddedStore().DrawHistory());
+  EXPECT_EQ(Read(f.data + "/draws.csv"), WriteHistoryCsv(EmbeddedStore()));
+  ASSERT_EQ(f.Kept("before-builtin").size(), 1);
+  EXPECT_EQ(Read(f.data + "/" + f.Kept("before-builtin").front()), weekly);
+}
+
+// A file dropped on the main window goes the way of the menu's Import; on a screen it is refused.
+TEST(HistoryMenu, AFileDroppedOnTheMainWindowIsImported) {
+  HistoryFixture f;
+  const QString path = f.File("dropped.csv", DistinctDatedCsv(250));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(path)});
+  QWidget* main = f.Main().Widget();
+  const QPoint at(300, 200);
+
+  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &drop);
+  f.Settle();
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().section(QChar(10), 0, 0).toStdString(), "dropped.csv");
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(f.state.store.TotalDraws(), 250);
+
+  // Two files, or a screen open, and the drop is not taken.
+  QMimeData two;
+  two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+  QDragEnterEvent enterTwo(at, Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &enterTwo);
+  EXPECT_FALSE(enterTwo.isAccepted());
+  ASSERT_TRUE(f.Press(cmd::OpenPatterns));
+  QDragEnterEvent enterCovered(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &enterCovered);
+  EXPECT_FALSE(enterCovered.isAccepted());
+  QDropEvent dropCovered(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &dropCovered);
+  f.Settle();
+  EXPECT_EQ(OpenBox(), nullptr);
+}
+
+}  // namespace
+}  // namespace tw
