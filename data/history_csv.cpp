@@ -1,5 +1,6 @@
 #include "data/history_csv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -29,32 +30,52 @@ bool AllDigits(std::string_view f) {
   return true;
 }
 
+// The fields of one line: the first kMaxFields kept, all of them counted, so that a
+// line of a million commas costs no more than a line of nine.
+struct Fields {
+  static constexpr std::size_t kMaxFields = 10;
+  std::string_view at[kMaxFields];
+  std::size_t count = 0;
+  std::size_t kept() const { return std::min(count, kMaxFields); }
+};
+
+Fields SplitFields(std::string_view line) {
+  Fields f;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = line.find(',', start);
+    if (f.count < Fields::kMaxFields)
+      f.at[f.count] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    ++f.count;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return f;
+}
+
 // Checks one draw line; on success fills `out` and, in a dated file, `day`.
 // Returns the broken rule, or empty.
 std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, DrawRecord& out, DayNumber& day) {
   if (line.empty()) return "empty line";
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (dated && fields.size() != 9)
-    return "expected 9 fields (draw, date, six numbers, bonus), found " + std::to_string(fields.size());
-  if (!dated && fields.size() != 8)
-    return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(fields.size());
-  for (std::string_view f : fields)
-    if (f.empty()) return "empty field";
+  Fields f = SplitFields(line);
+  if (dated && f.count != 9)
+    return "expected 9 fields (draw, date, six numbers, bonus), found " + std::to_string(f.count);
+  if (!dated && f.count != 8)
+    return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(f.count);
+  std::vector<std::string_view> fields(f.at, f.at + f.kept());
+  for (std::string_view field : fields)
+    if (field.empty()) return "empty field";
   if (dated) {
     const std::optional<DayNumber> d = ParseIsoDate(fields[1]);
     if (!d) return "date " + std::string(fields[1]) + " is not a date of the years 1900 to 9999 written YYYY-MM-DD";
     day = *d;
     fields.erase(fields.begin() + 1);
   }
-  for (std::string_view f : fields)
-    if (!AllDigits(f)) return "field is not a whole number";
+  for (std::string_view field : fields)
+    if (!AllDigits(field)) return "field is not a whole number";
+  // Leading zeros are allowed, but not past nine digits: say so rather than call it out of range.
+  for (std::string_view field : fields)
+    if (field.size() > 9) return "field too long";
 
   const std::optional<long> draw = WholeNumber(fields[0]);
   if (!draw || *draw != expectedDraw)
@@ -74,6 +95,33 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
   if (out.Contains(out[7], 6)) return "bonus number among the regular numbers";
   return {};
 }
+
+// Reads a text one line at a time, without its line end (LF or CRLF).
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (done_) return false;
+    const std::size_t nl = text_.find('\n', pos_);
+    line = text_.substr(pos_, nl == std::string_view::npos ? std::string_view::npos : nl - pos_);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (nl == std::string_view::npos) done_ = true;
+    else pos_ = nl + 1;
+    return true;
+  }
+  // Whether every line still to come is blank: blank lines at the very end are only line ends.
+  bool OnlyBlankLinesLeft() const {
+    LineReader rest = *this;
+    for (std::string_view line; rest.Next(line);)
+      if (!line.empty()) return false;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool done_ = false;
+};
 
 }  // namespace
 
@@ -101,35 +149,28 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // editors on some systems add a BOM
   if (text.empty()) return refuse(0, "file is empty");
 
-  // Lines without their ends; blank lines at the very end are only line ends.
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t nl = text.find('\n', start);
-    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    if (nl == std::string_view::npos) break;
-    start = nl + 1;
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  if (lines.empty()) return refuse(0, "file is empty");
-
-  const bool dated = lines[0] == kHeader;
-  if (!dated && lines[0] != kUndatedHeader)
+  // Line by line: the memory used stays that of the draws, whatever the text holds.
+  LineReader lines(text);
+  std::string_view header;
+  lines.Next(header);
+  if (header.empty() && lines.OnlyBlankLinesLeft()) return refuse(0, "file is empty");
+  const bool dated = header == kHeader;
+  if (!dated && header != kUndatedHeader)
     return refuse(1, "first line must be the header " + std::string(kHeader));
   result.dated = dated;
 
-  const int drawLines = static_cast<int>(lines.size()) - 1;
-  if (drawLines > kMaximumDraws)
-    return refuse(kMaximumDraws + 2, "more than " + std::to_string(kMaximumDraws) + " draws");
-
-  result.draws.reserve(static_cast<std::size_t>(drawLines));
-  result.days.reserve(static_cast<std::size_t>(drawLines));
-  for (int i = 1; i <= drawLines; ++i) {
+  const std::size_t lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  result.draws.reserve(std::min<std::size_t>(lineEnds, kMaximumDraws));
+  result.days.reserve(std::min<std::size_t>(lineEnds, kMaximumDraws));
+  int drawLines = 0;
+  for (std::string_view line; lines.Next(line);) {
+    if (line.empty() && lines.OnlyBlankLinesLeft()) break;
+    const int i = ++drawLines;
+    // Only a file whose first 32767 draws are sound is refused for holding more.
+    if (i > kMaximumDraws) return refuse(i + 1, "more than " + std::to_string(kMaximumDraws) + " draws");
     DrawRecord r;
     DayNumber day = CalendarRuleDay(i - 1);
-    std::string rule = CheckDrawLine(lines[static_cast<std::size_t>(i)], i, dated, r, day);
+    std::string rule = CheckDrawLine(line, i, dated, r, day);
     if (rule.empty() && !result.days.empty()) rule = DateOrderFault(result.days.back(), day);
     if (!rule.empty()) return refuse(i + 1, std::move(rule));
     result.draws.push_back(r);

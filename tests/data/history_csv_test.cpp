@@ -4,8 +4,12 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
 
 #include "data/history_fixtures.h"
+#include "data/ordinary_user.h"
 
 namespace tw {
 namespace {
@@ -148,7 +152,19 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
       {"number 50", WithLine(good, 14, "13,1,9,17,25,33,50,49"), "draws.csv, line 14: number outside 1 to 49", 14},
       {"bonus 50", WithLine(good, 14, "13,1,9,17,25,33,44,50"), "draws.csv, line 14: number outside 1 to 49", 14},
       {"number too long for any integer", WithLine(good, 14, "13,1,9,17,25,33,44,99999999999999999999"),
+       "draws.csv, line 14: field too long", 14},
+      {"a small number padded past nine digits", WithLine(good, 14, "13,0000000003,9,17,25,33,44,49"),
+       "draws.csv, line 14: field too long", 14},
+      {"a draw number padded past nine digits", WithLine(good, 14, "0000000013,1,9,17,25,33,44,49"),
+       "draws.csv, line 14: field too long", 14},
+      {"padded to nine digits is still a number", WithLine(good, 14, "13,1,9,17,25,33,44,000000050"),
        "draws.csv, line 14: number outside 1 to 49", 14},
+      {"junk early in a history too long", WithLine(DistinctCsv(32800), 2, "1,junk"),
+       "draws.csv, line 2: expected 8 fields (draw, six numbers, bonus), found 2", 2},
+      {"a fault among the first 32767 draws of a history too long", WithLine(DistinctCsv(32800), 20000, ""),
+       "draws.csv, line 20000: empty line", 20000},
+      {"a million commas", "draw,n1,n2,n3,n4,n5,n6,bonus\n" + std::string(1000000, ','),
+       "draws.csv, line 2: expected 8 fields (draw, six numbers, bonus), found 1000001", 2},
       {"repeated number", WithLine(good, 14, "13,1,9,9,25,33,44,49"), "draws.csv, line 14: repeated number", 14},
       {"not ascending", WithLine(good, 14, "13,1,17,9,25,33,44,49"),
        "draws.csv, line 14: regular numbers not in ascending order", 14},
@@ -173,6 +189,42 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
     EXPECT_EQ(p.error->line, c.line) << c.what;
     EXPECT_EQ(p.error->file, "draws.csv") << c.what;
     EXPECT_TRUE(p.draws.empty()) << c.what << ": no partial acceptance";
+  }
+}
+
+// Reading takes memory in proportion to the draws, not to the lines or fields: inputs
+// of the largest size made of blank lines or commas, read in a child process whose
+// peak resident memory is compared before and after.
+TEST(HistoryCsv, ReadingAFileAtTheSizeLimitTakesLittleMemoryBeyondIt) {
+  const std::size_t size = kMaximumHistoryBytes;
+  const std::string header = "draw,n1,n2,n3,n4,n5,n6,bonus\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"blank lines", std::string(size, '\n')},
+      {"blank lines after the header", header + std::string(size - header.size(), '\n')},
+      {"one line of commas", header + std::string(size - header.size(), ',')},
+      {"lines of one comma", [&] {
+         std::string t = header;
+         while (t.size() + 2 <= size) t += ",\n";
+         return t;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(c.text.size(), size);
+    const std::optional<std::string> grown = testing::InChildWithin(60, [&] {
+      rusage before{}, after{};
+      getrusage(RUSAGE_SELF, &before);
+      const HistoryParse p = ParseHistoryCsv(c.text, "draws.csv");
+      getrusage(RUSAGE_SELF, &after);
+      return std::to_string(p.ok() ? -1 : (after.ru_maxrss - before.ru_maxrss) * 1024);
+    });
+    ASSERT_TRUE(grown.has_value());
+    EXPECT_GE(std::stoll(*grown), 0) << "accepted";
+    // A few times the file at most (the text itself is already in memory).
+    EXPECT_LT(std::stoll(*grown), static_cast<long long>(2 * size)) << "bytes of peak resident memory added";
   }
 }
 
