@@ -1,6 +1,7 @@
 #include "draw/raster_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -20,19 +21,26 @@ Wide FloorDiv(Wide a, Wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
+int SurfaceScale(const QImage& surface) {
+  return std::clamp(static_cast<int>(std::lround(surface.devicePixelRatio())), 1, kMaxSurfaceScale);
+}
+
 RasterCanvas::RasterCanvas(QImage& surface) : img_(surface) {
   // Every write goes straight to 32-bit scan lines.
   const QImage::Format f = img_.format();
   if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
     img_ = img_.convertToFormat(QImage::Format_RGB32);
+  scale_ = SurfaceScale(img_);
+  width_ = img_.width() / scale_;
+  height_ = img_.height() / scale_;
 }
 
 Pen RasterCanvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush RasterCanvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 
 Color RasterCanvas::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return Black;
-  const QRgb p = img_.pixel(x, y);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Black;
+  const QRgb p = img_.pixel(x * scale_, y * scale_);
   return Color{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
                static_cast<std::uint8_t>(qBlue(p))};
 }
@@ -42,15 +50,16 @@ bool RasterCanvas::InClip(int x, int y) const {
   return std::any_of(clip_.begin(), clip_.end(), [&](const Rect& r) { return r.Contains(x, y); });
 }
 
-void RasterCanvas::Plot(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height() || !InClip(x, y)) return;
-  reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = ToRgb(c);
+void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y1, Color c) {
+  // Every pixel of the 1 x rules is a scale x scale block of device pixels.
+  const long long k = scale_;
+  FillDevice(x0 * k, y0 * k, x1 * k + k - 1, y1 * k + k - 1, c);
 }
 
-void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y1, Color c) {
+void RasterCanvas::FillDevice(long long x0, long long y0, long long x1, long long y1, Color c) {
   if (x0 > x1 || y0 > y1) return;
   const QRgb v = ToRgb(c);
-  const long long width = img_.width(), height = img_.height();
+  const long long width = img_.width(), height = img_.height(), k = scale_;
   uchar* const bits = img_.bits();
   const qsizetype stride = img_.bytesPerLine();
   const auto fill = [&](long long l, long long t, long long r, long long b) {
@@ -77,8 +86,8 @@ void RasterCanvas::FillBox(long long x0, long long y0, long long x1, long long y
   }
   // Overlapping clip rectangles only write the same colour twice.
   for (const Rect& r : clip_)
-    fill(std::max<long long>(x0, r.left), std::max<long long>(y0, r.top),
-         std::min<long long>(x1, r.right - 1LL), std::min<long long>(y1, r.bottom - 1LL));
+    fill(std::max<long long>(x0, r.left * k), std::max<long long>(y0, r.top * k),
+         std::min<long long>(x1, r.right * k - 1LL), std::min<long long>(y1, r.bottom * k - 1LL));
 }
 
 void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
@@ -101,7 +110,7 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   // coordinate can reach the image are walked.
   long long kFirst = 0;
   long long kLast = n - 1;
-  const long long extent = xMajor ? img_.width() : img_.height();
+  const long long extent = xMajor ? width_ : height_;
   if (sMajor > 0) {
     kFirst = std::max(kFirst, -1 - major0);
     kLast = std::min(kLast, extent - major0);
@@ -134,6 +143,15 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
       ++q;
     }
   };
+  if (w == 1 && scale_ > 1) {
+    for (long long k = kFirst; k <= kLast; ++k, advance()) {
+      const long long major = major0 + k * sMajor;
+      const long long minor = minor0 + q * sMinor;
+      const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+      FillBox(x, y, x, y, (dotted && (k & 1)) ? bk_ : pen.color);
+    }
+    return;
+  }
   if (w == 1) {
     // Thin and dotted lines are mostly long guides: write their pixels directly.
     const long long width = img_.width(), height = img_.height();
@@ -221,14 +239,18 @@ void RasterCanvas::TextOut(int x, int y, const char* text, int count) {
   const long long right = static_cast<long long>(x) + width - 1;
   FillBox(x, y, right, static_cast<long long>(y) + height - 1, bk_);
   // Glyph pixels stay inside the text's cells, so printing blanks over a text wipes it.
+  // The cells are laid out at 1 x; at a larger scale each glyph is drawn from the font at
+  // that size into its scaled cell, in device pixels.
+  const long long k = scale_;
+  const long long cellsLeft = static_cast<long long>(x) * k, cellsRight = (right + 1) * k - 1;
   long long penX = x;
   for (int i = 0; i < count; ++i) {
-    const Glyph& g = SystemGlyph(static_cast<unsigned char>(text[i]));
+    const Glyph& g = SystemGlyph(static_cast<unsigned char>(text[i]), scale_);
     for (const GlyphSpan& s : g.spans) {
-      const long long a = std::max<long long>(penX + s.x, x);
-      const long long b = std::min<long long>(penX + s.x + s.length - 1, right);
-      const long long row = static_cast<long long>(y) + s.row;
-      if (a <= b) FillBox(a, row, b, row, text_);
+      const long long a = std::max<long long>(penX * k + s.x, cellsLeft);
+      const long long b = std::min<long long>(penX * k + s.x + s.length - 1, cellsRight);
+      const long long row = static_cast<long long>(y) * k + s.row;
+      if (a <= b) FillDevice(a, row, b, row, text_);
     }
     penX += g.advance;
   }

@@ -3,9 +3,18 @@
 #include <QImage>
 
 #include "draw/canvas.h"
+#include "draw/system_font.h"
 
 namespace tw {
 
+// The largest device scale of a surface.
+inline constexpr int kMaxSurfaceScale = kMaxGlyphScale;
+
+// The device scale a surface is made for: its device pixel ratio, 1 to kMaxSurfaceScale.
+int SurfaceScale(const QImage& surface);
+
+// Draws in the layouts' coordinates whatever the surface's scale: geometry exactly as at
+// 1 x, every pixel a k x k block; text from the font drawn at k times its size.
 class RasterCanvas final : public Canvas {
  public:
   explicit RasterCanvas(QImage& surface);  // fresh context state, no clip
@@ -28,20 +37,23 @@ class RasterCanvas final : public Canvas {
   void SetClip(const std::vector<Rect>& rects) override;
   void ClearClip() override;
 
-  // Colour of one pixel; Black outside the image.
+  // Colour of one pixel in the layouts' coordinates; Black outside the surface.
   Color PixelAt(int x, int y) const;
 
  private:
-  void Plot(int x, int y, Color c);
   bool InClip(int x, int y) const;
-  // Fills the inclusive box x0..x1, y0..y1, limited to the image and the clip.
+  // Fills the inclusive box x0..x1, y0..y1, limited to the surface and the clip.
   void FillBox(long long x0, long long y0, long long x1, long long y1, Color c);
+  // The same in device pixels.
+  void FillDevice(long long x0, long long y0, long long x1, long long y1, Color c);
   // The pixels of a line from `from` (drawn) to `to` (not drawn) with `pen`.
   void Stroke(Point from, Point to, const Pen& pen);
   // The pen's w x w square centred on `centre` (the extra pixel of an even w left/top).
   void FillPenSquare(Point centre, const Pen& pen);
 
   QImage& img_;
+  int scale_ = 1;
+  int width_ = 0, height_ = 0;  // in the layouts' coordinates
   Pen pen_;
   Brush brush_;
   Color text_ = Black;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -40,22 +41,31 @@ struct LoadedFont {
   int averageWidth = 0;
   std::optional<QFontMetrics> metrics;
   // Glyphs are cut out on first use: start-up then pays only for the few it draws.
-  std::array<Glyph, 256> glyphs;
-  std::array<bool, 256> made{};
+  // One table per device scale; index 0 is 1 x.
+  struct Table {
+    std::array<Glyph, 256> glyphs;
+    std::array<bool, 256> made{};
+  };
+  std::array<Table, kMaxGlyphScale> tables;
 };
 
 bool IsBlankCode(int c) { return c < 32 || c == 127 || (c >= 128 && c < 160) || c == ' ' || c == 160; }
 
-Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c) {
+// The glyph at `scale` times the size: drawn from the outlines at that size (not blown
+// up from the small one) in a cell `scale` times as wide and high, on the same baseline.
+Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c, int scale) {
   Glyph g;
   g.advance = fm.horizontalAdvance(QChar(c));
-  QImage img(g.advance + 2 * kMargin, f.cellHeight, QImage::Format_RGB32);
+  const int margin = kMargin * scale;
+  QImage img(g.advance * scale + 2 * margin, f.cellHeight * scale, QImage::Format_RGB32);
   img.fill(Qt::black);
   {
+    QFont font = f.font;
+    font.setPixelSize(kPixelSize * scale);
     QPainter p(&img);
-    p.setFont(f.font);
+    p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QPoint(kMargin, f.baseline), QString(QChar(c)));
+    p.drawText(QPoint(margin, f.baseline * scale), QString(QChar(c)));
   }
   for (int y = 0; y < img.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -66,7 +76,7 @@ Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c) {
       }
       const int start = x;
       while (x < img.width() && qGreen(row[x]) >= 128) ++x;
-      g.spans.push_back({y, start - kMargin, x - start});
+      g.spans.push_back({y, start - margin, x - start});
     }
   }
   return g;
@@ -128,14 +138,15 @@ LoadedFont& Font() {
 const QFont& SystemFont() { return Font().font; }
 int SystemFontCellHeight() { return Font().cellHeight; }
 int SystemFontAverageWidth() { return Font().averageWidth; }
-const Glyph& SystemGlyph(unsigned char c) {
+const Glyph& SystemGlyph(unsigned char c, int scale) {
   LoadedFont& f = Font();
-  if (!f.made[c]) {
-    if (IsBlankCode(c)) f.glyphs[c].advance = kBlankWidth;
-    else f.glyphs[c] = RenderGlyph(f, *f.metrics, c);
-    f.made[c] = true;
+  auto& t = f.tables[static_cast<std::size_t>(std::clamp(scale, 1, kMaxGlyphScale) - 1)];
+  if (!t.made[c]) {
+    if (IsBlankCode(c)) t.glyphs[c].advance = kBlankWidth;
+    else t.glyphs[c] = RenderGlyph(f, *f.metrics, c, std::clamp(scale, 1, kMaxGlyphScale));
+    t.made[c] = true;
   }
-  return f.glyphs[c];
+  return t.glyphs[c];
 }
 
 }  // namespace tw

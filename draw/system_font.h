@@ -11,7 +11,11 @@ const QFont& SystemFont();
 int SystemFontCellHeight();    // height of a text cell in pixels (about 16)
 int SystemFontAverageWidth();  // average character width, for dialog units
 
-// One run of set pixels in a character, relative to the top-left corner of its cell.
+// The largest device scale glyphs are drawn at (a larger one draws at this size).
+inline constexpr int kMaxGlyphScale = 4;
+
+// One run of set pixels in a character, relative to the top-left corner of its cell,
+// in device pixels of the glyph's scale.
 struct GlyphSpan {
   int row = 0;
   int x = 0;  // may be negative or reach past the advance
@@ -19,12 +23,14 @@ struct GlyphSpan {
 };
 
 struct Glyph {
-  int advance = 0;
+  int advance = 0;  // in pixels at 1 x, whatever the scale
   std::vector<GlyphSpan> spans;
 };
 
 // Text bytes are read as Latin-1; control codes draw as blanks. Digits share one width;
 // the blank (5 px) is wider than the font's own, so blanks wipe out the text they replace.
-const Glyph& SystemGlyph(unsigned char c);
+// At a `scale` of k the glyph is drawn from the font at k times its size, for a cell k
+// times as wide and high: the text's layout stays that of 1 x.
+const Glyph& SystemGlyph(unsigned char c, int scale = 1);
 
 }  // namespace tw

@@ -4,17 +4,20 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "draw/color.h"
 #include "draw/raster_canvas.h"
@@ -22,8 +25,10 @@
 
 namespace tw {
 
-QImage NewSurface() {
-  QImage img(kClientWidth, kClientHeight, QImage::Format_RGB32);
+QImage NewSurface(int scale) {
+  scale = std::clamp(scale, 1, kMaxSurfaceScale);
+  QImage img(kClientWidth * scale, kClientHeight * scale, QImage::Format_RGB32);
+  img.setDevicePixelRatio(scale);
   img.fill(qRgb(LightGrey.r, LightGrey.g, LightGrey.b));
   return img;
 }
@@ -32,13 +37,22 @@ QImage NewSurface() {
 
 namespace tw::platform {
 
-// The top-level widget: forwards close requests to the window object.
+int DeviceScale(double devicePixelRatio) {
+  return std::clamp(static_cast<int>(std::lround(devicePixelRatio)), 1, kMaxSurfaceScale);
+}
+
+void UseWholeDevicePixelRatios() {
+  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR_ROUNDING_POLICY"))
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 // The one local file a drag carries; nothing for several files or anything else.
 std::optional<std::string> DroppedFile(const QMimeData* mime) {
   if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile()) return std::nullopt;
   return mime->urls().front().toLocalFile().toStdString();
 }
 
+// The top-level widget: forwards close requests to the window object.
 class TopLevelWidget final : public QWidget {
  public:
   TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) { setAcceptDrops(true); }
@@ -73,7 +87,12 @@ class SurfaceWidget final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // Moved to a screen of another pixel density: the surface is drawn anew for it.
+    const qreal ratio = devicePixelRatioF();
+    if (DeviceScale(ratio) != SurfaceScale(window_.surface_)) window_.Rescale(DeviceScale(ratio));
     QPainter p(this);
+    // A whole ratio shows the surface pixel for pixel; a fractional one scales it evenly.
+    if (ratio != SurfaceScale(window_.surface_)) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, window_.surface_);
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -176,6 +195,8 @@ void Window::Create() {
 
   top_->move(0, 0);
   top_->winId();  // makes the native window so the owner relation can be set
+  // The surface has a device pixel for each pixel of the screen the window opens on.
+  if (const int k = DeviceScale(top_->devicePixelRatioF()); k != SurfaceScale(surface_)) surface_ = NewSurface(k);
   if (parent_ && parent_->top_ && top_->windowHandle())
     top_->windowHandle()->setTransientParent(parent_->top_->windowHandle());
   created_ = true;
@@ -224,6 +245,12 @@ void Window::PaintNow() {
   if (client_) client_->update();
 }
 
+void Window::Rescale(int scale) {
+  surface_ = NewSurface(scale);
+  Invalidate(Rect{0, 0, kClientWidth, kClientHeight});
+  PaintNow();
+}
+
 void Window::DrawImmediately(const std::function<void(Canvas&)>& draw) {
   RasterCanvas dc(surface_);
   draw(dc);
@@ -231,21 +258,25 @@ void Window::DrawImmediately(const std::function<void(Canvas&)>& draw) {
 }
 
 void Window::DrawBitmap(int x, int y, const QImage& bitmap) {
+  // Each pixel of the bitmap covers a k x k block of a surface of scale k.
   const QImage src = bitmap.convertToFormat(QImage::Format_RGB32);
+  const int k = SurfaceScale(surface_);
   for (int row = 0; row < src.height(); ++row) {
     const int ty = y + row;
-    if (ty < 0 || ty >= surface_.height()) continue;
+    if (ty < 0 || ty >= kClientHeight) continue;
     const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(row));
-    auto* out = reinterpret_cast<QRgb*>(surface_.scanLine(ty));
     for (int col = 0; col < src.width(); ++col) {
       const int tx = x + col;
-      if (tx < 0 || tx >= surface_.width()) continue;
+      if (tx < 0 || tx >= kClientWidth) continue;
       if (painting_) {
         bool inside = false;
         for (const Rect& r : paintClip_) inside = inside || r.Contains(tx, ty);
         if (!inside) continue;
       }
-      out[tx] = in[col];
+      for (int dy = 0; dy < k; ++dy) {
+        auto* out = reinterpret_cast<QRgb*>(surface_.scanLine(ty * k + dy));
+        std::fill(out + tx * k, out + tx * k + k, in[col]);
+      }
     }
   }
   if (client_) client_->update();

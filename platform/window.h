@@ -26,8 +26,9 @@ namespace tw {
 inline constexpr int kClientWidth = 638;
 inline constexpr int kClientHeight = 440;
 
-// A fresh client-sized surface filled LightGrey, as every window's starts.
-QImage NewSurface();
+// A fresh client-sized surface filled LightGrey, as every window's starts: at a `scale`
+// of k it has k x k device pixels for each pixel of the layouts (device pixel ratio k).
+QImage NewSurface(int scale = 1);
 
 }  // namespace tw
 
@@ -35,6 +36,13 @@ namespace tw::platform {
 
 class TopLevelWidget;
 class SurfaceWidget;
+
+// The scale a window's surface is drawn at on a screen of `devicePixelRatio`: the nearest
+// whole ratio (1.5 draws at 2), at least 1, at most kMaxSurfaceScale.
+int DeviceScale(double devicePixelRatio);
+// Before the application object exists: the toolkit rounds each screen's ratio to a whole
+// one too, so widgets and surfaces agree (set QT_SCALE_FACTOR_ROUNDING_POLICY to override).
+void UseWholeDevicePixelRatios();
 
 enum class WindowKind {
   Main,    // caption, system menu and minimise box; closing it ends the program
@@ -118,6 +126,8 @@ class Window {
   friend class TopLevelWidget;
   friend class SurfaceWidget;
   void SchedulePaint();
+  // A surface for another device scale: drawn anew by the paint handler.
+  void Rescale(int scale);
   QAction* FindAction(int id) const;
 
   Window* parent_;

@@ -10,6 +10,9 @@ QImage LoadEmblem() { return QImage(QStringLiteral(":/images/bitmap_1.png"), "PN
 QIcon ProgramIcon() {
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/tidewell.png"), "PNG")));
+  // Drawn for their sizes, for high-density screens and large task bars; read when asked for.
+  for (int size : {64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/tidewell-%1.png").arg(size), QSize(size, size));
   return icon;
 }
 

@@ -82,6 +82,11 @@ save $out/random_numbers.png
 button 1013
 expect-state 0
 STEPS
+# The frequency analyzer on a screen of device pixel ratio 2.
+QT_SCALE_FACTOR=2 "$build/tidewell_session" --clock 12:00:00:00 - <<STEPS
+press 1000
+save-surface $out/frequency_analyzer_2x.png
+STEPS
 # The digits and the capitals most like them, as the charts draw them, six times enlarged.
 cmake --build "$build" --target font_sample
 "$build/font_sample" $out/digits.png 6 "0123456789 BD" "38  18  + 8  60  96"

@@ -33,6 +33,7 @@
 #include "app/start_program.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
+#include "platform/window.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
 #include "testing/pixels.h"
@@ -284,6 +285,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  tw::platform::UseWholeDevicePixelRatios();
   QApplication qt(argc, argv);
   tw::NameProgram();
 

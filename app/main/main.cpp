@@ -10,6 +10,7 @@
 #include "app/start_program.h"
 #include "data/history_file.h"
 #include "platform/single_instance.h"
+#include "platform/window.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     tw::NameProgram();
     return tw::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   }
+  tw::platform::UseWholeDevicePixelRatios();
   QApplication qt(argc, argv);
   tw::NameProgram();
 

@@ -25,6 +25,7 @@
 #include "resources/command_ids.h"
 #include "resources/images.h"
 #include "support/app_fixture.h"
+#include "support/dialog_parts.h"
 
 namespace tw {
 namespace {
@@ -32,7 +33,7 @@ namespace {
 using platform::ControlKind;
 using platform::DialogTemplate;
 
-QDialog* OpenDialog() { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }
+using testing::OpenDialog;
 
 // Lets a finished dialog go away.
 void Flush() {
@@ -215,9 +216,7 @@ TEST(AboutBox, ShowsTheIconAndTheBlackFrame) {
   QDialog* dlg = OpenDialog();
   ASSERT_NE(dlg, nullptr);
 
-  const QLabel* icon = nullptr;
-  for (QLabel* l : dlg->findChildren<QLabel*>())
-    if (l->text().isEmpty()) icon = l;
+  const QLabel* icon = testing::IconLabel(*dlg);
   ASSERT_NE(icon, nullptr);
   const QPixmap pm = icon->pixmap();
   ASSERT_FALSE(pm.isNull());

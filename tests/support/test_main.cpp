@@ -16,6 +16,11 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& 
 int main(int argc, char** argv) {
   previousHandler = qInstallMessageHandler(QuietHandler);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef TW_TEST_ENVIRONMENT
+  // A suite that needs a setting of its own (such as a screen's pixel ratio) has it
+  // however it is started.
+  putenv(const_cast<char*>(TW_TEST_ENVIRONMENT));
+#endif
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
