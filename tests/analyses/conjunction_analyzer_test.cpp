@@ -182,7 +182,8 @@ TEST(ConjunctionPaint, HeadingOfEveryPeriod) {
                         {2, 7, "Included", "Past Year - 104 Draws", " 12"},
                         {3, 7, "Included", "Past 6 Months - 52 Draws", "  4"},
                         {4, 7, "Included", "Past 3 Months - 26 Draws", "  2"},
-                        {5, 6, "Excluded", "Past 6 Weeks - 12 Draws", nullptr},
+                        // Not drawn in the period even as a bonus number, so not without it either.
+                        {5, 6, "Excluded", "Past 6 Weeks - 12 Draws", "  0"},
                         {5, 7, "Included", "Past 6 Weeks - 12 Draws", "  0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.period << " " << c.bonus);
