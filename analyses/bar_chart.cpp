@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {

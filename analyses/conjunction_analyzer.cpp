@@ -1,5 +1,7 @@
 #include "analyses/conjunction_analyzer.h"
 
+#include "data/bonus_mode.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -16,7 +18,7 @@ std::int16_t TestedNumberFromClick(std::int16_t conjunctionClickX, std::int16_t 
 NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bonusMode, int testedNumber,
                                   std::int16_t& drawnCount) {
   NumberCounts pairs{};
-  const int count = bonusMode < 7 ? bonusMode : 7;
+  const int count = CountedNumbers(bonusMode);
   for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
     const DrawRecord& r = store.RecentDraws(i);
     if (!r.Contains(testedNumber, count)) continue;
@@ -61,7 +63,7 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
   PaintNumberLabels(dc, m.TestedNumber, Yellow, Maroon);
   dc.SetTextColor(Blue);
-  Text(dc, 160, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 160, 5, BonusModeText(m.BonusMode));
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Maroon);
   if (const std::string title = ConjunctionPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 230, 5, title);

@@ -1,5 +1,6 @@
 #include "analyses/frequency_analyzer.h"
 
+#include "data/bonus_mode.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -8,7 +9,7 @@ NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonus
   NumberCounts hits{};
   for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
     const DrawRecord& r = store.RecentDraws(i);
-    for (int j = 1; j <= bonusMode && j <= 7; ++j) {
+    for (int j = 1; j <= CountedNumbers(bonusMode); ++j) {
       const int v = r[j];
       if (v >= 1 && v <= 49) ++hits[static_cast<std::size_t>(v)];
     }
@@ -41,7 +42,7 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
-  Text(dc, 265, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 265, 5, BonusModeText(m.BonusMode));
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Maroon);
   if (const std::string title = FrequencyPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 450, 5, title);

@@ -4,18 +4,16 @@
 #include <limits>
 
 #include "analyses/bar_chart.h"
+#include "data/bonus_mode.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
 
-namespace {
-int ClampedBonusMode(int bonusMode) { return bonusMode < 0 ? 0 : (bonusMode > 7 ? 7 : bonusMode); }
-}  // namespace
-
 std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, int bonusMode) {
   std::array<std::int16_t, 50> count{};
   if (band < 1 || band > kOverdueBands) return count;
-  const int mode = ClampedBonusMode(bonusMode);
+  const int mode = CountedNumbers(bonusMode);
   const int first = PeriodFirstSlot[static_cast<std::size_t>(band)];
   const int end = PeriodFirstSlot[static_cast<std::size_t>(band + 1)];
   for (int s = first; s < end; ++s) {
@@ -94,7 +92,7 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
   DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
-  Text(dc, 350, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 350, 5, BonusModeText(m.BonusMode));
   DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Navy);
   Text(dc, 235, 5, "Bonus Numbers:");

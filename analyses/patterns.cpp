@@ -1,5 +1,6 @@
 #include "analyses/patterns.h"
 
+#include "data/bonus_mode.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -15,8 +16,6 @@ void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber) {
   testedNumber = static_cast<std::int16_t>(PatternsPickedNumber(pendingClickY));
   pendingClickY = kNoPendingPick;
 }
-
-std::string PatternsBonusText(int bonusMode) { return bonusMode == 7 ? "Included " : "Excluded"; }
 
 std::string IndicatedNumberText(int number) {
   return number < 10 ? " " + std::to_string(number) + " " : std::to_string(number) + " ";
@@ -47,7 +46,7 @@ void PaintPatternsFixed(Canvas& dc) {
 void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber) {
   dc.SetBkColor(LightGrey);
   dc.SetTextColor(Blue);
-  Text(dc, 350, 5, PatternsBonusText(bonusMode));
+  Text(dc, 350, 5, BonusModeText(bonusMode));
   dc.SetTextColor(Yellow);
   Text(dc, 604, 5, IndicatedNumberText(testedNumber));
   // Every mark is redrawn, so no trace of an earlier number or bonus mode is left.

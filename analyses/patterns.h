@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/bonus_mode.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -23,8 +24,6 @@ int PatternsPickedNumber(int y);
 // Turns a pending pick into the tested number and clears it; nothing when none is pending.
 void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber);
 
-// "Included " (the blank wipes the longer form's last cell) or "Excluded".
-std::string PatternsBonusText(int bonusMode);
 // The indicated number in 3 characters: " 7 ", "12 ".
 std::string IndicatedNumberText(int number);
 // Colour of the mark of the k-th number (1..7) of a draw that is `number`.

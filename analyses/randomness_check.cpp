@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyses/bar_chart.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/bonus_mode.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -21,11 +23,6 @@ constexpr std::array<PeriodRowDef, kRegressionPeriods> kRows = {{
     {"Past 6 Weeks", Magenta},
 }};
 
-std::string PadLeft(std::string s, std::size_t width) {
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
-
 std::string Cut(std::string s, std::size_t width) {
   if (s.size() > width) s.resize(width);
   return s;
@@ -38,7 +35,7 @@ const char* const kNoCorrelation = "--.---";
 std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
                                                            int bonusMode) {
   std::array<std::uint8_t, kRingSlots + 1> hit{};
-  const int count = bonusMode < 7 ? bonusMode : 7;
+  const int count = CountedNumbers(bonusMode);
   for (int i = 1; i <= kRingSlots; ++i)
     if (store.RecentDraws(i).Contains(testedNumber, count)) hit[static_cast<std::size_t>(i)] = 1;
   return hit;
@@ -130,7 +127,7 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
   Text(dc, 235, 3, "Bonus Numbers:");
   for (int i = 1; i <= kRingSlots; ++i) DrawLine(dc, 3 * i + 6, 368, 3 * i + 6, 371, PenStyle::Solid, 2, Navy);
   dc.SetTextColor(Yellow);
-  Text(dc, 350, 3, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 350, 3, BonusModeText(m.BonusMode));
   Text(dc, 610, 3, RightAligned(m.TestedNumber, 2));
   for (int i = 1; i <= kRingSlots; ++i)
     if (m.DrawHit[static_cast<std::size_t>(i)])

@@ -1,5 +1,7 @@
 #include "analyses/skipping_table.h"
 
+#include "data/bonus_mode.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -30,7 +32,7 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
   // The scan ends at the newest draw held, so draws entered later are counted too.
   t.SkipScanEnd = static_cast<int>(history.size()) - 1;
   t.N = SkipPeriodLength(timePeriod, t.SkipScanEnd);
-  const int mode = bonusMode < 0 ? 0 : (bonusMode > 7 ? 7 : bonusMode);
+  const int mode = CountedNumbers(bonusMode);
 
   int nextAfterHit = 0;
   for (int i = 0; i <= t.SkipScanEnd; ++i) {
@@ -61,8 +63,6 @@ std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate) {
 }
 
 std::string SkippingNumberText(int number) { return RightAligned(number, 2) + "  "; }
-
-std::string SkippingBonusText(int bonusMode) { return bonusMode == 7 ? "Included " : "Excluded"; }
 
 void PaintSkippingFixed(Canvas& dc) {
   dc.SetBkColor(LightGrey);
@@ -98,7 +98,7 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
          kNumberX + dc.TextWidth(number.data(), static_cast<int>(number.size())) > kBorderInsideRight)
     number.pop_back();
   Text(dc, kNumberX, 7, number);
-  Text(dc, 350, 372, SkippingBonusText(t.BonusMode));
+  Text(dc, 350, 372, BonusModeText(t.BonusMode));
   dc.SetTextColor(Purple);
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {

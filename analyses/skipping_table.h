@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/bonus_mode.h"
 #include "data/calendar.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
@@ -33,7 +34,6 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
 std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate);
 // The tested number right-aligned in 2, then two blanks.
 std::string SkippingNumberText(int number);
-std::string SkippingBonusText(int bonusMode);
 
 // Top-left of the count text of cell (row, column) and the box that wipes its digits.
 inline constexpr int SkipCellTextX(int column) { return 40 * column + 147; }

@@ -1,4 +1,5 @@
 #include "data/calendar.h"
+#include "data/text_format.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -37,12 +38,6 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 // Day One, January 29, 1992, counted from 1970-01-01.
 constexpr std::int64_t kDayOneDays = 8063;
-
-std::string RightAligned(int value, std::size_t width) {
-  std::string s = std::to_string(value);
-  if (s.size() < width) s.insert(0, width - s.size(), ' ');
-  return s;
-}
 
 std::string FourDigitYear(int year) {
   std::string s = std::to_string(year);

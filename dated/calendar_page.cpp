@@ -1,6 +1,7 @@
 #include "dated/calendar_page.h"
 
 #include "data/calendar.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 #include "resources/screen_state.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/bonus_mode.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -79,7 +81,7 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, con
   Text(dc, 325, 5, "Bonus Numbers:");
 
   dc.SetTextColor(Blue);
-  Text(dc, 440, 5, bonusMode == 6 ? "Excluded" : "Included");
+  Text(dc, 440, 5, BonusModeText(bonusMode));
   Text(dc, 51, 395, firstDateText);
   Text(dc, 51, 415, pickedSpanText);
 

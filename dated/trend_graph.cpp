@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/bonus_mode.h"
 #include "data/calendar.h"
+#include "data/text_format.h"
 #include "draw/primitives.h"
 
 namespace tw {
@@ -62,7 +64,7 @@ void PaintTrendGraph(Canvas& dc, const TrendGraph& g, int testedNumber, int bonu
 
   dc.SetTextColor(Blue);
   Text(dc, 610, 5, RightAligned(testedNumber, 2));
-  Text(dc, 140, 35, bonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 140, 35, BonusModeText(bonusMode));
 
   DrawLine(dc, 10, kZeroY, 610, kZeroY, PenStyle::Solid, 1, Blue);
   Text(dc, 624, 212, "0");

@@ -1,7 +1,6 @@
 #pragma once
 // The drawing operations every screen uses. Each creates its own pen (and brush),
 // selects it, draws, and selects the previous ones again before returning.
-#include <string>
 #include <string_view>
 
 #include "draw/canvas.h"
@@ -16,13 +15,5 @@ void DrawFrame(Canvas& dc, int left, int top, int right, int bottom, int width, 
 
 // TextOut with the text's own length as the character count.
 void Text(Canvas& dc, int x, int y, std::string_view s);
-
-// `v` in decimal, padded on the left with blanks to `n` characters; never cut.
-std::string RightAligned(long v, int n);
-// `v` rounded to `decimals` digits after the point, leading '-' when negative, also when
-// it rounds to zero.
-std::string FixedPoint(double v, int decimals);
-// FixedPoint right-aligned in `n` characters; never cut.
-std::string FixedRight(double v, int n, int decimals);
 
 }  // namespace tw

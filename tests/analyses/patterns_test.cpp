@@ -72,8 +72,8 @@ TEST(PatternsTexts, IndicatedNumberInThreeCharactersAndBonusTexts) {
                                                                         {10, "10 "}, {12, "12 "}, {49, "49 "}}) {
     EXPECT_EQ(IndicatedNumberText(n), text);
   }
-  EXPECT_EQ(PatternsBonusText(7), "Included ");
-  EXPECT_EQ(PatternsBonusText(6), "Excluded");
+  EXPECT_EQ(BonusModeText(7), "Included ");
+  EXPECT_EQ(BonusModeText(6), "Excluded");
 }
 
 TEST(PatternsTexts, MarkColours) {

@@ -157,8 +157,8 @@ TEST(SkippingTexts, AllDrawsSinceTheHistorysFirstDate) {
 TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
   EXPECT_EQ(SkippingNumberText(7), " 7  ");
   EXPECT_EQ(SkippingNumberText(41), "41  ");
-  EXPECT_EQ(SkippingBonusText(7), "Included ");
-  EXPECT_EQ(SkippingBonusText(6), "Excluded");
+  EXPECT_EQ(BonusModeText(7), "Included ");
+  EXPECT_EQ(BonusModeText(6), "Excluded");
 }
 
 // --- the picture ---

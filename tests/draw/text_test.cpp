@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/text_format.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
 #include "draw/system_font.h"

@@ -1,0 +1,17 @@
+#pragma once
+// Numbers and texts laid out in fixed character cells, as the screens write them.
+#include <string>
+
+namespace tw {
+
+// `s` padded on the left with blanks to `n` characters; never cut.
+std::string PadLeft(std::string s, int n);
+// `v` in decimal, padded on the left with blanks to `n` characters; never cut.
+std::string RightAligned(long v, int n);
+// `v` rounded to `decimals` digits after the point, leading '-' when negative, also when
+// it rounds to zero.
+std::string FixedPoint(double v, int decimals);
+// FixedPoint right-aligned in `n` characters; never cut.
+std::string FixedRight(double v, int n, int decimals);
+
+}  // namespace tw
