@@ -43,6 +43,13 @@ int BarTopFor(int count, const CountChart& chart) {
   return h == 0 ? kBarBase + 1 : kBarBase - h;
 }
 
+void PaintChartFrame(Canvas& dc) {
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+  DrawLine(dc, 38, kBarBase + 2, 630, kBarBase + 2, PenStyle::Solid, 3, DarkGreen);
+  DrawLine(dc, 40, 5, 40, kBarBase + 1, PenStyle::Solid, 3, DarkGreen);
+}
+
 void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color colour) {
   bool first = true;
   Color current{};
@@ -75,13 +82,20 @@ void PaintCountScale(Canvas& dc, const CountChart& chart, const CountScaleStyle&
 }
 
 void PaintBars(Canvas& dc, const CountChart& chart, const BarStyle& style) {
+  std::array<bool, 50> guided{};
+  for (int n = 1; n <= 49; ++n)
+    guided[static_cast<std::size_t>(n)] = chart.counts[static_cast<std::size_t>(n)] != chart.MinCount;
+  PaintBarLines(dc, chart.barTop, guided, chart.skipped, style);
+}
+
+void PaintBarLines(Canvas& dc, const std::array<int, 50>& barTop, const std::array<bool, 50>& guided, int skipped,
+                   const BarStyle& style) {
   for (int n = 49; n >= 1; --n) {
-    if (n == chart.skipped) continue;
+    if (n == skipped) continue;
+    const int top = barTop[static_cast<std::size_t>(n)];
     const int x = 12 * n + 39;
-    const int top = chart.barTop[static_cast<std::size_t>(n)];
     DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, style.barColour);
-    if (chart.counts[static_cast<std::size_t>(n)] != chart.MinCount)
-      DrawLine(dc, style.guideLeft, top, x, top, PenStyle::Dot, 1, Magenta);
+    if (guided[static_cast<std::size_t>(n)]) DrawLine(dc, style.guideLeft, top, x, top, PenStyle::Dot, 1, Magenta);
   }
 }
 

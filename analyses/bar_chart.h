@@ -9,7 +9,8 @@
 
 namespace tw {
 
-inline constexpr int kBarBase = 355;  // y of a bar's foot; a zero-height bar is a stub to 356
+// y of a bar's foot, just above the x axis; a zero-height bar is a stub to 356.
+inline constexpr int kBarBase = 355;
 
 // Counts per number 1..49; index 0 is never shown.
 using NumberCounts = std::array<std::int16_t, 50>;
@@ -49,11 +50,19 @@ struct BarStyle {
   Color barColour;
 };
 
+// The chart's frame and axes, as every bar chart starts: the background colour
+// LightGrey, the red-bordered box over the client area, the green x axis under the bars
+// and the y axis left of them.
+void PaintChartFrame(Canvas& dc);
 // Number labels 1..49 as two stacked characters under the bars; `highlighted` in
 // its own colour (0: none).
 void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color colour);
 void PaintCountScale(Canvas& dc, const CountChart& chart, const CountScaleStyle& style);
 // Bars from 49 down to 1, each over the guides of the higher numbers crossing it.
 void PaintBars(Canvas& dc, const CountChart& chart, const BarStyle& style);
+// The same for bars with tops `barTop[1..49]`, each with its guide where `guided` says;
+// `skipped` (0: none) has no bar.
+void PaintBarLines(Canvas& dc, const std::array<int, 50>& barTop, const std::array<bool, 50>& guided, int skipped,
+                   const BarStyle& style);
 
 }  // namespace tw

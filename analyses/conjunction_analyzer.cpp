@@ -58,13 +58,10 @@ std::string ConjunctionPeriodTitle(int timePeriod) {
 }
 
 void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
-  dc.SetBkColor(LightGrey);
-  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
-  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintChartFrame(dc);
   PaintNumberLabels(dc, m.TestedNumber, Yellow, Maroon);
   dc.SetTextColor(Blue);
   Text(dc, 160, 5, BonusModeText(m.BonusMode));
-  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Maroon);
   if (const std::string title = ConjunctionPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 230, 5, title);
   dc.SetTextColor(Yellow);

@@ -37,13 +37,10 @@ std::string FrequencyPeriodTitle(int timePeriod) {
 }
 
 void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
-  dc.SetBkColor(LightGrey);
-  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
-  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
   Text(dc, 265, 5, BonusModeText(m.BonusMode));
-  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Maroon);
   if (const std::string title = FrequencyPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 450, 5, title);
   dc.SetTextColor(Navy);

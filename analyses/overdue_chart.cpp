@@ -81,19 +81,16 @@ OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int
     constexpr int kMostUnits = kOverdueChartHeight / 4;
     const int h = !(units > 0) ? 0 : 4 * (units < kMostUnits ? static_cast<int>(units) : kMostUnits);
     m.barHeight[static_cast<std::size_t>(n)] = h;
-    m.barTop[static_cast<std::size_t>(n)] = h == 0 ? kOverdueBarBase + 1 : kOverdueBarBase - h;
+    m.barTop[static_cast<std::size_t>(n)] = h == 0 ? kBarBase + 1 : kBarBase - h;
   }
   return m;
 }
 
 void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
-  dc.SetBkColor(LightGrey);
-  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
-  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
   Text(dc, 350, 5, BonusModeText(m.BonusMode));
-  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Navy);
   Text(dc, 235, 5, "Bonus Numbers:");
 
@@ -107,8 +104,8 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
   for (int n = 49; n >= 1; --n) {
     const int x = 12 * n + 39;
     const int top = m.barTop[static_cast<std::size_t>(n)];
-    DrawLine(dc, x, kOverdueBarBase, x, top, PenStyle::Solid, 3, Maroon);
-    if (top < kOverdueBarBase) DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, Magenta);
+    DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, Maroon);
+    if (top < kBarBase) DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, Magenta);
   }
 }
 

@@ -12,7 +12,6 @@
 namespace tw {
 
 inline constexpr int kOverdueBands = 5;
-inline constexpr int kOverdueBarBase = 355;
 inline constexpr int kOverdueChartHeight = 331;  // pixels the highest score may reach
 
 struct OverdueChart {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analyses/bar_chart.h"
 #include "data/bonus_mode.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
@@ -10,12 +11,9 @@ namespace tw {
 
 namespace {
 
-constexpr int kAxisY = 355;
 constexpr int kFullHeight = 331;  // the most drawn number's bar
 constexpr int kTickCeiling = 350;
 constexpr int kTickSkip = 335;  // ticks this high would run into the heading
-
-int BarX(int n) { return 12 * n + 39; }
 
 }  // namespace
 
@@ -54,8 +52,8 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
 
   for (int n = 1; n <= 49; ++n) {
     const int height = static_cast<int>((m.DrawCounts[static_cast<std::size_t>(n)] - m.min) * m.scale);
-    int top = kAxisY - height;
-    if (top == kAxisY) top = kAxisY + 1;  // a least-drawn number points one pixel down
+    int top = kBarBase - height;
+    if (top == kBarBase) top = kBarBase + 1;  // a least-drawn number points one pixel down
     m.barTop[static_cast<std::size_t>(n)] = top;
   }
   return m;
@@ -63,16 +61,8 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
 
 void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, const std::string& firstDateText,
                          const std::string& pickedSpanText) {
-  dc.SetBkColor(LightGrey);
-  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
-  DrawLine(dc, 38, 357, 630, 357, PenStyle::Solid, 3, DarkGreen);
-
-  dc.SetTextColor(Yellow);
-  for (int n = 1; n <= 49; ++n) {
-    const std::string label = RightAligned(n, 2);
-    Text(dc, 12 * n + 35, 363, label.substr(0, 1));
-    Text(dc, 12 * n + 35, 376, label.substr(1, 1));
-  }
+  PaintChartFrame(dc);
+  PaintNumberLabels(dc, 0, Yellow, Yellow);
 
   dc.SetTextColor(Navy);
   Text(dc, 50, 5, "Number of Times Numbers Drawn");
@@ -85,11 +75,9 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, con
   Text(dc, 51, 395, firstDateText);
   Text(dc, 51, 415, pickedSpanText);
 
-  DrawLine(dc, 40, 5, 40, 356, PenStyle::Solid, 3, DarkGreen);
-
   dc.SetTextColor(Purple);
   for (const FrequencyTick& t : m.ticks) {
-    const int y = kAxisY - t.height;
+    const int y = kBarBase - t.height;
     if (t.labelled) {
       Text(dc, 3, 347 - t.height, RightAligned(t.value, 4));
       DrawLine(dc, 35, y, 39, y, PenStyle::Solid, 1, Purple);
@@ -97,14 +85,12 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, con
       DrawLine(dc, 37, y, 39, y, PenStyle::Solid, 1, Purple);
     }
   }
-  Text(dc, 3, kAxisY, RightAligned(m.min, 4));
+  Text(dc, 3, kBarBase, RightAligned(m.min, 4));
 
-  for (int n = 49; n >= 1; --n) {
-    const int x = BarX(n);
-    const int top = m.barTop[static_cast<std::size_t>(n)];
-    DrawLine(dc, x, kAxisY, x, top, PenStyle::Solid, 3, Purple);
-    if (m.DrawCounts[static_cast<std::size_t>(n)] != m.min) DrawLine(dc, 41, top, x, top, PenStyle::Dot, 1, Magenta);
-  }
+  std::array<bool, 50> guided{};
+  for (int n = 1; n <= 49; ++n)
+    guided[static_cast<std::size_t>(n)] = m.DrawCounts[static_cast<std::size_t>(n)] != m.min;
+  PaintBarLines(dc, m.barTop, guided, 0, BarStyle{.guideLeft = 41, .barColour = Purple});
 }
 
 }  // namespace tw
