@@ -27,7 +27,8 @@ int RowOf(double count, const RandomnessCheck& m) {
 }
 
 // A chance to four places; one that would read 0.0000 says how small it is instead.
-std::string ChanceText(double p) { return p < 0.00005 ? "below 0.0001" : FixedPoint(p, 4); }
+bool BelowFourPlaces(double p) { return p < 0.00005; }
+std::string ChanceText(double p) { return BelowFourPlaces(p) ? "below 0.0001" : FixedPoint(p, 4); }
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
@@ -110,6 +111,16 @@ std::string RandomnessVerdict(const RandomnessFigures& f) {
   return s + ".";
 }
 
+std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
+  return {"draws " + std::to_string(f.draws),
+          "chi2 " + FixedPoint(f.chiSquare, 4),
+          "df " + std::to_string(kCountDegreesOfFreedom),
+          "p " + FixedPoint(f.pValue, 4),
+          "absent " + std::to_string(f.absentNumber) + " " + std::to_string(f.absentDraws) + " " +
+              FixedPoint(f.absenceChance, 4),
+          "outside " + OutsideList(f)};
+}
+
 RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, int bonusMode) {
   RandomnessCheck m;
   m.TimePeriod = static_cast<std::int16_t>(timePeriod);
@@ -129,7 +140,7 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, i
   }
   m.outsideText = "Outside the band: " + list;
   m.spreadText = "Chi-square " + FixedPoint(f.chiSquare, 4) + " with " + std::to_string(kCountDegreesOfFreedom) +
-                 " degrees of freedom: p " + (f.pValue < 0.00005 ? "" : "= ") + ChanceText(f.pValue);
+                 " degrees of freedom: p " + (BelowFourPlaces(f.pValue) ? "" : "= ") + ChanceText(f.pValue);
   m.absenceText = "Longest absent: " + std::to_string(f.absentNumber) + ", for " +
                   Plural(f.absentDraws, "draw", "draws") + "; chance of an absence so long: " +
                   ChanceText(f.absenceChance);

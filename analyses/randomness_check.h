@@ -61,6 +61,9 @@ std::string RandomnessPeriodTitle(int timePeriod, int draws);
 std::string RandomnessVerdict(const RandomnessFigures& f);
 // "17 23 40", or "none".
 std::string OutsideList(const RandomnessFigures& f);
+// The figures one per line, for scripts: "draws N", "chi2 X", "df 48", "p P",
+// "absent NUMBER DRAWS P" and "outside LIST", with four decimals.
+std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
 
 void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m);
 

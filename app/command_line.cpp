@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/randomness_command.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
 #include "platform/single_instance.h"
@@ -75,6 +76,20 @@ int Export(const std::vector<std::string>& operands, const Io& io) {
   return kExitDone;
 }
 
+int Randomness(const std::vector<std::string>& options, const Io& io) {
+  std::string why;
+  const std::optional<RandomnessRequest> request = ParseRandomnessOptions(options, why);
+  if (!request) {
+    io.err << "tidewell: " << why << "\n";
+    return -1;
+  }
+  // Read only, so it serves while the program runs on the same folder.
+  const SavedHistory saved = ReadSavedHistory(UserDataDir());
+  if (saved.error) return io.Fail(*saved.error);
+  PrintRandomnessReport(saved.store, *request, io.out);
+  return kExitDone;
+}
+
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"check", "FILE", "read and check a draw history file and say what it holds; nothing changes",
@@ -83,6 +98,8 @@ const std::vector<Command>& Commands() {
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Import(a, io) : -1; }},
       {"export", "FILE", "write the draw history in use to FILE in Tidewell's own form, with dates",
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
+      {"randomness", "[--period K] [--bonus 6|7]", "the randomness check's figures",
+       Randomness},
   };
   return commands;
 }
@@ -96,6 +113,9 @@ std::string Usage() {
   row("--help", "show this help");
   row("--version", "show the program's version");
   s += "\n";
+  s += "randomness prints draws, chi2, df, p, absent and outside, one a line. K is the time\n"
+       "period: 1 the latest 208 draws, 2 104, 3 52, 4 26, 5 12, 6 every draw (the default);\n"
+       "--bonus 6 leaves the bonus number out, 7 (the default) counts it.\n\n";
   s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
        "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"
        "standard error), 2 a command line that is not understood.\n";

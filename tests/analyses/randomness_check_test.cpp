@@ -22,59 +22,10 @@
 namespace tw {
 namespace {
 
+using testing::Expected;
+using testing::Format;
 using testing::ShowsText;
-
-std::string Format(const char* pattern, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, pattern, v);
-  return buf;
-}
-
-// z with (1 − erfc(z/√2))^49 = 0.95, by bisection.
-double BandZByBisection() {
-  double lo = 2, hi = 5;
-  for (int i = 0; i < 100; ++i) {
-    const double mid = (lo + hi) / 2;
-    (std::pow(1 - std::erfc(mid / std::sqrt(2.0)), 49) < 0.95 ? lo : hi) = mid;
-  }
-  return lo;
-}
-
-// The figures of the latest `length` draws (0: all), worked out from the draws alone.
-struct Expected {
-  int draws = 0;
-  std::array<int, 50> counts{};
-  double e = 0, low = 0, high = 0, chi2 = 0, p = 0, chance = 0;
-  std::vector<int> outside;
-  int absentNumber = 0, absentDraws = -1;
-};
-
-Expected Work(const std::vector<DrawRecord>& history, int length, int k) {
-  Expected x;
-  const std::size_t first = length == 0 ? 0 : history.size() - static_cast<std::size_t>(length);
-  x.draws = static_cast<int>(history.size() - first);
-  std::array<int, 50> since{};
-  since.fill(x.draws);
-  for (std::size_t i = first; i < history.size(); ++i)
-    for (int j = 1; j <= k; ++j) {
-      ++x.counts[history[i][j]];
-      since[history[i][j]] = static_cast<int>(history.size() - 1 - i);
-    }
-  x.e = x.draws * k / 49.0;
-  const double sigma = std::sqrt(x.draws * (k / 49.0) * (1 - k / 49.0));
-  x.low = x.e - BandZByBisection() * sigma;
-  x.high = x.e + BandZByBisection() * sigma;
-  double sum = 0;
-  for (int n = 1; n <= 49; ++n) {
-    sum += (x.counts[n] - x.e) * (x.counts[n] - x.e) / x.e;
-    if (x.counts[n] < x.low || x.counts[n] > x.high) x.outside.push_back(n);
-    if (since[n] > x.absentDraws) x.absentNumber = n, x.absentDraws = since[n];
-  }
-  x.chi2 = sum * 48 / (49 - k);
-  x.p = testing::EvenChiSquareTail(x.chi2, 48);
-  x.chance = testing::AbsenceByCoverage(x.absentDraws, k);
-  return x;
-}
+using testing::Work;
 
 QImage Painted(const RandomnessCheck& m) {
   QImage img = NewSurface();

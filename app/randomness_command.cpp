@@ -1,0 +1,51 @@
+#include "app/randomness_command.h"
+
+#include "analyses/randomness_check.h"
+
+namespace tw {
+
+std::optional<RandomnessRequest> ParseRandomnessOptions(const std::vector<std::string>& options, std::string& why) {
+  RandomnessRequest r;
+  bool periodGiven = false, bonusGiven = false;
+  for (std::size_t i = 0; i < options.size(); i += 2) {
+    const std::string& name = options[i];
+    if (name != "--period" && name != "--bonus") {
+      why = "randomness: unknown option " + name;
+      return std::nullopt;
+    }
+    bool& given = name == "--period" ? periodGiven : bonusGiven;
+    if (given) {
+      why = "randomness: " + name + " given twice";
+      return std::nullopt;
+    }
+    given = true;
+    if (i + 1 >= options.size()) {
+      why = "randomness: " + name + " needs a value";
+      return std::nullopt;
+    }
+    // Whole values only, so "6x" or "+6" is refused rather than read as 6.
+    const std::string& v = options[i + 1];
+    if (name == "--period") {
+      if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
+        why = "randomness: --period takes 1 to 6, not " + v;
+        return std::nullopt;
+      }
+      r.timePeriod = v[0] - '0';
+    } else {
+      if (v != "6" && v != "7") {
+        why = "randomness: --bonus takes 6 (bonus number left out) or 7 (counted), not " + v;
+        return std::nullopt;
+      }
+      r.bonusMode = v[0] - '0';
+    }
+  }
+  return r;
+}
+
+void PrintRandomnessReport(const DrawStore& store, const RandomnessRequest& request, std::ostream& out) {
+  const RandomnessFigures f =
+      ComputeRandomnessFigures(RandomnessPeriodDraws(store, request.timePeriod), request.bonusMode);
+  for (const std::string& line : RandomnessReportLines(f)) out << line << "\n";
+}
+
+}  // namespace tw
