@@ -7,6 +7,7 @@
 #include "analyses/overdue_chart.h"
 #include "analyses/patterns.h"
 #include "analyses/random_numbers.h"
+#include "analyses/randomness_check.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
 #include "bench/bench_histories.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kPeriod = 1;
 constexpr int kBonusMode = 7;
 constexpr int kTested = 25;
-// The skipping table's longest period: every draw since Day One.
+// The longest period of the skipping table and the randomness check: every draw since Day One.
 constexpr int kSkippingAllDraws = 6;
 
 void BM_Compute_FrequencyAnalyzer(benchmark::State& state) {
@@ -92,6 +93,18 @@ void BM_Paint_SkippingTable(benchmark::State& state) {
 }
 TW_ON_BOTH_HISTORIES(BM_Compute_SkippingTable);
 TW_ON_BOTH_HISTORIES(BM_Paint_SkippingTable);
+
+// The randomness check over every draw, its longest period.
+void BM_Compute_RandomnessCheck(benchmark::State& state) {
+  const DrawStore& store = StoreFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeRandomnessCheck(store, kSkippingAllDraws, kBonusMode));
+}
+void BM_Paint_RandomnessCheck(benchmark::State& state) {
+  const RandomnessCheck m = ComputeRandomnessCheck(StoreFor(state), kSkippingAllDraws, kBonusMode);
+  PaintLoop(state, [&](Canvas& dc) { PaintRandomnessCheck(dc, m); });
+}
+TW_ON_BOTH_HISTORIES(BM_Compute_RandomnessCheck);
+TW_ON_BOTH_HISTORIES(BM_Paint_RandomnessCheck);
 
 // The random set does not depend on the history; one run each is enough.
 void BM_Compute_RandomNumbers(benchmark::State& state) {

@@ -80,6 +80,11 @@ press 1009
 expect-state 10
 save $out/random_numbers.png
 button 1013
+# The randomness check since Day One, from the History popup.
+menu 1171
+expect-state 14
+save-window $out/randomness_check.png
+button 1013
 expect-state 0
 STEPS
 # The frequency analyzer on a screen of device pixel ratio 2.
