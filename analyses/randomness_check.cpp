@@ -16,7 +16,7 @@ namespace {
 constexpr int kTickLeft = 38;
 constexpr int kAxisX = 40;
 constexpr int kLineRight = 630;
-constexpr int kOutsideTextLeft = 330;
+constexpr int kOutsideTextLeft = 350;
 // Beyond this many numbers outside the band the screen names the first ones and counts
 // the rest, so the line stays inside the border.
 constexpr std::size_t kOutsideNamed = 6;
@@ -149,9 +149,7 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, i
 }
 
 void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
-  dc.SetBkColor(LightGrey);
-  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
-  DrawLine(dc, 38, 357, kLineRight, 357, PenStyle::Solid, 3, DarkGreen);
+  PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
 
   dc.SetTextColor(Navy);
@@ -177,7 +175,6 @@ void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
   dc.SetTextColor(f.Unusual() ? Red : DarkGreen);
   Text(dc, kRandomnessTextLeft, y, m.verdict);
 
-  DrawLine(dc, kAxisX, kRandomnessBarTop - 8, kAxisX, 356, PenStyle::Solid, 3, DarkGreen);
   dc.SetTextColor(Navy);
   for (const RandomnessScaleLabel& l : m.labels) {
     const std::string v = std::to_string(l.value);

@@ -18,7 +18,7 @@ namespace tw {
 inline constexpr int kRandomnessSinceDayOne = 6;
 inline constexpr int kRandomnessBarBase = 355;  // a bar's foot; a zero-height bar is a stub to 356
 inline constexpr int kRandomnessBarTop = 100;   // the highest a bar or a band line reaches
-inline constexpr int kRandomnessTextLeft = 12;
+inline constexpr int kRandomnessTextLeft = 46;  // right of the y axis
 inline constexpr int kRandomnessFirstLineY = 23;
 inline constexpr int kRandomnessLineStep = 16;
 

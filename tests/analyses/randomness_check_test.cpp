@@ -67,23 +67,23 @@ TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
 
   const std::string band = "Expected count " + Format("%.2f", x.e) + ", band " + Format("%.2f", std::max(0.0, x.low)) +
                            " to " + Format("%.2f", x.high);
-  EXPECT_TRUE(ShowsText(img, 12, 23, band, Blue)) << band;
+  EXPECT_TRUE(ShowsText(img, 46, 23, band, Blue)) << band;
   std::string list;
   for (int n : x.outside) list += (list.empty() ? "" : " ") + std::to_string(n);
   const std::string outside = "Outside the band: " + (list.empty() ? std::string("none") : list);
-  EXPECT_TRUE(ShowsText(img, 330, 23, outside, x.outside.empty() ? Navy : Red)) << outside;
+  EXPECT_TRUE(ShowsText(img, 350, 23, outside, x.outside.empty() ? Navy : Red)) << outside;
 
   const std::string spread = "Chi-square " + Format("%.4f", x.chi2) + " with 48 degrees of freedom: p = " +
                              Format("%.4f", x.p);
-  EXPECT_TRUE(ShowsText(img, 12, 39, spread, x.p < 0.05 ? Red : Navy)) << spread;
+  EXPECT_TRUE(ShowsText(img, 46, 39, spread, x.p < 0.05 ? Red : Navy)) << spread;
   const std::string absence = "Longest absent: " + std::to_string(x.absentNumber) + ", for " +
                               std::to_string(x.absentDraws) + " draws; chance of an absence so long: " +
                               Format("%.4f", x.chance);
-  EXPECT_TRUE(ShowsText(img, 12, 55, absence, x.chance < 0.05 ? Red : Navy)) << absence;
+  EXPECT_TRUE(ShowsText(img, 46, 55, absence, x.chance < 0.05 ? Red : Navy)) << absence;
 
   // The built-in history holds nothing a fair draw would not give in any period.
   ASSERT_TRUE(x.outside.empty() && x.p >= 0.05 && x.chance >= 0.05);
-  EXPECT_TRUE(ShowsText(img, 12, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
+  EXPECT_TRUE(ShowsText(img, 46, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
 }
 
 TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
@@ -161,13 +161,13 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
 
   const QImage img = Painted(m);
   EXPECT_TRUE(ShowsText(img, 420, 5, "Since Day One (32767 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(img, 12, 71, m.verdict, Red));
+  EXPECT_TRUE(ShowsText(img, 46, 71, m.verdict, Red));
   QImage scratch = NewSurface();
   RasterCanvas dc(scratch);
   auto width = [&](const std::string& s) { return dc.TextWidth(s.data(), static_cast<int>(s.size())); };
-  EXPECT_LT(12 + width(m.bandText), 330);
-  for (const std::string& s : {m.spreadText, m.absenceText, m.verdict}) EXPECT_LE(12 + width(s), 635) << s;
-  EXPECT_LE(330 + width(m.outsideText), 635);
+  EXPECT_LT(46 + width(m.bandText), 350);
+  for (const std::string& s : {m.spreadText, m.absenceText, m.verdict}) EXPECT_LE(46 + width(s), 635) << s;
+  EXPECT_LE(350 + width(m.outsideText), 635);
   EXPECT_LE(420 + width(m.title), 635);
   // The five-digit labels end at their ticks (column 38) and stay clear of the border.
   for (const RandomnessScaleLabel& l : m.labels) EXPECT_GE(38 - width(std::to_string(l.value)), 3) << l.value;
@@ -231,7 +231,7 @@ TEST(RandomnessWindow, OpensFromTheHistoryPopupOnSinceDayOneAndGreysTheMainItems
   for (int id : MainItems()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   // What it shows is the built-in history's check.
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 46, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
 
   ASSERT_TRUE(f.Press(cmd::Exit));
   EXPECT_EQ(f.state.ScreenState, 0);
@@ -277,7 +277,7 @@ TEST(RandomnessWindow, PeriodAndBonusRepaintTheChartAreaWithTheirFigures) {
     const Expected x = Work(f.state.store.DrawHistory(), c.length, s.bonus);
     EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, c.title, Maroon));
     EXPECT_TRUE(ShowsText(w.Surface(), 265, 5, s.bonus == 7 ? "Included" : "Excluded", Blue));
-    EXPECT_TRUE(ShowsText(w.Surface(), 12, 39,
+    EXPECT_TRUE(ShowsText(w.Surface(), 46, 39,
                           "Chi-square " + Format("%.4f", x.chi2) + " with 48 degrees of freedom: p = " +
                               Format("%.4f", x.p),
                           Navy));
