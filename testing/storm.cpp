@@ -30,6 +30,8 @@ std::vector<int> StormCommandIds() {
   return ids;
 }
 
+Storm::Storm(std::uint64_t seed) : rng_(seed), clockRng_(seed ^ 0x9E3779B97F4A7C15ull) { Start(); }
+
 std::string Storm::Step() {
   ++counts_.steps;
   step_ = {};
@@ -51,6 +53,8 @@ std::string Storm::Step() {
     Stop();
     Start();
   }
+  if (fault.empty()) fault = startFault_;
+  startFault_.clear();
   if (fault.empty()) fault = CheckState();
   const int st = state_->ScreenState;
   if (st >= 0 && st <= 14) ++counts_.stepsInState[static_cast<std::size_t>(st)];
@@ -64,14 +68,22 @@ std::string Storm::RecentSteps() const {
 }
 
 void Storm::Start() {
+  // As the program starts: from what is on disk, which must be what was last saved.
+  KeptHistory onDisk = OpenKeptHistory(dataDir_.path().toStdString());
+  const DrawStore expected = kept_ ? *kept_ : EmbeddedStore();
+  if (onDisk.warning) startFault_ = "the saved history was refused at a restart: " + *onDisk.warning;
+  else if (onDisk.store.DrawHistory() != expected.DrawHistory() || onDisk.store.DrawDays() != expected.DrawDays())
+    startFault_ = "the history read back from disk is not the one last saved";
+  if (kept_) ++counts_.readsFromDisk;
+  diskSave_ = std::move(onDisk.save);
   StartOptions o;
-  o.store = kept_ ? DrawStore(*kept_) : EmbeddedStore();
+  o.store = std::move(onDisk.store);
   o.clock = [this] {
     std::uniform_int_distribution<int> h(0, 23), m(0, 59), c(0, 99);
     return TimeOfDay{h(clockRng_), m(clockRng_), m(clockRng_), c(clockRng_)};
   };
   o.onQuit = [] {};
-  o.save = [this](const DrawStore& saved) { return Save(saved.DrawHistory()); };
+  o.save = [this](const DrawStore& saved) { return Save(saved); };
   program_ = StartProgram(std::move(o));
   // The History popup's file choosers are always cancelled: the storm reads and writes no files of its own.
   program_->App().chooseFile = [](bool, const std::string&) { return std::optional<std::string>(); };
@@ -162,7 +174,8 @@ void Storm::RunRandomStep() {
   }
 }
 
-std::optional<std::string> Storm::Save(const std::vector<DrawRecord>& draws) {
+std::optional<std::string> Storm::Save(const DrawStore& store) {
+  const std::vector<DrawRecord>& draws = store.DrawHistory();
   pendingSave_ = std::nullopt;
   const bool pressed = step_.id == cmd::SaveAndExit &&
                        (step_.kind == Kind::Button || step_.kind == Kind::Dispatch || step_.kind == Kind::Send);
@@ -199,18 +212,22 @@ std::optional<std::string> Storm::Save(const std::vector<DrawRecord>& draws) {
     ++counts_.refusedSaves;
     return std::string("No space left on the device.");
   }
-  pendingSave_ = draws;
+  if (std::optional<std::string> failure = diskSave_(store)) {
+    saveFault_ = "the save to disk failed: " + *failure;
+    return failure;
+  }
+  pendingSave_ = store;
   return std::nullopt;
 }
 
 std::string Storm::CheckHistoryChange(const std::vector<DrawRecord>& before) {
-  std::optional<std::vector<DrawRecord>> saved = std::move(pendingSave_);
+  std::optional<DrawStore> saved = std::move(pendingSave_);
   pendingSave_ = std::nullopt;
   const std::vector<DrawRecord>& now = state_->store.DrawHistory();
   if (saved) {
     ++counts_.saves;
     kept_ = *saved;
-    if (now != *saved) return "the history after a save is not the saved one";
+    if (now != saved->DrawHistory()) return "the history after a save is not the saved one";
     return {};
   }
   if (now != before) return "the history changed without a save";

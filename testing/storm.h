@@ -4,9 +4,11 @@
 // the program's promises checked after every step. Used by the bounded storm test
 // and by the long run in tools/storm.cpp.
 //
-// The program is recreated whenever a step ends it, starting from the history the
-// last save kept, as the next run of the real program would. Saves are kept in
-// memory only; nothing is written to disk.
+// The program is recreated whenever a step ends it, starting from what is on disk, as
+// the next run of the real program would: saves the program goes on with are written
+// through its own kept history to a temporary data folder, and every restart reads it
+// back and checks that it is the history last saved.
+#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -19,6 +21,7 @@
 #include "app/start_program.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
+#include "shell/kept_history.h"
 
 namespace tw::testing {
 
@@ -32,11 +35,12 @@ class Storm {
     long saves = 0;         // saves the program went on with
     long refusedSaves = 0;  // saves the hook made fail on purpose
     long restarts = 0;      // times a step ended the program
+    long readsFromDisk = 0; // starts from a history saved to disk
     long dialogsClosed = 0;
     std::array<long, 15> stepsInState{};
   };
 
-  explicit Storm(std::uint64_t seed) : rng_(seed), clockRng_(seed ^ 0x9E3779B97F4A7C15ull) { Start(); }
+  explicit Storm(std::uint64_t seed);
   ~Storm() { Stop(); }
   Storm(const Storm&) = delete;
   Storm& operator=(const Storm&) = delete;
@@ -76,7 +80,8 @@ class Storm {
   // The save hook: only "Save New Data and Exit" on the data-entry screen with a
   // complete draw may get here, and it must hand over the history with exactly
   // that draw corrected or added. One save in eight fails, as a full disk would.
-  std::optional<std::string> Save(const std::vector<DrawRecord>& draws);
+  // A save that passes goes to disk through the program's own kept history.
+  std::optional<std::string> Save(const DrawStore& store);
 
   // The history changes only by a save the program went on with, and then to exactly
   // the saved draws.
@@ -89,9 +94,12 @@ class Storm {
   std::unique_ptr<Program> program_;
   SharedState* state_ = nullptr;
   AnalyzerApp* app_ = nullptr;
-  std::optional<std::vector<DrawRecord>> kept_;  // what the next run starts from
-  std::optional<std::vector<DrawRecord>> pendingSave_;
+  QTemporaryDir dataDir_;                        // the program's data folder
+  KeptHistory::SaveFunction diskSave_;           // the program's own save to it
+  std::optional<DrawStore> kept_;                // what was last saved: the next run must start from it
+  std::optional<DrawStore> pendingSave_;
   std::string saveFault_;
+  std::string startFault_;
   StepInfo step_;
   Counts counts_;
   std::deque<std::string> log_;

@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qt(argc, argv);
-  // Nothing is saved to disk, but keep any stray write away from the real home.
+  // The storm saves to a data folder of its own; keep any stray write away from the real home too.
   QTemporaryDir dataDir;
   setenv("TIDEWELL_DATA_DIR", QDir::toNativeSeparators(dataDir.path()).toLocal8Bit().constData(), 1);
 
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto& c = storm.counts();
-  std::printf("storm: %ld steps, seed %llu, %.1f s: no fault. %ld saves, %ld refused saves, %ld restarts, "
+  std::printf("storm: %ld steps, seed %llu, %.1f s: no fault. %ld saves, %ld refused saves, %ld restarts (%ld from disk), "
               "%ld dialogs closed\nsteps per state:",
-              c.steps, static_cast<unsigned long long>(seed), seconds, c.saves, c.refusedSaves, c.restarts,
+              c.steps, static_cast<unsigned long long>(seed), seconds, c.saves, c.refusedSaves, c.restarts, c.readsFromDisk,
               c.dialogsClosed);
   for (long n : c.stepsInState) std::printf(" %ld", n);
   std::printf("\n");

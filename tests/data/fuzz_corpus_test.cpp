@@ -3,6 +3,8 @@
 // check that passes everything would make both the replay and the fuzzing idle.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <QDate>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "data/history_csv.h"
 #include "data/history_fixtures.h"
+#include "support/file_layer_check.h"
 #include "support/history_check.h"
 
 namespace tw {
@@ -109,6 +112,36 @@ TEST(FuzzCorpus, EveryInputIsRefusedOrAValidHistory) {
   // Both outcomes must be represented, or the replay proves little.
   EXPECT_GT(accepted, 0);
   EXPECT_GT(files, accepted);
+}
+
+// The same inputs, and inputs on both sides of the size limit, as draws.csv in a real
+// folder: each is taken or moved aside whole, and a save after the start reads back.
+TEST(FuzzCorpus, EveryInputAsTheSavedFileIsTakenOrMovedAsideWhole) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::string dir = temp.path().toStdString();
+  const std::filesystem::path corpus = std::filesystem::path(TW_SOURCE_DIR) / "tests/data/fuzz_corpus";
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    EXPECT_EQ(testing::CheckFileLayer(buffer.str(), dir), "") << entry.path();
+  }
+  // The longest history there can be, padded with line ends up to the limit, and past it.
+  std::string longest = DistinctCsv(32767);
+  ASSERT_LE(longest.size(), kMaximumHistoryBytes);
+  longest.resize(kMaximumHistoryBytes, '\n');
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"at the size limit", longest},
+      {"one byte past it", longest + "\n"},
+      {"blank lines up to the limit", std::string(kMaximumHistoryBytes, '\n')},
+      {"commas past the limit", std::string(kMaximumHistoryBytes + 1, ',')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing::CheckFileLayer(c.text, dir), "") << c.what;
 }
 
 }  // namespace

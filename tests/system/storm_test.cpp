@@ -18,12 +18,14 @@ TEST(Storm, TwentyThousandRandomStepsKeepEveryPromise) {
                          << storm.RecentSteps();
   }
   // The storm must have reached what it is meant to shake: every screen state,
-  // saves that went through and saves that failed, and restarts of the program.
+  // saves that went through and saves that failed, and restarts of the program from
+  // what was saved on disk.
   const testing::Storm::Counts& c = storm.counts();
   for (int st = 0; st <= 14; ++st) EXPECT_GT(c.stepsInState[static_cast<std::size_t>(st)], 0) << "state " << st;
   EXPECT_GT(c.saves, 0);
   EXPECT_GT(c.refusedSaves, 0);
   EXPECT_GT(c.restarts, 0);
+  EXPECT_GT(c.readsFromDisk, 0) << "no run started from a history saved to disk";
   EXPECT_GT(c.dialogsClosed, 0);
 }
 
