@@ -96,33 +96,6 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
   return {};
 }
 
-// Reads a text one line at a time, without its line end (LF or CRLF).
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : text_(text) {}
-  bool Next(std::string_view& line) {
-    if (done_) return false;
-    const std::size_t nl = text_.find('\n', pos_);
-    line = text_.substr(pos_, nl == std::string_view::npos ? std::string_view::npos : nl - pos_);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (nl == std::string_view::npos) done_ = true;
-    else pos_ = nl + 1;
-    return true;
-  }
-  // Whether every line still to come is blank: blank lines at the very end are only line ends.
-  bool OnlyBlankLinesLeft() const {
-    LineReader rest = *this;
-    for (std::string_view line; rest.Next(line);)
-      if (!line.empty()) return false;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  bool done_ = false;
-};
-
 }  // namespace
 
 std::string DateOrderFault(DayNumber previous, DayNumber day) {
@@ -150,7 +123,7 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
   if (text.empty()) return refuse(0, "file is empty");
 
   // Line by line: the memory used stays that of the draws, whatever the text holds.
-  LineReader lines(text);
+  HistoryLineReader lines(text);
   std::string_view header;
   lines.Next(header);
   if (header.empty() && lines.OnlyBlankLinesLeft()) return refuse(0, "file is empty");

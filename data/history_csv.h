@@ -34,6 +34,34 @@ struct HistoryParse {
   bool ok() const { return !error.has_value(); }
 };
 
+// Reads a text one line at a time, without its line end (LF or CRLF).
+class HistoryLineReader {
+ public:
+  explicit HistoryLineReader(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) {
+    if (done_) return false;
+    const std::size_t nl = text_.find('\n', pos_);
+    line = text_.substr(pos_, nl == std::string_view::npos ? std::string_view::npos : nl - pos_);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (nl == std::string_view::npos) done_ = true;
+    else pos_ = nl + 1;
+    return true;
+  }
+  // Whether every line still to come is blank: blank lines at the very end are only line ends.
+  bool OnlyBlankLinesLeft() const {
+    HistoryLineReader rest = *this;
+    for (std::string_view line; rest.Next(line);)
+      if (!line.empty()) return false;
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  bool done_ = false;
+};
+
+
 // The rule a draw on `day` breaks when the draw before it fell on `previous`;
 // empty when `day` is later.
 std::string DateOrderFault(DayNumber previous, DayNumber day);

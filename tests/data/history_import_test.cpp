@@ -1,0 +1,216 @@
+// Reading the layouts people have: small files written here row by row, the dates by
+// Qt's calendar, the expected draws by the fixture's own numbering.
+#include "data/history_import.h"
+
+#include <QDate>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "data/history_fixtures.h"
+
+namespace tw {
+namespace {
+
+using testing::DistinctDraw;
+using testing::DistinctHistory;
+
+DayNumber Day(const QDate& d) { return static_cast<DayNumber>(QDate(1970, 1, 1).daysTo(d)); }
+
+std::vector<DayNumber> Weekly(int count, QDate first) {
+  std::vector<DayNumber> days;
+  for (int i = 0; i < count; ++i) days.push_back(Day(first.addDays(7 * i)));
+  return days;
+}
+
+// A header and one row per draw d = 1..count, on first + 7 (d - 1) days, made by `row`
+// from the date and the seven numbers (six in drawn order: largest first).
+std::string Table(const std::string& header, int count, QDate first,
+                  const std::function<std::string(int d, const QDate&, const std::vector<int>&)>& row,
+                  const std::string& end = "\n") {
+  std::string s = header + end;
+  for (int d = 1; d <= count; ++d) {
+    const DrawRecord r = DistinctDraw(d);
+    const std::vector<int> drawn = {r[6], r[5], r[4], r[3], r[2], r[1], r[7]};
+    s += row(d, first.addDays(7 * (d - 1)), drawn) + end;
+  }
+  return s;
+}
+
+std::string Joined(const std::vector<int>& v, const std::string& sep, const std::string& quote = "") {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? sep : "") + quote + std::to_string(v[i]) + quote;
+  return s;
+}
+
+// The plainest general layout: ISO dates, numbers in drawn order, commas.
+std::string IsoRows(int count, QDate first) {
+  return Table("date,n1,n2,n3,n4,n5,n6,bonus", count, first, [](int, const QDate& q, const std::vector<int>& n) {
+    return q.toString(Qt::ISODate).toStdString() + "," + Joined(n, ",");
+  });
+}
+
+const char* kOfficialHeader =
+    "\"PRODUCT\",\"DRAW NUMBER\",\"SEQUENCE NUMBER\",\"DRAW DATE\",\"NUMBER DRAWN 1\",\"NUMBER DRAWN 2\","
+    "\"NUMBER DRAWN 3\",\"NUMBER DRAWN 4\",\"NUMBER DRAWN 5\",\"NUMBER DRAWN 6\",\"BONUS NUMBER\"";
+
+// Each draw, and after every tenth an extra draw of the same day (sequence 1).
+std::string Official(int count, const std::string& end = "\n") {
+  return Table(kOfficialHeader, count, QDate(1982, 6, 12), [&](int d, const QDate& q, const std::vector<int>& n) {
+    const std::string date = "\"" + q.toString(Qt::ISODate).toStdString() + "\"";
+    std::string row = "\"649\",\"" + std::to_string(d) + "\",\"0\"," + date + "," + Joined(n, ",", "\"");
+    if (d % 10 == 0)
+      row += end + "\"649\",\"" + std::to_string(d) + "\",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"";
+    return row;
+  }, end);
+}
+
+TEST(HistoryImport, OfficialExportWithQuotesBomCrlfAndExtraDraws) {
+  for (const std::string& text : {Official(300), "\xEF\xBB\xBF" + Official(300, "\r\n")}) {
+    const HistoryImport h = ReadAnyHistory(text, "649.csv");
+    ASSERT_TRUE(h.ok()) << h.error->Message();
+    EXPECT_EQ(h.layout, "official lottery export (PRODUCT 649)");
+    EXPECT_EQ(h.draws, DistinctHistory(300));
+    EXPECT_EQ(h.days, Weekly(300, QDate(1982, 6, 12)));
+    EXPECT_EQ(h.skipped, 30);
+    EXPECT_EQ(h.skippedWhy, "extra draws (SEQUENCE NUMBER not 0)");
+    EXPECT_EQ(ImportSummaryLines(h),
+              (std::vector<std::string>{"300 draws, 1982-06-12 to 1988-03-05", "layout: official lottery export (PRODUCT 649)",
+                                        "skipped: 30 extra draws (SEQUENCE NUMBER not 0)"}));
+    // Written in the program's own form and read back: the same draws, date for date.
+    const HistoryImport again = ReadAnyHistory(WriteHistoryCsv(h.draws, h.days), "draws.csv");
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.draws, h.draws);
+    EXPECT_EQ(again.days, h.days);
+    EXPECT_EQ(again.layout, "Tidewell's own, with dates");
+  }
+}
+
+TEST(HistoryImport, GeneralLayoutsByColumnNameInAnyOrder) {
+  const QDate first(2001, 1, 6);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* layout;
+  } cases[] = {
+      {"semicolons, DD.MM.YYYY, drawn order, other columns",
+       Table("Draw Date;Ball 1;Ball 2;Ball 3;Ball 4;Ball 5;Ball 6;Bonus Ball;Jackpot", 250, first,
+             [](int, const QDate& q, const std::vector<int>& n) {
+               return q.toString("dd.MM.yyyy").toStdString() + ";" + Joined(n, ";") + ";1000000";
+             }),
+       "date, six numbers and bonus by column name, separated by semicolons"},
+      {"tabs, D Mon YYYY, bonus first, quoted",
+       Table("\"bonus\"\t\"date\"\t\"n1\"\t\"n2\"\t\"n3\"\t\"n4\"\t\"n5\"\t\"n6\"", 250, first,
+             [](int, const QDate& q, const std::vector<int>& n) {
+               static const char* mon[] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+               return "\"" + std::to_string(n[6]) + "\"\t\"" + std::to_string(q.day()) + " " + mon[q.month()] + " " +
+                      std::to_string(q.year()) + "\"\t" + Joined({n.begin(), n.begin() + 6}, "\t", "\"");
+             }),
+       "date, six numbers and bonus by column name, separated by tabs"},
+      {"commas, D-Mon-YYYY, num1..num6",
+       Table("date,num1,num2,num3,num4,num5,num6,bonus number", 250, first,
+             [](int, const QDate& q, const std::vector<int>& n) {
+               static const char* mon[] = {"", "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+               return std::to_string(q.day()) + "-" + mon[q.month()] + "-" + std::to_string(q.year()) + "," +
+                      Joined(n, ",");
+             }),
+       "date, six numbers and bonus by column name, separated by commas"},
+      {"Month D, YYYY in quotes (it holds a comma), number drawn 1..6",
+       Table("Date,Number Drawn 1,Number Drawn 2,Number Drawn 3,Number Drawn 4,Number Drawn 5,Number Drawn 6,Bonus",
+             250, first,
+             [](int, const QDate& q, const std::vector<int>& n) {
+               static const char* month[] = {"", "January", "February", "March", "April", "May", "June",
+                                             "July", "August", "September", "October", "November", "December"};
+               return std::string("\"") + month[q.month()] + " " + std::to_string(q.day()) + ", " +
+                      std::to_string(q.year()) + "\"," + Joined(n, ",");
+             }),
+       "date, six numbers and bonus by column name, separated by commas"},
+  };
+  for (const Case& c : cases) {
+    const HistoryImport h = ReadAnyHistory(c.text, "mine.csv");
+    ASSERT_TRUE(h.ok()) << c.what << ": " << h.error->Message();
+    EXPECT_EQ(h.layout, c.layout) << c.what;
+    EXPECT_EQ(h.draws, DistinctHistory(250)) << c.what;
+    EXPECT_EQ(h.days, Weekly(250, first)) << c.what;
+    EXPECT_EQ(h.skipped, 0) << c.what;
+  }
+}
+
+TEST(HistoryImport, NewestFirstIsPutInDateOrder) {
+  const std::string oldestFirst = IsoRows(220, QDate(1999, 3, 3));
+  // The same rows bottom to top under the same header.
+  std::vector<std::string> rows;
+  std::size_t start = oldestFirst.find('\n') + 1;
+  while (start < oldestFirst.size()) {
+    const std::size_t nl = oldestFirst.find('\n', start);
+    rows.push_back(oldestFirst.substr(start, nl - start));
+    start = nl + 1;
+  }
+  std::string newestFirst = "date,n1,n2,n3,n4,n5,n6,bonus\n";
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) newestFirst += *it + "\n";
+  const HistoryImport h = ReadAnyHistory(newestFirst, "recent.csv");
+  ASSERT_TRUE(h.ok()) << h.error->Message();
+  EXPECT_EQ(h.layout, "date, six numbers and bonus by column name, separated by commas, newest first");
+  EXPECT_EQ(h.draws, DistinctHistory(220));
+  EXPECT_EQ(h.days, Weekly(220, QDate(1999, 3, 3)));
+}
+
+// Changes line `n` (1-based) of a text.
+std::string WithLine(std::string text, int n, const std::string& replacement) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) start = text.find('\n', start) + 1;
+  return text.replace(start, text.find('\n', start) - start, replacement);
+}
+
+TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
+  const std::string general = IsoRows(220, QDate(1999, 3, 3));
+  // Line 11 is draw 10 (1999-05-05); draw 9 was on 1999-04-28.
+  const std::string official = Official(250);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"repeated date", WithLine(general, 11, "1999-04-28,1,2,3,4,5,6,7"),
+       "f.csv, line 11: date 1999-04-28 repeats the previous draw's date"},
+      {"slash date", WithLine(general, 11, "05/05/1999,1,2,3,4,5,6,7"),
+       "f.csv, line 11: date 05/05/1999 has slashes, which read two ways (day first or month first); write it as "
+       "YYYY-MM-DD, DD.MM.YYYY, D Mon YYYY, D-Mon-YYYY or Month D, YYYY"},
+      {"no such day", WithLine(general, 11, "31.04.1999,1,2,3,4,5,6,7"),
+       "f.csv, line 11: date 31.04.1999 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, D Mon "
+       "YYYY, D-Mon-YYYY or Month D, YYYY"},
+      {"number 50", WithLine(general, 11, "1999-05-05,1,2,3,4,5,50,7"), "f.csv, line 11: number outside 1 to 49"},
+      {"repeated number in drawn order", WithLine(general, 11, "1999-05-05,6,2,3,4,5,6,7"),
+       "f.csv, line 11: repeated number"},
+      {"bonus among the six", WithLine(general, 11, "1999-05-05,1,2,3,4,5,6,3"),
+       "f.csv, line 11: bonus number among the regular numbers"},
+      {"a field missing", WithLine(general, 11, "1999-05-05,1,2,3,4,5,6"),
+       "f.csv, line 11: expected at least 8 fields, found 7"},
+      {"unknown header", WithLine(general, 1, "when,a,b,c,d,e,f,extra"),
+       "f.csv, line 1: the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), "
+       "the official lottery export's, or a date column, six number columns and a bonus column"},
+      {"a bonus column missing", WithLine(general, 1, "date,n1,n2,n3,n4,n5,n6,extra"),
+       "f.csv, line 1: the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), "
+       "the official lottery export's, or a date column, six number columns and a bonus column"},
+      {"too few draws", IsoRows(207, QDate(1999, 3, 3)),
+       "f.csv: 207 draws, at least 208 needed"},
+      {"another game", WithLine(official, 5, "\"LOTTO MAX\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+       "f.csv, line 5: PRODUCT is LOTTO MAX, not 649 (Lotto 6/49)"},
+      {"official out of date order", WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-06-01\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+       "f.csv, line 5: date 1982-06-01 is before the previous draw's date 1982-06-26"},
+      {"a quote left open", WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-07-03,\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+       "f.csv, line 5: a quoted field is not closed"},
+      {"own layout still by its own rules", testing::DistinctDatedCsv(100), "f.csv: 100 draws, at least 208 needed"},
+  };
+  for (const Case& c : cases) {
+    const HistoryImport h = ReadAnyHistory(c.text, "f.csv");
+    ASSERT_FALSE(h.ok()) << c.what;
+    EXPECT_EQ(h.error->Message(), c.message) << c.what;
+    EXPECT_TRUE(h.draws.empty()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tw
