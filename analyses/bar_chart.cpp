@@ -26,20 +26,20 @@ CountChart ScaleCounts(const NumberCounts& counts, int skipped, int height) {
     if (v > maxCount) maxCount = v;
     if (v < minCount) minCount = v;
   }
-  c.MaxCount = maxCount;
-  c.MinCount = minCount;
+  c.maxCount = maxCount;
+  c.minCount = minCount;
   const int range = maxCount - minCount;
   // All counts equal: treated as a range of 1, so the scale shows one step the full
   // height up and every bar is a stub; the division never sees a zero.
   const int scale = range > 0 ? static_cast<int>(static_cast<double>(height) / range) : height;
-  c.BarScale = scale > 0 ? scale : 1;
-  c.LabelStep = static_cast<int>(16.0 / c.BarScale) + 1;
+  c.barScale = scale > 0 ? scale : 1;
+  c.labelStep = static_cast<int>(16.0 / c.barScale) + 1;
   for (int n = 1; n <= 49; ++n) c.barTop[static_cast<std::size_t>(n)] = BarTopFor(counts[static_cast<std::size_t>(n)], c);
   return c;
 }
 
 int BarTopFor(int count, const CountChart& chart) {
-  const int h = (count - chart.MinCount) * chart.BarScale;
+  const int h = (count - chart.minCount) * chart.barScale;
   return h == 0 ? kBarBase + 1 : kBarBase - h;
 }
 
@@ -68,23 +68,23 @@ void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color
 
 void PaintCountScale(Canvas& dc, const CountChart& chart, const CountScaleStyle& style) {
   dc.SetTextColor(style.labelColour);
-  for (int k = 1; k * chart.BarScale < style.tickLimit; ++k) {
-    const int y = k * chart.BarScale;
-    const int value = chart.MinCount + k;
-    if (value % chart.LabelStep == 0) {
+  for (int k = 1; k * chart.barScale < style.tickLimit; ++k) {
+    const int y = k * chart.barScale;
+    const int value = chart.minCount + k;
+    if (value % chart.labelStep == 0) {
       Text(dc, 8, 347 - y, RightAligned(value, 3));
       DrawLine(dc, style.labelledTickLeft, 355 - y, style.tickRight, 355 - y, PenStyle::Solid, 1, Purple);
     } else if (style.plainTickLeft != 0) {
       DrawLine(dc, style.plainTickLeft, 355 - y, style.tickRight, 355 - y, PenStyle::Solid, 1, Purple);
     }
   }
-  Text(dc, 8, style.baseLabelY, RightAligned(chart.MinCount, 3));
+  Text(dc, 8, style.baseLabelY, RightAligned(chart.minCount, 3));
 }
 
 void PaintBars(Canvas& dc, const CountChart& chart, const BarStyle& style) {
   std::array<bool, 50> guided{};
   for (int n = 1; n <= 49; ++n)
-    guided[static_cast<std::size_t>(n)] = chart.counts[static_cast<std::size_t>(n)] != chart.MinCount;
+    guided[static_cast<std::size_t>(n)] = chart.counts[static_cast<std::size_t>(n)] != chart.minCount;
   PaintBarLines(dc, chart.barTop, guided, chart.skipped, style);
 }
 

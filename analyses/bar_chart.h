@@ -18,10 +18,10 @@ using NumberCounts = std::array<std::int16_t, 50>;
 struct CountChart {
   NumberCounts counts{};
   int skipped = 0;  // a number left out of the scale and the bars (0: none)
-  std::int16_t MaxCount = 1;
-  std::int16_t MinCount = 0;
-  int BarScale = 1;   // pixels per count unit, at least 1
-  int LabelStep = 1;  // count values that are multiples of it get a label
+  std::int16_t maxCount = 1;
+  std::int16_t minCount = 0;
+  int barScale = 1;   // pixels per count unit, at least 1
+  int labelStep = 1;  // count values that are multiples of it get a label
   std::array<int, 50> barTop{};  // y of each bar's top end (the line is drawn from 355 to it)
 };
 
@@ -41,7 +41,7 @@ struct CountScaleStyle {
   int labelledTickLeft;  // left end of the tick of a labelled value
   int plainTickLeft;     // left end of an unlabelled tick; 0 draws none
   int tickRight;
-  int baseLabelY;  // y of the MinCount label
+  int baseLabelY;  // y of the minCount label
   Color labelColour;
 };
 

@@ -57,45 +57,45 @@ RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& d
     sumX += i - s + 1;
     sumY += drawHit[static_cast<std::size_t>(i)];
   }
-  r.MeanX = sumX / n;
-  r.MeanY = sumY / n;
+  r.meanX = sumX / n;
+  r.meanY = sumY / n;
   for (int i = s; i <= kRingSlots; ++i) {
-    const double dx = (i - s + 1) - r.MeanX;
-    const double dy = drawHit[static_cast<std::size_t>(i)] - r.MeanY;
+    const double dx = (i - s + 1) - r.meanX;
+    const double dy = drawHit[static_cast<std::size_t>(i)] - r.meanY;
     // The dx sum to zero, so the sum of dx * dy is that of dx * y: half-integers, added
     // exactly. A flat trend then has a slope of exactly 0, never a rounding residue whose
     // sign the texts would show as "-0.00".
-    r.Sxy += dx * drawHit[static_cast<std::size_t>(i)];
-    r.Sxx += dx * dx;
-    r.Syy += dy * dy;
+    r.sxy += dx * drawHit[static_cast<std::size_t>(i)];
+    r.sxx += dx * dx;
+    r.syy += dy * dy;
   }
-  r.Slope = r.Sxy / r.Sxx;  // n >= 12, so Sxx > 0
-  r.Intercept = r.MeanY - r.Slope * r.MeanX;
-  r.Covariance = r.Sxy / n;
-  r.SdX = std::sqrt(r.Sxx / n);
-  r.SdY = std::sqrt(r.Syy / n);
-  r.hasCorrelation = r.SdX != 0 && r.SdY != 0;
+  r.slope = r.sxy / r.sxx;  // n >= 12, so sxx > 0
+  r.intercept = r.meanY - r.slope * r.meanX;
+  r.covariance = r.sxy / n;
+  r.sdX = std::sqrt(r.sxx / n);
+  r.sdY = std::sqrt(r.syy / n);
+  r.hasCorrelation = r.sdX != 0 && r.sdY != 0;
   std::string correlation = kNoCorrelation;
   std::string percent = kNoCorrelation;
   if (r.hasCorrelation) {
-    r.Correlation = (r.Covariance / r.SdX) / r.SdY;
-    correlation = FixedPoint(r.Correlation, 4);
-    percent = FixedPoint((r.Correlation * r.Correlation) * 100, 3);
+    r.correlation = (r.covariance / r.sdX) / r.sdY;
+    correlation = FixedPoint(r.correlation, 4);
+    percent = FixedPoint((r.correlation * r.correlation) * 100, 3);
   }
-  r.LineStart = r.Intercept;
-  r.LineEnd = n * r.Slope + r.Intercept;
+  r.lineStart = r.intercept;
+  r.lineEnd = n * r.slope + r.intercept;
 
-  const double rise = (r.LineEnd - r.LineStart) / n;
+  const double rise = (r.lineEnd - r.lineStart) / n;
   const std::string factor = std::fabs(rise) < 10.0 ? FixedPoint(rise * 1000, 2) : " ---.--";
 
   r.correlationText = Cut(PadLeft(correlation, 8), 8);
   r.percentText = Cut("{" + PadLeft(percent, 6) + "%}", 9);
   r.factorText = Cut(PadLeft(factor, 7), 7);
-  r.frequencyText = Cut(PadLeft(FixedPoint(r.MeanY * 100, 2), 5) + "%", 6);
+  r.frequencyText = Cut(PadLeft(FixedPoint(r.meanY * 100, 2), 5) + "%", 6);
   r.expectedText = bonusMode == 7 ? "{14.29%}" : "{12.24%}";
 
-  r.Y0 = static_cast<int>(kHitHeight * r.LineStart);
-  r.Y1 = static_cast<int>(kHitHeight * r.LineEnd);
+  r.Y0 = static_cast<int>(kHitHeight * r.lineStart);
+  r.Y1 = static_cast<int>(kHitHeight * r.lineEnd);
   const int base = 365 - 34 * (k + 1);
   r.lineX1 = 3 * s + 6;
   r.lineY1 = base + (r.Y1 - r.Y0);
@@ -108,9 +108,9 @@ RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber,
   RegressionChart m;
   m.TestedNumber = static_cast<std::int16_t>(testedNumber);
   m.BonusMode = static_cast<std::int16_t>(bonusMode);
-  m.DrawHit = RegressionDrawHit(store, testedNumber, bonusMode);
+  m.drawHit = RegressionDrawHit(store, testedNumber, bonusMode);
   for (int k = 1; k <= kRegressionPeriods; ++k)
-    m.rows[static_cast<std::size_t>(k - 1)] = RegressionRowFor(m.DrawHit, k, bonusMode);
+    m.rows[static_cast<std::size_t>(k - 1)] = RegressionRowFor(m.drawHit, k, bonusMode);
   return m;
 }
 
@@ -130,7 +130,7 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
   Text(dc, 350, 3, BonusModeText(m.BonusMode));
   Text(dc, 610, 3, RightAligned(m.TestedNumber, 2));
   for (int i = 1; i <= kRingSlots; ++i)
-    if (m.DrawHit[static_cast<std::size_t>(i)])
+    if (m.drawHit[static_cast<std::size_t>(i)])
       DrawLine(dc, 3 * i + 6, 365, 3 * i + 6, 95, PenStyle::Solid, 2, Purple);
   for (const RegressionRow& r : m.rows) {
     dc.SetTextColor(r.colour);

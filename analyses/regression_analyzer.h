@@ -22,9 +22,9 @@ struct RegressionRow {
   Color colour{};
   int textY = 0;
 
-  double MeanX = 0, MeanY = 0, Sxy = 0, Sxx = 0, Syy = 0;
-  double Slope = 0, Intercept = 0, Covariance = 0, SdX = 0, SdY = 0, Correlation = 0;
-  double LineStart = 0, LineEnd = 0;
+  double meanX = 0, meanY = 0, sxy = 0, sxx = 0, syy = 0;
+  double slope = 0, intercept = 0, covariance = 0, sdX = 0, sdY = 0, correlation = 0;
+  double lineStart = 0, lineEnd = 0;
   bool hasCorrelation = false;  // false when the number was drawn in none or all of the draws
 
   // The texts as drawn: padded and cut to their widths.
@@ -34,18 +34,18 @@ struct RegressionRow {
   std::string frequencyText;    // 6, with a percent sign
   std::string expectedText;     // 8
 
-  int Y0 = 0, Y1 = 0;  // 270 x LineStart and 270 x LineEnd, each truncated toward zero
+  int Y0 = 0, Y1 = 0;  // 270 x lineStart and 270 x lineEnd, each truncated toward zero
   int lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
 };
 
 struct RegressionChart {
   std::int16_t TestedNumber = 1;
   std::int16_t BonusMode = 7;
-  std::array<std::uint8_t, kRingSlots + 1> DrawHit{};  // [1..208]; [0] stays 0
+  std::array<std::uint8_t, kRingSlots + 1> drawHit{};  // [1..208]; [0] stays 0
   std::array<RegressionRow, kRegressionPeriods> rows{};
 };
 
-// DrawHit[i] is 1 when `testedNumber` is among the first `bonusMode` numbers of slot i.
+// drawHit[i] is 1 when `testedNumber` is among the first `bonusMode` numbers of slot i.
 std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
                                                            int bonusMode);
 // Statistics, texts and line of period `k` (1..5) over the hits.

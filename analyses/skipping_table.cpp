@@ -31,7 +31,7 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
   t.FirstDate = store.DateOfDraw(0);
   // The scan ends at the newest draw held, so draws entered later are counted too.
   t.SkipScanEnd = static_cast<int>(history.size()) - 1;
-  t.N = SkipPeriodLength(timePeriod, t.SkipScanEnd);
+  t.PeriodLength = SkipPeriodLength(timePeriod, t.SkipScanEnd);
   const int mode = CountedNumbers(bonusMode);
 
   int nextAfterHit = 0;
@@ -42,7 +42,7 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
       const int s = i - nextAfterHit;
       nextAfterHit = i + 1;
       // A skip counts when it closes inside the period, at its full length.
-      if (i > t.SkipScanEnd - t.N) CountSkip(t.SkipCount, s);
+      if (i > t.SkipScanEnd - t.PeriodLength) CountSkip(t.SkipCount, s);
     }
   }
   // The draws since the last appearance, counted in every period.

@@ -18,7 +18,7 @@ inline constexpr int kSkipCells = 100;  // [99] holds every skip of 99 draws or 
 struct SkippingTable {
   std::array<std::int16_t, kSkipCells> SkipCount{};
   int SkipScanEnd = -1;  // last DrawHistory index scanned: the newest draw
-  int N = 0;             // draws of the period whose appearances close a counted skip
+  int PeriodLength = 0;  // draws of the period whose appearances close a counted skip
   std::int16_t TestedNumber = 1;
   std::int16_t BonusMode = 7;
   std::int16_t TimePeriod = 1;

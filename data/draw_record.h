@@ -8,7 +8,7 @@ namespace tw {
 struct DrawRecord {
   std::array<std::uint8_t, 7> bytes{};
 
-  // Byte j, 1-based as the record layout is documented (1..6 regular, 7 bonus).
+  // Byte j, 1-based so that j is the number's place in the draw (1..6 regular, 7 bonus).
   std::uint8_t operator[](int j) const { return bytes[static_cast<std::size_t>(j - 1)]; }
   std::uint8_t& operator[](int j) { return bytes[static_cast<std::size_t>(j - 1)]; }
 

@@ -69,7 +69,8 @@ class DrawStore {
   bool IsConsistent() const;
 
  private:
-  // Start-up derivation: header into the globals, ring into the recent slots.
+  // From the ring as loaded: the ring position, laps and draw count from its header,
+  // and the recent slots oldest first with the empty slot for the next draw.
   void DeriveRecent();
 
   std::vector<DrawRecord> history_;

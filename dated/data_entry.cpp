@@ -31,7 +31,8 @@ void DrawSelectionFrame(Canvas& dc, int n, Color colour) {
 GridCell CellOfNumber(int n) { return {(n - 1) / kGridSize, (n - 1) % kGridSize}; }
 
 int NumberAtClick(int x, int y) {
-  // Integer division truncates toward zero, as the geometry asks.
+  // Integer division truncates toward zero; clicks come here only from inside the grid
+  // (InsideEntryGrid), where both offsets are positive.
   const int column = (x - 38) / 41;
   const int row = (y - 140) / 39;
   if (column < 0 || column >= kGridSize || row < 0 || row >= kGridSize) return 0;

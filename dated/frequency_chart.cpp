@@ -22,14 +22,14 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
   const int last = std::min(calendarCursor, static_cast<int>(history.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     const DrawRecord& r = history[static_cast<std::size_t>(i)];
-    for (int k = 1; k <= bonusMode; ++k) ++m.DrawCounts[r[k]];
+    for (int k = 1; k <= bonusMode; ++k) ++m.drawCounts[r[k]];
   }
 
   m.max = 1;
   m.min = 32000;
   for (int n = 1; n <= 49; ++n) {
-    m.max = std::max<int>(m.max, m.DrawCounts[static_cast<std::size_t>(n)]);
-    m.min = std::min<int>(m.min, m.DrawCounts[static_cast<std::size_t>(n)]);
+    m.max = std::max<int>(m.max, m.drawCounts[static_cast<std::size_t>(n)]);
+    m.min = std::min<int>(m.min, m.drawCounts[static_cast<std::size_t>(n)]);
   }
 
   // Equal counts have no range to scale; a range of one keeps every bar a stub.
@@ -51,7 +51,7 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
   }
 
   for (int n = 1; n <= 49; ++n) {
-    const int height = static_cast<int>((m.DrawCounts[static_cast<std::size_t>(n)] - m.min) * m.scale);
+    const int height = static_cast<int>((m.drawCounts[static_cast<std::size_t>(n)] - m.min) * m.scale);
     int top = kBarBase - height;
     if (top == kBarBase) top = kBarBase + 1;  // a least-drawn number points one pixel down
     m.barTop[static_cast<std::size_t>(n)] = top;
@@ -89,7 +89,7 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, con
 
   std::array<bool, 50> guided{};
   for (int n = 1; n <= 49; ++n)
-    guided[static_cast<std::size_t>(n)] = m.DrawCounts[static_cast<std::size_t>(n)] != m.min;
+    guided[static_cast<std::size_t>(n)] = m.drawCounts[static_cast<std::size_t>(n)] != m.min;
   PaintBarLines(dc, m.barTop, guided, 0, BarStyle{.guideLeft = 41, .barColour = Purple});
 }
 

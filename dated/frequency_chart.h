@@ -19,7 +19,7 @@ struct FrequencyTick {
 };
 
 struct FrequencyChart {
-  std::array<std::uint16_t, 50> DrawCounts{};  // [1..49]; [0] unused
+  std::array<std::uint16_t, 50> drawCounts{};  // [1..49]; [0] unused
   int max = 0;
   int min = 0;
   double scale = 0;  // pixels per count

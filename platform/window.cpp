@@ -113,9 +113,7 @@ Window::~Window() {
   top_.reset();
 }
 
-void Window::AddButton(int id, const std::string& text, int x, int y, int width, int height) {
-  buttons_.push_back({id, text, Rect{x, y, x + width, y + height}, nullptr});
-}
+void Window::AddButton(const ButtonDef& button) { buttons_.push_back(button); }
 
 void Window::SetMenu(const MenuTable& menu) { menu_ = menu; }
 
@@ -182,15 +180,15 @@ void Window::Create() {
 
   client_ = new SurfaceWidget(*this, top_.get());
   layout->addWidget(client_);
-  for (ButtonSpec& b : buttons_) {
-    auto* pb = new QPushButton(QString::fromStdString(b.text), client_);
+  for (const ButtonDef& b : buttons_) {
+    auto* pb = new QPushButton(QString::fromUtf8(b.text), client_);
     pb->setAutoDefault(false);
     pb->setDefault(false);
     pb->setFocusPolicy(Qt::TabFocus);
-    pb->setGeometry(b.rect.left, b.rect.top, b.rect.right - b.rect.left, b.rect.bottom - b.rect.top);
+    pb->setGeometry(b.x, b.y, b.width, b.height);
     const int id = b.id;
     QObject::connect(pb, &QPushButton::clicked, pb, [dispatch, id] { dispatch(id); });
-    b.widget = pb;
+    buttonWidgets_[id] = pb;
   }
 
   top_->move(0, 0);
@@ -341,26 +339,26 @@ std::vector<int> Window::MenuItemIds() const {
 
 std::vector<int> Window::ButtonIds() const {
   std::vector<int> ids;
-  for (const ButtonSpec& b : buttons_) ids.push_back(b.id);
+  for (const ButtonDef& b : buttons_) ids.push_back(b.id);
   return ids;
 }
 
 std::optional<Rect> Window::ButtonRect(int id) const {
-  for (const ButtonSpec& b : buttons_)
-    if (b.id == id) return b.rect;
+  for (const ButtonDef& b : buttons_)
+    if (b.id == id) return Rect{b.x, b.y, b.x + b.width, b.y + b.height};
   return std::nullopt;
 }
 
 std::string Window::ButtonText(int id) const {
-  for (const ButtonSpec& b : buttons_)
+  for (const ButtonDef& b : buttons_)
     if (b.id == id) return b.text;
   return {};
 }
 
 bool Window::ClickButton(int id) {
-  for (const ButtonSpec& b : buttons_) {
+  for (const ButtonDef& b : buttons_) {
     if (b.id != id) continue;
-    if (b.widget && created_) b.widget->click();
+    if (auto it = buttonWidgets_.find(id); it != buttonWidgets_.end() && created_) it->second->click();
     else Dispatch(id);
     return true;
   }

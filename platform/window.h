@@ -59,7 +59,7 @@ class Window {
 
   // --- construction (before Create) ---
   // A plain push button (never a default button) in client coordinates.
-  void AddButton(int id, const std::string& text, int x, int y, int width, int height);
+  void AddButton(const ButtonDef& button);
   void SetMenu(const MenuTable& menu);
   // Makes the platform window at (0, 0), shows it and runs the first paint.
   void Create();
@@ -142,13 +142,8 @@ class Window {
   bool painting_ = false;
   std::map<int, std::function<void()>> own_;
   MenuTable menu_;
-  struct ButtonSpec {
-    int id;
-    std::string text;
-    Rect rect;
-    QPushButton* widget = nullptr;
-  };
-  std::vector<ButtonSpec> buttons_;
+  std::vector<ButtonDef> buttons_;
+  std::map<int, QPushButton*> buttonWidgets_;  // once created
   std::map<int, QAction*> actions_;
   std::map<int, bool> disabled_;  // menu state kept before Create, too
   std::unique_ptr<TopLevelWidget> top_;

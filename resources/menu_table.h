@@ -1,5 +1,6 @@
 #pragma once
-// Menus as data: a bar of popups, each popup a list of items or sub-popups.
+// Menus and buttons as data: a bar of popups, each popup a list of items or sub-popups;
+// push buttons at pixel rectangles.
 #include <string>
 #include <vector>
 
@@ -13,5 +14,12 @@ struct MenuItem {
 };
 
 using MenuTable = std::vector<MenuItem>;  // the popups of one menu bar
+
+// A push button at client coordinates; its text is a table's, alive as long as the program.
+struct ButtonDef {
+  int id;
+  const char* text;
+  int x, y, width, height;
+};
 
 }  // namespace tw

@@ -31,7 +31,7 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const s
   s.ScreenState = static_cast<std::int16_t>(state);
   const ScreenDef* def = FindScreen(state);
   if (!def) return;
-  for (const ButtonDef& b : def->buttons) AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+  for (const ButtonDef& b : def->buttons) AddButton(b);
   if (def->resetsTimePeriod) s.TimePeriod = 1;
   SetMenu(LoadMenu(def->menu));
 }

@@ -26,7 +26,7 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
       });
   };
   for (const ButtonDef& b : MainButtons()) {
-    AddButton(b.id, b.text, b.x, b.y, b.width, b.height);
+    AddButton(b);
     opens(b.id);
   }
   OwnCommand(cmd::ExitProgram, [this] {

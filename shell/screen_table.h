@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace tw {
+#include "resources/menu_table.h"
 
-struct ButtonDef {
-  int id;
-  const char* text;
-  int x, y, width, height;
-};
+namespace tw {
 
 struct ScreenDef {
   int state;     // a screen::State

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the screens share, owned by the application and handed to windows by
-// reference. Field names are the program's own; 16-bit globals are int16_t.
+// reference. Field names are the program's own; the values it keeps in 16 bits are int16_t.
 #include <cstdint>
 #include <functional>
 #include <string>

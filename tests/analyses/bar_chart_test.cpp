@@ -29,10 +29,10 @@ TEST(ScaleCounts, ScaleAndLabelStepFollowTheRange) {
   for (const ScaleCase& c : cases) {
     const CountChart s = Scaled(c);
     SCOPED_TRACE(::testing::Message() << c.minCount << ".." << c.maxCount << " over " << c.height);
-    EXPECT_EQ(s.MinCount, c.minCount);
-    EXPECT_EQ(s.MaxCount, c.maxCount);
-    EXPECT_EQ(s.BarScale, c.barScale);
-    EXPECT_EQ(s.LabelStep, c.labelStep);
+    EXPECT_EQ(s.minCount, c.minCount);
+    EXPECT_EQ(s.maxCount, c.maxCount);
+    EXPECT_EQ(s.barScale, c.barScale);
+    EXPECT_EQ(s.labelStep, c.labelStep);
     EXPECT_EQ(s.barTop[25], 355 - (c.maxCount - c.minCount) * c.barScale);
     EXPECT_EQ(s.barTop[1], 356);
   }
@@ -40,9 +40,9 @@ TEST(ScaleCounts, ScaleAndLabelStepFollowTheRange) {
 
 TEST(ScaleCounts, NoCountsKeepsTheMaximumAtOne) {
   const CountChart s = ScaleCounts(NumberCounts{}, 0, 331);
-  EXPECT_EQ(s.MaxCount, 1);
-  EXPECT_EQ(s.MinCount, 0);
-  EXPECT_EQ(s.BarScale, 331);
+  EXPECT_EQ(s.maxCount, 1);
+  EXPECT_EQ(s.minCount, 0);
+  EXPECT_EQ(s.barScale, 331);
 }
 
 TEST(ScaleCounts, EqualCountsGiveAPositiveScaleAndOnlyStubs) {
@@ -50,10 +50,10 @@ TEST(ScaleCounts, EqualCountsGiveAPositiveScaleAndOnlyStubs) {
     NumberCounts counts{};
     for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 4;
     const CountChart s = ScaleCounts(counts, 0, height);
-    EXPECT_EQ(s.MinCount, 4);
-    EXPECT_EQ(s.MaxCount, 4);
-    EXPECT_EQ(s.BarScale, height);  // as for a range of one
-    EXPECT_EQ(s.LabelStep, 1);
+    EXPECT_EQ(s.minCount, 4);
+    EXPECT_EQ(s.maxCount, 4);
+    EXPECT_EQ(s.barScale, height);  // as for a range of one
+    EXPECT_EQ(s.labelStep, 1);
     for (int n = 1; n <= 49; ++n) EXPECT_EQ(s.barTop[static_cast<std::size_t>(n)], 356) << n;
   }
 }
@@ -64,10 +64,10 @@ TEST(ScaleCounts, TheSkippedNumberTakesNoPart) {
   counts[7] = 0;
   counts[8] = 90;
   const CountChart withBoth = ScaleCounts(counts, 0, 317);
-  EXPECT_EQ(withBoth.MinCount, 0);
-  EXPECT_EQ(withBoth.MaxCount, 90);
-  EXPECT_EQ(ScaleCounts(counts, 7, 317).MinCount, 10);
-  EXPECT_EQ(ScaleCounts(counts, 8, 317).MaxCount, 12);
+  EXPECT_EQ(withBoth.minCount, 0);
+  EXPECT_EQ(withBoth.maxCount, 90);
+  EXPECT_EQ(ScaleCounts(counts, 7, 317).minCount, 10);
+  EXPECT_EQ(ScaleCounts(counts, 8, 317).maxCount, 12);
 }
 
 TEST(FirstSlotOf, PeriodsStartAtTheirSlotsOthersHaveNoDraws) {

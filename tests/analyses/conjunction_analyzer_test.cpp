@@ -27,10 +27,10 @@ TEST(ConjunctionChart, EmbeddedHistoryNumberOne) {
     EXPECT_EQ(ComputeConjunctionChart(store, period, 7, 1).DrawnCount, drawn[period - 1]) << period;
 
   const ConjunctionChart m = ComputeConjunctionChart(store, 1, 7, 1);
-  EXPECT_EQ(m.chart.MinCount, 0);
-  EXPECT_EQ(m.chart.MaxCount, 6);
-  EXPECT_EQ(m.chart.BarScale, 52);
-  EXPECT_EQ(m.chart.LabelStep, 1);
+  EXPECT_EQ(m.chart.minCount, 0);
+  EXPECT_EQ(m.chart.maxCount, 6);
+  EXPECT_EQ(m.chart.barScale, 52);
+  EXPECT_EQ(m.chart.labelStep, 1);
   EXPECT_EQ(Sum(m.chart.counts), 144);
   EXPECT_EQ(m.chart.counts[1], 0);
 }
@@ -49,10 +49,10 @@ TEST(ConjunctionChart, NotDrawnInThePeriod) {
   const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 5, 7, 1);
   EXPECT_EQ(m.DrawnCount, 0);
   EXPECT_EQ(Sum(m.chart.counts), 0);
-  EXPECT_EQ(m.chart.MaxCount, 1);
-  EXPECT_EQ(m.chart.MinCount, 0);
-  EXPECT_EQ(m.chart.BarScale, 317);
-  EXPECT_EQ(m.chart.LabelStep, 1);
+  EXPECT_EQ(m.chart.maxCount, 1);
+  EXPECT_EQ(m.chart.minCount, 0);
+  EXPECT_EQ(m.chart.barScale, 317);
+  EXPECT_EQ(m.chart.labelStep, 1);
 }
 
 TEST(ConjunctionChart, BonusNumbersCountOnlyWhenIncluded) {
@@ -77,9 +77,9 @@ TEST(ConjunctionChart, TestedNumberTakesNoPartInTheScale) {
   counts[30] = 200;
   const CountChart c = ScaleCounts(counts, 30, kConjunctionBarHeight);
   // The 48 others are all equal: no failure, a positive scale and stubs only.
-  EXPECT_EQ(c.MinCount, 3);
-  EXPECT_EQ(c.MaxCount, 3);
-  EXPECT_EQ(c.BarScale, kConjunctionBarHeight);
+  EXPECT_EQ(c.minCount, 3);
+  EXPECT_EQ(c.maxCount, 3);
+  EXPECT_EQ(c.barScale, kConjunctionBarHeight);
   for (int n = 1; n <= 49; ++n) {
     if (n != 30) {
       EXPECT_EQ(c.barTop[static_cast<std::size_t>(n)], 356) << n;
@@ -132,8 +132,8 @@ TEST(ConjunctionPaint, TestedColumnStaysEmptyAndOthersReachTheirTops) {
       continue;
     }
     EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Maroon));
-    const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
-    if (count == m.chart.MinCount) {
+    const int top = 355 - (count - m.chart.minCount) * m.chart.barScale;
+    if (count == m.chart.minCount) {
       EXPECT_EQ(PixelOf(img, x, 355), Navy);
       EXPECT_EQ(PixelOf(img, x, 350), LightGrey);
     } else {
@@ -153,8 +153,8 @@ TEST(ConjunctionPaint, ScaleLabelsEveryValueWithATickOnlyWhereLabelled) {
   m.TestedNumber = 9;
   m.DrawnCount = 1;
   m.chart = ScaleCounts(counts, 9, kConjunctionBarHeight);
-  ASSERT_EQ(m.chart.BarScale, 7);
-  ASSERT_EQ(m.chart.LabelStep, 3);
+  ASSERT_EQ(m.chart.barScale, 7);
+  ASSERT_EQ(m.chart.labelStep, 3);
   const QImage img = Painted(m);
   for (int k = 1; 7 * k < 340; ++k) {
     const int y = 355 - 7 * k;

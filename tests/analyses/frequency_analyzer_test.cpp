@@ -38,10 +38,10 @@ TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
   static const DrawStore store = EmbeddedStore();
   const EmbeddedCase& c = GetParam();
   const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, c.period, c.bonusMode);
-  EXPECT_EQ(m.chart.MinCount, c.minCount);
-  EXPECT_EQ(m.chart.MaxCount, c.maxCount);
-  EXPECT_EQ(m.chart.BarScale, c.barScale);
-  EXPECT_EQ(m.chart.LabelStep, c.labelStep);
+  EXPECT_EQ(m.chart.minCount, c.minCount);
+  EXPECT_EQ(m.chart.maxCount, c.maxCount);
+  EXPECT_EQ(m.chart.barScale, c.barScale);
+  EXPECT_EQ(m.chart.labelStep, c.labelStep);
   // Every draw of the period adds one count per number looked at.
   EXPECT_EQ(Sum(m.chart.counts), c.draws * c.bonusMode);
   EXPECT_EQ(m.chart.counts[0], 0);
@@ -98,11 +98,11 @@ TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 39;
     const int count = m.chart.counts[static_cast<std::size_t>(n)];
-    const int top = 355 - (count - m.chart.MinCount) * m.chart.BarScale;
+    const int top = 355 - (count - m.chart.minCount) * m.chart.barScale;
     SCOPED_TRACE(n);
     // The bar's base row is 355; the x axis keeps row 356.
     EXPECT_EQ(PixelOf(img, x, 356), DarkGreen);
-    if (count == m.chart.MinCount) {
+    if (count == m.chart.minCount) {
       EXPECT_EQ(testing::RowsOf(img, x, Purple), "355..355");  // a stub
       // No guide: the base row keeps the x axis colour all the way to the bar.
       EXPECT_FALSE(RegionHas(img, Rect{41, 356, x - 1, 357}, Magenta));
@@ -121,7 +121,7 @@ TEST(FrequencyPaint, AllEqualCountsDrawOnlyStubsAndOneScaleStep) {
   NumberCounts counts{};
   for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
   const FrequencyAnalysis m = ChartOf(counts);
-  ASSERT_GT(m.chart.BarScale, 0);
+  ASSERT_GT(m.chart.barScale, 0);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Purple) << n;
@@ -129,7 +129,7 @@ TEST(FrequencyPaint, AllEqualCountsDrawOnlyStubsAndOneScaleStep) {
   }
   EXPECT_FALSE(RegionHas(img, Rect{41, 3, 637, 394}, Magenta));
   EXPECT_TRUE(ShowsText(img, 8, 350, "  5", Navy));
-  EXPECT_TRUE(ShowsText(img, 8, 347 - m.chart.BarScale, "  6", Navy));
+  EXPECT_TRUE(ShowsText(img, 8, 347 - m.chart.barScale, "  6", Navy));
 }
 
 // The smallest count, 5, is no multiple of the label step 3: the labels name the
@@ -139,8 +139,8 @@ TEST(FrequencyPaint, RangeOfFortyTicksEveryEightPixelsAndLabelsMultiplesOfThree)
   for (int n = 1; n <= 49; ++n) counts[static_cast<std::size_t>(n)] = 5;
   counts[20] = 45;
   const FrequencyAnalysis m = ChartOf(counts);
-  ASSERT_EQ(m.chart.BarScale, 8);
-  ASSERT_EQ(m.chart.LabelStep, 3);
+  ASSERT_EQ(m.chart.barScale, 8);
+  ASSERT_EQ(m.chart.labelStep, 3);
   const QImage img = Painted(m);
   for (int k = 1; k <= 41; ++k) {
     const int y = 355 - 8 * k;
@@ -185,7 +185,7 @@ TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
   }
   const QImage img = Painted(ComputeFrequencyAnalysis(store, 1, 7));
   for (int n = 1; n <= 49; ++n) EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow)) << n;
-  // The labels of the two-year scale: BarScale 15 from 18, every even count.
+  // The labels of the two-year scale: barScale 15 from 18, every even count.
   for (int count = 20; count <= 40; count += 2)
     EXPECT_TRUE(ShowsText(img, 8, 347 - 15 * (count - 18), " " + std::to_string(count), Navy)) << count;
   // The axes.

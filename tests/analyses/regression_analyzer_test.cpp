@@ -32,13 +32,13 @@ TEST(RegressionRow, TwelveDrawWorkedExample) {
   const RegressionRow& r = Row(m, 5);
   EXPECT_EQ(r.firstSlot, 197);
   EXPECT_EQ(r.length, 12);
-  EXPECT_DOUBLE_EQ(r.MeanX, 6.5);
-  EXPECT_DOUBLE_EQ(r.MeanY, 0.25);
-  EXPECT_NEAR(r.Sxy, -1.5, 1e-12);
-  EXPECT_NEAR(r.Sxx, 143, 1e-12);
-  EXPECT_NEAR(r.Syy, 2.25, 1e-12);
-  EXPECT_NEAR(r.Slope, -0.0104895, 1e-7);
-  EXPECT_NEAR(r.Correlation, -0.083624, 1e-6);
+  EXPECT_DOUBLE_EQ(r.meanX, 6.5);
+  EXPECT_DOUBLE_EQ(r.meanY, 0.25);
+  EXPECT_NEAR(r.sxy, -1.5, 1e-12);
+  EXPECT_NEAR(r.sxx, 143, 1e-12);
+  EXPECT_NEAR(r.syy, 2.25, 1e-12);
+  EXPECT_NEAR(r.slope, -0.0104895, 1e-7);
+  EXPECT_NEAR(r.correlation, -0.083624, 1e-6);
   EXPECT_EQ(r.factorText, " -10.49");
   EXPECT_EQ(r.correlationText, " -0.0836");
   EXPECT_EQ(r.percentText, "{ 0.699%}");
@@ -119,7 +119,7 @@ TEST(RegressionPaint, HitLinesSpanTheWholeTwoYearsWhateverThePeriods) {
   PaintRegressionChart(dc, m);
   for (int slot = 1; slot <= 208; ++slot) {
     const bool hit = slot == 1 || slot == 104 || slot == 208;
-    EXPECT_EQ(m.DrawHit[static_cast<std::size_t>(slot)], hit ? 1 : 0) << slot;
+    EXPECT_EQ(m.drawHit[static_cast<std::size_t>(slot)], hit ? 1 : 0) << slot;
     EXPECT_EQ(PixelOf(img, 3 * slot + 6, 300) == Purple, hit) << slot;
   }
 }
@@ -138,8 +138,8 @@ struct NearZeroCase {
   const char *factor, *correlation;
 };
 
-// Over the 208 draws x runs 1..208 about its mean 104.5, so Sxx = 208(208^2 - 1)/12 = 749892 and,
-// for two hits, Sxy = a + b - 209. Hits at 100 and 108 fall by one: a factor of
+// Over the 208 draws x runs 1..208 about its mean 104.5, so sxx = 208(208^2 - 1)/12 = 749892 and,
+// for two hits, sxy = a + b - 209. Hits at 100 and 108 fall by one: a factor of
 // -1000/749892 = -0.00133 and a correlation of -1/sqrt(749892 (2 - 4/208)) = -0.00082.
 // Hits at 2 and 207 are level: exactly 0, with no sign.
 TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) {
@@ -149,8 +149,8 @@ TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) 
     last[static_cast<std::size_t>(c.slotA - 1)] = last[static_cast<std::size_t>(c.slotB - 1)] = kWithSeven;
     const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller), 7, 7);
     const RegressionRow& r = Row(m, 1);
-    EXPECT_DOUBLE_EQ(r.Sxx, 749892);
-    EXPECT_EQ(r.Sxy, c.slotA + c.slotB - 209);
+    EXPECT_DOUBLE_EQ(r.sxx, 749892);
+    EXPECT_EQ(r.sxy, c.slotA + c.slotB - 209);
     EXPECT_EQ(r.factorText, c.factor);
     EXPECT_EQ(r.correlationText, c.correlation);
     EXPECT_EQ(r.percentText, "{ 0.000%}");

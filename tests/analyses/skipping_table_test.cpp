@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(KnownNumbers, SkippingEmbedded, ::testing::ValuesIn(kKn
 
 TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
   const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 6);
-  EXPECT_EQ(t.N, 512);
+  EXPECT_EQ(t.PeriodLength, 512);
   EXPECT_EQ(Total(t), 76);
   EXPECT_EQ(t.SkipCount[0], 13);
 }

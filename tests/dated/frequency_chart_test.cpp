@@ -51,7 +51,7 @@ TEST(FrequencyChart, CountsScaleAndTicks) {
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(c.what);
     const FrequencyChart m = ComputeFrequencyChart(History(), c.cursor, c.bonusMode);
-    EXPECT_EQ(std::accumulate(m.DrawCounts.begin() + 1, m.DrawCounts.end(), 0), (c.cursor + 1) * c.bonusMode);
+    EXPECT_EQ(std::accumulate(m.drawCounts.begin() + 1, m.drawCounts.end(), 0), (c.cursor + 1) * c.bonusMode);
     EXPECT_EQ(m.min, c.min);
     EXPECT_EQ(m.max, c.max);
     EXPECT_DOUBLE_EQ(m.scale, 331.0 / (c.max - c.min));
@@ -111,7 +111,7 @@ TEST(FrequencyChart, DayOneBarsReachTheTopOrPointDown) {
 TEST(FrequencyChart, MostDrawnBarIsFullHeight) {
   const FrequencyChart m = ComputeFrequencyChart(History(), 512, 7);
   for (int n = 1; n <= 49; ++n) {
-    const int count = m.DrawCounts[static_cast<std::size_t>(n)];
+    const int count = m.drawCounts[static_cast<std::size_t>(n)];
     if (count == m.max) {
       EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], 24) << n;
     }
@@ -179,7 +179,7 @@ TEST(FrequencyChart, GuidesLeadFromTheAxisToEachBarTop) {
 TEST(FrequencyChart, CursorPastTheHistoryCountsTheWholeHistory) {
   const FrequencyChart all = ComputeFrequencyChart(History(), 512, 7);
   const FrequencyChart past = ComputeFrequencyChart(History(), 2000, 7);
-  EXPECT_EQ(past.DrawCounts, all.DrawCounts);
+  EXPECT_EQ(past.drawCounts, all.drawCounts);
 }
 
 TEST(FrequencyChart, PaintsTheDayOneChart) {
