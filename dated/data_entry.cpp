@@ -92,6 +92,17 @@ std::vector<FrameStroke> ApplyEntryClick(DataEntryEdit& e) {
   return strokes;
 }
 
+GridCell MovedCell(GridCell c, int dColumn, int dRow) {
+  const auto clamp = [](int v) { return v < 0 ? 0 : v >= kGridSize ? kGridSize - 1 : v; };
+  return {clamp(c.column + dColumn), clamp(c.row + dRow)};
+}
+
+ClientPoint CellCentre(GridCell c) { return {41 * c.column + 59, 39 * c.row + 158}; }
+
+void DrawGridCursor(Canvas& dc, GridCell c, bool on) {
+  DrawFrame(dc, 41 * c.column + 41, 39 * c.row + 141, 41 * c.column + 78, 39 * c.row + 176, 3, on ? Green : Navy);
+}
+
 std::string EntryNumberText(int v) {
   const std::string digits = std::to_string(v);
   const std::string lead = v < 10 ? "  " : v < 100 ? " " : "";
@@ -127,7 +138,7 @@ void PaintDataEntryPage(Canvas& dc, const std::string& pickedDateText) {
   dc.SetTextColor(Navy);
   for (int n = 1; n <= 49; ++n) {
     const GridCell g = CellOfNumber(n);
-    DrawFrame(dc, 41 * g.column + 41, 39 * g.row + 141, 41 * g.column + 78, 39 * g.row + 176, 3, Navy);
+    DrawGridCursor(dc, g, false);
     Text(dc, 41 * g.column + 52, 39 * g.row + 151, RightAligned(n, 2));
   }
 }

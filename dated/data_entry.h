@@ -62,6 +62,24 @@ std::int16_t EntryInvalidOf(const DrawRecord& r);
 // two, one after ("  9 ", " 42 ").
 std::string EntryNumberText(int v);
 
+// The keyboard cursor over the grid: it stands on one cell and is drawn only once
+// the keyboard has been used, so a screen used with the mouse alone looks as before.
+struct GridCursor {
+  GridCell cell;
+  bool shown = false;
+  bool operator==(const GridCursor&) const = default;
+};
+// The cursor one cell over, stopping at the grid's edges.
+GridCell MovedCell(GridCell c, int dColumn, int dRow);
+// The client point a keyboard "click" on a cell stands for: the cell's centre.
+struct ClientPoint {
+  int x = 0;
+  int y = 0;
+};
+ClientPoint CellCentre(GridCell c);
+// The cell's grid frame in the cursor's colour (on) or in the grid's own Navy (off).
+void DrawGridCursor(Canvas& dc, GridCell c, bool on);
+
 struct ValidityLine {
   int x = 0;
   Color colour;

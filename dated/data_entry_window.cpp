@@ -17,6 +17,7 @@ DataEntryWindow::DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const
   edit_.LastClickY = 0;
   edit_.LastClickRight = 0;
 
+  SetKeyboardArea(true);
   OwnCommand(cmd::EntryRefresh, [this] { DrawImmediately([this](Canvas& dc) { RunEntryRefresh(dc, edit_); }); });
   OwnCommand(cmd::SaveAndExit, [this] { SaveAndExit(); });
 }
@@ -25,6 +26,35 @@ void DataEntryWindow::Paint(Canvas& dc) {
   PaintDataEntryPage(dc, State().PickedDateText);
   edit_.LastClickX = kPaintClickX;
   RunEntryRefresh(dc, edit_);
+  if (cursor_.shown) DrawGridCursor(dc, cursor_.cell, true);
+}
+
+bool DataEntryWindow::KeyDown(platform::Key key, bool shift) {
+  int dColumn = 0, dRow = 0;
+  switch (key) {
+    case platform::Key::Left: dColumn = -1; break;
+    case platform::Key::Right: dColumn = 1; break;
+    case platform::Key::Up: dRow = -1; break;
+    case platform::Key::Down: dRow = 1; break;
+    case platform::Key::Space: {
+      if (!cursor_.shown) PlaceCursor(cursor_.cell);
+      const ClientPoint p = CellCentre(cursor_.cell);
+      Click(p.x, p.y, shift);
+      return true;
+    }
+  }
+  // The first arrow only shows the cursor, so the user sees where it stands before it moves.
+  PlaceCursor(cursor_.shown ? MovedCell(cursor_.cell, dColumn, dRow) : cursor_.cell);
+  return true;
+}
+
+void DataEntryWindow::PlaceCursor(GridCell to) {
+  const GridCursor before = cursor_;
+  cursor_ = {to, true};
+  DrawImmediately([&](Canvas& dc) {
+    if (before.shown && !(before.cell == to)) DrawGridCursor(dc, before.cell, false);
+    DrawGridCursor(dc, to, true);
+  });
 }
 
 void DataEntryWindow::LeftButtonDown(int x, int y) { Click(x, y, false); }

@@ -14,14 +14,20 @@ class DataEntryWindow final : public AnalyzerWindow {
   void Paint(Canvas& dc) override;
   void LeftButtonDown(int x, int y) override;
   void RightButtonDown(int x, int y) override;
+  // Arrows move the grid cursor; Space clicks its cell with the left button, Shift+Space
+  // with the right one.
+  bool KeyDown(platform::Key key, bool shift) override;
 
   const DataEntryEdit& Edit() const { return edit_; }
+  const GridCursor& Cursor() const { return cursor_; }
 
  private:
   void Click(int x, int y, bool right);
+  void PlaceCursor(GridCell to);
   void SaveAndExit();
 
   DataEntryEdit edit_;
+  GridCursor cursor_;
 };
 
 }  // namespace tw

@@ -1,10 +1,12 @@
 #include "platform/dialog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include "draw/system_font.h"
 #include "platform/window.h"
@@ -73,15 +75,44 @@ void AddControl(QDialog* dlg, const DialogControl& c, const QIcon& icon) {
   }
 }
 
+// Shows every minimised window of the program again while its dialog is open.
+class KeepShown final : public QObject {
+ public:
+  explicit KeepShown(QDialog& dialog) : QObject(&dialog) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->isMinimized())
+      QTimer::singleShot(0, this, [this] { ShowAgain(); });
+    return false;
+  }
+
+ private:
+  void ShowAgain() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->isMinimized()) w->showNormal();
+    auto* dialog = static_cast<QDialog*>(parent());
+    dialog->raise();
+    dialog->activateWindow();
+  }
+};
+
 }  // namespace
+
+void MakeModalFrame(QDialog& dialog) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+  new KeepShown(dialog);
+}
 
 int DialogUnitsX(int units) { return (units * SystemFontAverageWidth() + 2) / 4; }
 int DialogUnitsY(int units) { return (units * SystemFontCellHeight() + 4) / 8; }
 
 QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t) {
   QWidget* ownerTop = owner.Widget();
-  auto* dlg = new QDialog(ownerTop, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* dlg = new QDialog(ownerTop);
+  MakeModalFrame(*dlg);
   dlg->setObjectName(QString::fromStdString(t.name));
   dlg->setWindowTitle(QString::fromStdString(t.caption));
   dlg->setFont(SystemFont());

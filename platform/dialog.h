@@ -35,4 +35,10 @@ int DialogUnitsY(int units);
 // when it ends.
 QDialog* OpenModalDialog(Window& owner, const DialogTemplate& t);
 
+// Gives an open modal dialog the frame of one: a caption with a close button only
+// (no minimise or maximise), and keeps the program on the screen while it is open:
+// a window manager that minimises the program anyway (some offer it on every window)
+// finds it shown again at once, since a hidden modal dialog would leave it unusable.
+void MakeModalFrame(QDialog& dialog);
+
 }  // namespace tw::platform

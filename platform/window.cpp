@@ -1,16 +1,19 @@
 #include "platform/window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,7 +55,8 @@ std::optional<std::string> DroppedFile(const QMimeData* mime) {
   return mime->urls().front().toLocalFile().toStdString();
 }
 
-// The top-level widget: forwards close requests to the window object.
+// The top-level widget: forwards close requests, dropped files and the window's own keys
+// to the window object, and passes an activation on to the window that covers it.
 class TopLevelWidget final : public QWidget {
  public:
   TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) { setAcceptDrops(true); }
@@ -72,9 +76,105 @@ class TopLevelWidget final : public QWidget {
     e->ignore();
     window_.CloseRequested();
   }
+  void keyPressEvent(QKeyEvent* e) override {
+    altAlone_ = e->key() == Qt::Key_Alt && !e->isAutoRepeat();
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && window_.OpenMenuBar()) return;
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+      window_.EscapePressed();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    // Alt pressed and released alone opens the menu bar, as F10 does.
+    const bool open = e->key() == Qt::Key_Alt && altAlone_;
+    altAlone_ = false;
+    if (open && window_.OpenMenuBar()) return;
+    QWidget::keyReleaseEvent(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    altAlone_ = false;
+    QWidget::mousePressEvent(e);
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) altAlone_ = false;
+    // A taskbar click or Alt+Tab may activate a window that an open screen covers;
+    // the screen on top is the one that takes input, so it comes forward instead.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && window_.cover_)
+      QTimer::singleShot(0, this, [this] { window_.BringTopmostForward(); });
+  }
 
  private:
   Window& window_;
+  bool altAlone_ = false;  // Alt is down and no other key was pressed with it
+};
+
+// Left and Right move from popup to popup across the whole bar, "Help" included,
+// although "Help" sits on a bar of its own in the bar's right corner.
+class MenuBarKeys final : public QObject {
+ public:
+  explicit MenuBarKeys(QObject* owner) : QObject(owner) {}
+  struct Popup {
+    QMenuBar* bar;
+    QMenu* menu;
+  };
+  std::vector<Popup> popups;  // in the order the bar shows them
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    auto* menu = static_cast<QMenu*>(watched);
+    // Right on an item with a sub-popup opens it, as usual.
+    if (key == Qt::Key_Right && menu->activeAction() && menu->activeAction()->menu()) return false;
+    const auto it = std::find_if(popups.begin(), popups.end(), [&](const Popup& p) { return p.menu == menu; });
+    if (it == popups.end() || popups.size() < 2) return false;
+    const std::size_t at = static_cast<std::size_t>(it - popups.begin());
+    const std::size_t n = popups.size();
+    const Popup& next = popups[key == Qt::Key_Right ? (at + 1) % n : (at + n - 1) % n];
+    menu->hide();
+    next.bar->setActiveAction(next.menu->menuAction());
+    return true;
+  }
+};
+
+// A push button that Enter presses as well as Space, and that shows a clear focus
+// frame once the keyboard is in use (mouse-only use looks as it always did).
+class CommandButton final : public QPushButton {
+ public:
+  CommandButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    ShowFocusFrames();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) ShowFocusFrames();
+    QPushButton::focusInEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QPushButton::paintEvent(e);
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    QPainter p(this);
+    QPen dots(QColor(Black.r, Black.g, Black.b), 1);
+    dots.setDashPattern({1, 1});  // every other pixel
+    p.setPen(dots);
+    p.drawRect(rect().adjusted(4, 4, -5, -5));
+  }
+
+ private:
+  void ShowFocusFrames() {
+    if (window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
+  }
 };
 
 // The client area: shows the persistent surface and reports mouse buttons.
@@ -100,6 +200,19 @@ class SurfaceWidget final : public QWidget {
     if (e->button() == Qt::LeftButton) window_.LeftButtonDown(pos.x(), pos.y());
     else if (e->button() == Qt::RightButton) window_.RightButtonDown(pos.x(), pos.y());
   }
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    std::optional<Key> key;
+    switch (e->key()) {
+      case Qt::Key_Left: key = Key::Left; break;
+      case Qt::Key_Right: key = Key::Right; break;
+      case Qt::Key_Up: key = Key::Up; break;
+      case Qt::Key_Down: key = Key::Down; break;
+      case Qt::Key_Space: key = Key::Space; break;
+      default: break;
+    }
+    if (!key || !window_.KeyDown(*key, shift)) QWidget::keyPressEvent(e);
+  }
 
  private:
   Window& window_;
@@ -110,6 +223,7 @@ Window::Window(Window* parent, std::string caption, WindowKind kind, QIcon icon)
 
 Window::~Window() {
   *alive_ = false;
+  if (created_ && parent_ && parent_->cover_ == this) parent_->cover_ = nullptr;
   top_.reset();
 }
 
@@ -140,7 +254,10 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAc
 
 void Window::Create() {
   if (created_) return;
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  // A screen is a dialog to the window manager: that is what makes it transient for its
+  // opener (WM_TRANSIENT_FOR), so the opener can never be raised above it.
+  Qt::WindowFlags flags = (kind_ == WindowKind::Main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint;
   if (kind_ == WindowKind::Main)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   top_ = std::make_unique<TopLevelWidget>(*this, flags);
@@ -157,6 +274,7 @@ void Window::Create() {
     if (auto a = alive.lock(); a && *a) Dispatch(id);
   };
   if (!menu_.empty()) {
+    auto* menuKeys = new MenuBarKeys(top_.get());
     bar_ = new QMenuBar(top_.get());
     bar_->setNativeMenuBar(false);
     QMenuBar* right = nullptr;
@@ -172,6 +290,8 @@ void Window::Create() {
       }
       QMenu* m = target->addMenu(QString::fromStdString(popup.text));
       AddItems(m, popup.items, actions_, dispatch);
+      m->installEventFilter(menuKeys);
+      menuKeys->popups.push_back({target, m});
     }
     for (const auto& [id, off] : disabled_)
       if (auto it = actions_.find(id); it != actions_.end()) it->second->setEnabled(!off);
@@ -181,7 +301,7 @@ void Window::Create() {
   client_ = new SurfaceWidget(*this, top_.get());
   layout->addWidget(client_);
   for (const ButtonDef& b : buttons_) {
-    auto* pb = new QPushButton(QString::fromUtf8(b.text), client_);
+    auto* pb = new CommandButton(QString::fromUtf8(b.text), client_);
     pb->setAutoDefault(false);
     pb->setDefault(false);
     pb->setFocusPolicy(Qt::TabFocus);
@@ -191,14 +311,23 @@ void Window::Create() {
     buttonWidgets_[id] = pb;
   }
 
-  top_->move(0, 0);
   top_->winId();  // makes the native window so the owner relation can be set
   // The surface has a device pixel for each pixel of the screen the window opens on.
   if (const int k = DeviceScale(top_->devicePixelRatioF()); k != SurfaceScale(surface_)) surface_ = NewSurface(k);
-  if (parent_ && parent_->top_ && top_->windowHandle())
-    top_->windowHandle()->setTransientParent(parent_->top_->windowHandle());
+  QWindow* win = top_->windowHandle();
+  if (parent_ && parent_->top_) win->setTransientParent(parent_->top_->windowHandle());
+  if (keyboardArea_) client_->setFocusPolicy(Qt::TabFocus);
   created_ = true;
   top_->show();
+  // Placed once shown, since showing sets the platform window's geometry again.
+  if (parent_ && parent_->top_) {
+    // A screen covers its opener's client area exactly, wherever the opener stands.
+    win->setPosition(parent_->top_->geometry().topLeft());
+    parent_->cover_ = this;
+  } else {
+    // The frame, caption included, goes to the work area's top-left corner.
+    win->setFramePosition(top_->screen()->availableGeometry().topLeft());
+  }
   // First show: the background is already LightGrey; the paint handler draws the rest.
   Invalidate(Rect{0, 0, kClientWidth, kClientHeight});
   PaintNow();
@@ -209,8 +338,40 @@ void Window::Destroy() {
   created_ = false;
   invalid_.clear();
   top_->hide();
-  if (parent_) parent_->Invalidate(Rect{0, 0, kClientWidth, kClientHeight});  // uncovered
+  if (parent_) {
+    if (parent_->cover_ == this) parent_->cover_ = nullptr;
+    parent_->Invalidate(Rect{0, 0, kClientWidth, kClientHeight});  // uncovered
+    // The uncovered window takes input again.
+    if (parent_->created_ && !parent_->cover_) parent_->top_->activateWindow();
+  }
 }
+
+Window* Window::Topmost() {
+  Window* top = this;
+  while (top->cover_) top = top->cover_;
+  return top;
+}
+
+void Window::BringTopmostForward() {
+  Window* top = Topmost();
+  if (top == this || !top->created_) return;
+  QWidget* target = top->top_.get();
+  // A modal dialog over the topmost window is the one that takes input.
+  if (QWidget* modal = QApplication::activeModalWidget()) target = modal;
+  if (target->isMinimized()) target->showNormal();
+  target->raise();
+  target->activateWindow();
+}
+
+bool Window::OpenMenuBar() {
+  if (!bar_ || bar_->actions().isEmpty()) return false;
+  bar_->setActiveAction(bar_->actions().front());
+  return true;
+}
+
+void Window::EscapePressed() {}
+bool Window::KeyDown(Key, bool) { return false; }
+void Window::SetKeyboardArea(bool on) { keyboardArea_ = on; }
 
 void Window::Paint(Canvas&) {}
 

@@ -44,6 +44,9 @@ int DeviceScale(double devicePixelRatio);
 // one too, so widgets and surfaces agree (set QT_SCALE_FACTOR_ROUNDING_POLICY to override).
 void UseWholeDevicePixelRatios();
 
+// The keys a client area may use.
+enum class Key { Left, Right, Up, Down, Space };
+
 enum class WindowKind {
   Main,    // caption, system menu and minimise box; closing it ends the program
   Screen,  // caption only, owned by its opener and kept above it
@@ -61,6 +64,8 @@ class Window {
   // A plain push button (never a default button) in client coordinates.
   void AddButton(const ButtonDef& button);
   void SetMenu(const MenuTable& menu);
+  // The client area itself takes the keyboard focus, first in the Tab order.
+  void SetKeyboardArea(bool on);
   // Makes the platform window at (0, 0), shows it and runs the first paint.
   void Create();
   // Hides and releases the platform window; the object stays until its owner drops it.
@@ -89,6 +94,13 @@ class Window {
   // window says it takes one.
   virtual bool AcceptsDroppedFile() const { return false; }
   virtual void FileDropped(const std::string& path);
+  // Escape pressed in the window (not taken by a menu or a dialog).
+  virtual void EscapePressed();
+  // A key pressed over the client area; true when the window used it. `shift`: Shift held.
+  // Only windows that asked for the keyboard (SetKeyboardArea) get the client area's focus.
+  virtual bool KeyDown(Key key, bool shift);
+  // Opens the first menu of the bar for keyboard use; false when the window has no menu.
+  bool OpenMenuBar();
 
   // --- commands ---
   // Runs `id` through this window's own table, then the shared table.
@@ -112,6 +124,10 @@ class Window {
   const std::string& Caption() const { return caption_; }
   const QIcon& Icon() const { return icon_; }
   Window* Parent() const { return parent_; }
+  // The open window at the top of the chain of screens over this one (this one when none).
+  Window* Topmost();
+  // Raises, restores and activates that window (or the modal dialog over it).
+  void BringTopmostForward();
   QWidget* Widget() const;         // the top-level widget
   QWidget* ClientWidget() const;   // the 638 x 440 client area
   QMenuBar* MenuBar() const;
@@ -131,6 +147,8 @@ class Window {
   QAction* FindAction(int id) const;
 
   Window* parent_;
+  Window* cover_ = nullptr;  // the open screen made over this window
+  bool keyboardArea_ = false;
   std::string caption_;
   WindowKind kind_;
   QIcon icon_;

@@ -47,6 +47,10 @@ void AnalyzerWindow::CloseRequested() {
   else Dispatch(cmd::ExitSecondLevel);
 }
 
+void AnalyzerWindow::EscapePressed() {
+  if (ownState_ != 0) CloseRequested();
+}
+
 void AnalyzerWindow::SendRefresh(int id) { app_.SendCommand(id); }
 
 void AnalyzerWindow::RedrawAfterButton() {

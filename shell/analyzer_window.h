@@ -20,6 +20,8 @@ class AnalyzerWindow : public platform::Window {
 
   // A screen's close request takes the way of its Exit button.
   void CloseRequested() override;
+  // On a screen, Escape leaves it as its Exit button does; the main window ignores it.
+  void EscapePressed() override;
 
   SharedState& State() const;
   AnalyzerApp& App() const { return app_; }

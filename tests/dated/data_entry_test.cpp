@@ -23,6 +23,7 @@
 #include "dated/surface_checks.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/keys.h"
 
 #undef slots
 
@@ -729,6 +730,91 @@ TEST(DataEntryScreen, AFailedSaveKeepsTheEditAndChangesNothing) {
   ASSERT_TRUE(f.Press(cmd::SaveAndExit));
   EXPECT_EQ(f.state.ScreenState, 7);
   EXPECT_EQ(f.state.store.DrawHistory().back(), edit);
+}
+
+}  // namespace
+}  // namespace tw
+
+// ---------------------------------------------------------------- keyboard
+
+namespace tw {
+namespace {
+
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { ASSERT_TRUE(testing::PressFocused(key, mods)); }
+
+// Number n's grid frame (3 pixels wide, centred on 41c + 41 .. 41c + 78 and
+// 39r + 141 .. 39r + 176): one pixel in the middle of each of its four sides.
+std::vector<std::pair<int, int>> GridFrameSides(int n) {
+  const int c = (n - 1) / 7, r = (n - 1) % 7;
+  return {{41 * c + 41, 39 * r + 158}, {41 * c + 78, 39 * r + 158}, {41 * c + 59, 39 * r + 141},
+          {41 * c + 59, 39 * r + 176}};
+}
+bool FrameIs(const QImage& s, int n, Color c) {
+  for (auto [x, y] : GridFrameSides(n))
+    if (s.pixel(x, y) != qRgb(c.r, c.g, c.b)) return false;
+  return true;
+}
+
+TEST(DataEntryKeyboard, TheGridHasTheFocusAndNoCursorUntilAKeyIsPressed) {
+  EntryScreen f(1);
+  EXPECT_EQ(QApplication::focusWidget(), f.Entry().ClientWidget());
+  EXPECT_FALSE(f.Entry().Cursor().shown);
+  // Mouse use alone never shows it: every grid frame stays Navy.
+  f.Click(20, Button::Left);
+  f.Click(30, Button::Right);
+  for (int n = 1; n <= 49; ++n) EXPECT_TRUE(FrameIs(f.Top().Surface(), n, Navy)) << n;
+  EXPECT_FALSE(AnyPixel(f.Top().Surface(), 0, 0, 638, 440, Green));
+}
+
+struct CursorCase {
+  std::vector<Qt::Key> keys;
+  int number;  // under the cursor afterwards
+};
+
+TEST(DataEntryKeyboard, ArrowsMoveTheCursorCellByCellAndStopAtTheEdges) {
+  const std::vector<CursorCase> cases = {
+      {{Qt::Key_Right}, 1},  // the first key only shows the cursor where it stands
+      {{Qt::Key_Right, Qt::Key_Right}, 8},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 3},
+      {{Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Up}, 1},
+      {std::vector<Qt::Key>(9, Qt::Key_Down), 7},
+      {std::vector<Qt::Key>(9, Qt::Key_Right), 43},
+      {{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}, 8},
+  };
+  for (const CursorCase& c : cases) {
+    EntryScreen f(1);
+    for (Qt::Key k : c.keys) Key(k);
+    const GridCursor& cur = f.Entry().Cursor();
+    EXPECT_TRUE(cur.shown);
+    EXPECT_EQ(7 * cur.cell.column + cur.cell.row + 1, c.number);
+    // Drawn in Green on that cell's grid frame only; every other frame stays Navy.
+    for (int n = 1; n <= 49; ++n) EXPECT_TRUE(FrameIs(f.Top().Surface(), n, n == c.number ? Green : Navy)) << n;
+  }
+}
+
+TEST(DataEntryKeyboard, SpaceAndShiftSpaceActAsLeftAndRightClicksOnTheCursorsCell) {
+  const DrawRecord expected = Rec({0, 0, 0, 0, 1, 9, 16});
+  DrawRecord byMouse;
+  {
+    // 1, 2 and 9 selected, 2 deselected again; bonus 16.
+    EntryScreen mouse(1);
+    for (auto [n, b] : std::vector<std::pair<int, Button>>{
+             {1, Button::Left}, {2, Button::Left}, {9, Button::Left}, {2, Button::Left}, {16, Button::Right}})
+      mouse.Click(n, b);
+    byMouse = mouse.Entry().Edit().EntryBuffer;
+  }
+  EntryScreen keys(1);
+  for (Qt::Key k : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Left,
+                    Qt::Key_Space, Qt::Key_Right, Qt::Key_Right})
+    Key(k);
+  Key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(byMouse, expected);
+  EXPECT_EQ(keys.Entry().Edit().EntryBuffer, expected);
+  ExpectShows(keys.Top(), expected, "by keyboard");
+  // The cursor stays drawn through a repaint of the whole screen.
+  keys.Top().Invalidate(Rect{0, 0, 638, 440});
+  keys.Top().PaintNow();
+  EXPECT_TRUE(FrameIs(keys.Top().Surface(), 16, Green));
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+// The real program on a real X display (Xvfb) with a real window manager (openbox):
+// stacking, placement, dialogs and the keyboard as the window manager sees them.
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "desktop/x_session.h"
+
+namespace tw::testing {
+namespace {
+
+constexpr const char* kMain = "Tidewell 'Lotto 6/49' Analyzer";
+
+// Motif hint bits (functions and decorations) that mean a minimise or maximise box.
+constexpr long kMwmFunctionsFlag = 1, kMwmDecorationsFlag = 2;
+constexpr long kMwmFuncMinimize = 8, kMwmFuncMaximize = 16;
+constexpr long kMwmDecorMinimize = 32, kMwmDecorMaximize = 64;
+
+class Desktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(x.Failure(), "");
+    ASSERT_TRUE(x.StartProgram()) << x.ProgramOutput();
+    main = *x.WindowNamed(kMain);
+  }
+
+  // Waits for a window with this caption to be managed, shown and active.
+  XWindow AwaitActive(const std::string& caption) {
+    XWindow found = 0;
+    const bool ok = XSession::WaitFor([&] {
+      const auto w = x.WindowNamed(caption);
+      if (!w) return false;
+      found = *w;
+      return x.WmState(found) == 1 && x.Active() == found;
+    });
+    EXPECT_TRUE(ok) << "no active window \"" << caption << "\"";
+    return found;
+  }
+  bool AwaitGone(const std::string& caption) {
+    return XSession::WaitFor([&] { return !x.WindowNamed(caption); });
+  }
+  // True when `upper` is above `lower` in the window manager's stacking order.
+  bool Above(XWindow upper, XWindow lower) {
+    const auto s = x.Stacking();
+    const auto u = std::find(s.begin(), s.end(), upper), l = std::find(s.begin(), s.end(), lower);
+    return u != s.end() && l != s.end() && u > l;
+  }
+  bool Has(const std::vector<std::string>& atoms, const std::string& a) {
+    return std::find(atoms.begin(), atoms.end(), a) != atoms.end();
+  }
+
+  XSession x;
+  XWindow main = 0;
+};
+
+TEST_F(Desktop, TheMainWindowsFrameStartsAtTheWorkAreasCorner) {
+  const std::vector<long> area = x.RootCardinals("_NET_WORKAREA");
+  ASSERT_GE(area.size(), 4u);
+  ASSERT_EQ(area[0], XSession::kMarginLeft);
+  ASSERT_EQ(area[1], XSession::kMarginTop);
+  // left, right, top, bottom
+  std::vector<long> frame;
+  ASSERT_TRUE(XSession::WaitFor([&] { return (frame = x.Cardinals(main, "_NET_FRAME_EXTENTS")).size() == 4; }));
+  EXPECT_GT(frame[2], 10) << "the caption has a height";
+  const Point client = x.AbsolutePosition(main);
+  EXPECT_EQ(client, (Point{area[0] + frame[0], area[1] + frame[2]}));
+  // Caption, minimise box and Close, as the main window has.
+  const auto actions = x.Atoms(main, "_NET_WM_ALLOWED_ACTIONS");
+  EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MOVE"));
+  EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MINIMIZE"));
+  EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_RESIZE"));
+}
+
+TEST_F(Desktop, AnOpenScreenStaysAboveItsOpenerWhateverIsActivated) {
+  // The first button has the focus: Enter opens the frequency analyzer.
+  x.Keys({"Return"});
+  const XWindow screen = AwaitActive("Frequency Analyzer");
+  ASSERT_NE(screen, 0u);
+  EXPECT_EQ(x.TransientFor(screen), main);
+  EXPECT_TRUE(Above(screen, main));
+  // It covers its opener's client area exactly.
+  EXPECT_EQ(x.AbsolutePosition(screen), x.AbsolutePosition(main));
+
+  // A taskbar click on the main window, or a raise request, brings the screen forward.
+  x.Activate(main);
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == screen && Above(screen, main); }));
+  x.Raise(main);
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == screen && Above(screen, main); }));
+
+  x.Keys({"Escape"});  // the screen's Exit
+  ASSERT_TRUE(AwaitGone("Frequency Analyzer"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == main; }));
+}
+
+TEST_F(Desktop, AFollowOnScreenStaysAboveItsPickerAndTheMainWindow) {
+  // "Frequency Chart" is the fifth button; the picker's proceed button comes first.
+  x.Keys({"Tab", "Tab", "Tab", "Tab", "Return"});
+  const XWindow picker = AwaitActive("Frequency Chart - Select Date");
+  ASSERT_NE(picker, 0u);
+  x.Keys({"Return"});
+  const XWindow chart = AwaitActive("Frequency Chart");
+  ASSERT_NE(chart, 0u);
+  EXPECT_EQ(x.TransientFor(picker), main);
+  EXPECT_EQ(x.TransientFor(chart), picker);
+  EXPECT_EQ(x.AbsolutePosition(chart), x.AbsolutePosition(main));
+  EXPECT_TRUE(Above(chart, picker) && Above(picker, main));
+
+  for (XWindow covered : {main, picker}) {
+    x.Activate(covered);
+    EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == chart && Above(chart, picker) && Above(picker, main); }))
+        << "after activating " << x.Name(covered);
+  }
+  // Escape leaves the follow-on screen, then the picker.
+  x.Keys({"Escape"});
+  ASSERT_TRUE(AwaitGone("Frequency Chart"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == picker; }));
+  x.Keys({"Escape"});
+  ASSERT_TRUE(AwaitGone("Frequency Chart - Select Date"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == main; }));
+}
+
+struct DialogCase {
+  const char* how;
+  QStringList toScreen;  // from the main window to the dialog's owner (none: the main window)
+  const char* screen;
+  QStringList toDialog;  // on the owner
+  const char* caption;   // of the dialog
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.how; }
+
+class DesktopDialog : public Desktop, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(DesktopDialog, HasOnlyACloseButtonAndTheProgramCannotBeHiddenUnderIt) {
+  const DialogCase& c = GetParam();
+  if (c.screen) {
+    x.Keys(c.toScreen);
+    ASSERT_NE(AwaitActive(c.screen), 0u);
+  }
+  x.Keys(c.toDialog);
+  const XWindow dialog = AwaitActive(c.caption);
+  ASSERT_NE(dialog, 0u);
+  const XWindow owner = x.TransientFor(dialog);
+  EXPECT_NE(owner, 0u);
+  EXPECT_TRUE(Above(dialog, owner));
+  EXPECT_TRUE(Has(x.Atoms(dialog, "_NET_WM_STATE"), "_NET_WM_STATE_MODAL"));
+
+  // What the program asks of the window manager: move and close, no minimise or maximise.
+  const std::vector<long> mwm = x.Cardinals(dialog, "_MOTIF_WM_HINTS");
+  ASSERT_GE(mwm.size(), 3u);
+  ASSERT_TRUE(mwm[0] & kMwmFunctionsFlag);
+  EXPECT_EQ(mwm[1] & (kMwmFuncMinimize | kMwmFuncMaximize), 0);
+  ASSERT_TRUE(mwm[0] & kMwmDecorationsFlag);
+  EXPECT_EQ(mwm[2] & (kMwmDecorMinimize | kMwmDecorMaximize), 0);
+  const auto actions = x.Atoms(dialog, "_NET_WM_ALLOWED_ACTIONS");
+  EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+
+  // openbox offers a minimise box on every window whatever the hints say, and minimises
+  // the whole program with a dialog: the program shows itself again at once.
+  x.Minimise(dialog);
+  EXPECT_TRUE(XSession::WaitFor([&] {
+    for (XWindow w : {main, owner, dialog})
+      if (x.WmState(w) != 1 || Has(x.Atoms(w, "_NET_WM_STATE"), "_NET_WM_STATE_HIDDEN")) return false;
+    return x.Active() == dialog;
+  })) << "the program stayed minimised under its dialog";
+
+  // Escape ends the dialog; its owner takes input again.
+  x.Keys({"Escape"});
+  ASSERT_TRUE(AwaitGone(c.caption));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == owner; }));
+}
+
+// A whole draw entered and saved with the keyboard alone, through the picker and the grid.
+TEST_F(Desktop, ADrawIsEnteredAndSavedWithoutTheMouse) {
+  // "Enter New or Change Old Data" is the ninth button in the Tab order.
+  QStringList toEntry(8, "Tab");
+  x.Keys(toEntry << "Return");
+  ASSERT_NE(AwaitActive("Enter New or Change Old Data - Select Date"), 0u);
+  // "1 Draw Ahead" (fifth) moves to the next draw; back to the proceed button (first).
+  x.Keys({"Tab", "Tab", "Tab", "Tab", "Return", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
+  ASSERT_NE(AwaitActive("Enter New Data"), 0u);
+  // The grid has the focus; the cursor starts on 1 and the numbers run down the columns.
+  x.Keys({"space", "Down", "space", "Down", "space",                 // 1, 2, 3
+          "Right", "space", "Right", "space", "Right", "space",      // 10, 17, 24
+          "Right", "shift+space",                                    // bonus 31
+          "Tab", "Return"});                                         // "Save New Data and Exit"
+  ASSERT_TRUE(AwaitGone("Enter New Data"));
+  QFile saved(x.DataDir() + "/draws.csv");
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(saved.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 515);  // header and 514 draws
+  // Draw 514 falls on the Saturday after the last embedded draw (Wednesday December 25, 1996).
+  EXPECT_EQ(lines.back().trimmed().toStdString(), "514,1996-12-28,1,2,3,10,17,24,31");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByKeyboard, DesktopDialog,
+    // The main window's bar: "History", "About", then "Help" at the right end.
+    ::testing::Values(DialogCase{"About", {}, nullptr, {"F10", "Right", "Down", "Return"}, "About "},
+                      DialogCase{"MainHelp", {}, nullptr, {"alt", "Left", "Down", "Return"}, "Frequency Analyses Help"},
+                      DialogCase{"ScreenHelp", {"Tab", "Return"}, "Regression Analyzer", {"F10", "Right", "Down", "Return"},
+                                 "Regression Analyses Help"}),
+    [](const auto& info) { return std::string(info.param.how); });
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// A saved history that fails the checks: the program says so in a warning box at start-up.
+TEST(DesktopWarning, TheWarningBoxIsADialogOverTheMainWindowThatKeepsTheProgramShown) {
+  XSession x;
+  ASSERT_EQ(x.Failure(), "");
+  QFile bad(x.DataDir() + "/draws.csv");
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("draw,n1,n2,n3,n4,n5,n6,bonus\n1,1,2,3,4,5,5,7\n");
+  bad.close();
+  ASSERT_TRUE(x.StartProgram(false));
+  std::optional<XWindow> main, box;
+  ASSERT_TRUE(XSession::WaitFor([&] {
+    main = x.WindowNamed(kMain);
+    box = x.WindowNamed("Tidewell");
+    return main && box && x.Active() == *box;
+  })) << x.ProgramOutput();
+  EXPECT_EQ(x.TransientFor(*box), *main);
+  const std::vector<long> mwm = x.Cardinals(*box, "_MOTIF_WM_HINTS");
+  ASSERT_GE(mwm.size(), 3u);
+  EXPECT_EQ(mwm[1] & (kMwmFuncMinimize | kMwmFuncMaximize), 0);
+  EXPECT_EQ(mwm[2] & (kMwmDecorMinimize | kMwmDecorMaximize), 0);
+  x.Minimise(*main);
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.WmState(*main) == 1 && x.WmState(*box) == 1 && x.Active() == *box; }));
+  x.Keys({"Return"});
+  EXPECT_TRUE(XSession::WaitFor([&] { return !x.WindowNamed("Tidewell") && x.Active() == *main; }));
+}
+
+}  // namespace
+}  // namespace tw::testing

@@ -1,0 +1,261 @@
+#include "desktop/x_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace tw::testing {
+
+namespace {
+
+constexpr int kStartMs = 20000;
+
+// An openbox configuration that differs from the default only by its margins.
+const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>24</top><bottom>0</bottom><left>16</left><right>0</right></margins>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+)";
+
+void StopProcess(std::unique_ptr<QProcess>& p) {
+  if (!p || p->state() == QProcess::NotRunning) return;
+  p->terminate();
+  if (!p->waitForFinished(5000)) {
+    p->kill();
+    p->waitForFinished(5000);
+  }
+}
+
+XWindow ParseWindow(const QString& s) { return s.trimmed().toULong(nullptr, 0); }
+
+}  // namespace
+
+XSession::XSession() {
+  for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"})
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+      failure_ = std::string(tool) + " is not installed (scripts/install-deps.sh installs it)";
+      return;
+    }
+  if (!temp_.isValid()) {
+    failure_ = "no temporary folder";
+    return;
+  }
+  runtimeDir_ = temp_.filePath("runtime");
+  dataDir_ = temp_.filePath("data");
+  QDir().mkpath(runtimeDir_);
+  QDir().mkpath(dataDir_);
+  QDir().mkpath(temp_.filePath("home"));
+  QFile::setPermissions(runtimeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  // -displayfd: the server picks a free display and writes its number to stdout.
+  xvfb_ = std::make_unique<QProcess>();
+  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+  QString number;
+  QElapsedTimer clock;
+  clock.start();
+  while (!number.contains('\n') && clock.elapsed() < kStartMs && xvfb_->state() != QProcess::NotRunning) {
+    xvfb_->waitForReadyRead(200);
+    number += QString::fromLocal8Bit(xvfb_->readAllStandardOutput());
+  }
+  if (!number.contains('\n')) {
+    failure_ = "Xvfb did not start: " + xvfb_->readAllStandardError().toStdString();
+    return;
+  }
+  display_ = ":" + number.trimmed();
+
+  const QString config = temp_.filePath("rc.xml");
+  QFile f(config);
+  if (!f.open(QIODevice::WriteOnly) || f.write(kOpenboxConfig) < 0) {
+    failure_ = "cannot write the window manager's configuration";
+    return;
+  }
+  f.close();
+  wm_ = std::make_unique<QProcess>();
+  wm_->setProcessEnvironment(Environment());
+  wm_->setProcessChannelMode(QProcess::MergedChannels);
+  wm_->start("openbox", {"--sm-disable", "--config-file", config});
+  // The window manager is ready once it names its check window on the root.
+  const bool ready = WaitFor(
+      [&] { return Run("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, kStartMs);
+  // Its work area reflects the margins once it has read its configuration.
+  if (!ready || !WaitFor([&] { return RootCardinals("_NET_WORKAREA").size() >= 4; }, kStartMs))
+    failure_ = "openbox did not start: " + wm_->readAll().toStdString();
+}
+
+XSession::~XSession() {
+  StopProcess(program_);
+  StopProcess(wm_);
+  StopProcess(xvfb_);
+}
+
+QProcessEnvironment XSession::Environment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("HOME", temp_.filePath("home"));
+  env.insert("XDG_CONFIG_HOME", temp_.filePath("home/.config"));
+  env.insert("XDG_RUNTIME_DIR", runtimeDir_);
+  env.insert("TIDEWELL_DATA_DIR", dataDir_);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("WAYLAND_DISPLAY");
+  return env;
+}
+
+QString XSession::Run(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.start(tool, args);
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool XSession::WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (true) {
+    if (done()) return true;
+    if (clock.elapsed() > timeoutMs) return false;
+    QThread::msleep(20);
+  }
+}
+
+bool XSession::StartProgram(bool awaitMain) {
+  program_ = std::make_unique<QProcess>();
+  program_->setProcessEnvironment(Environment());
+  program_->setProcessChannelMode(QProcess::MergedChannels);
+  program_->start(TW_BINARY_DIR "/tidewell", {});
+  if (!program_->waitForStarted(kStartMs)) return false;
+  if (!awaitMain) return true;
+  return WaitFor([&] {
+    const auto main = WindowNamed("Tidewell 'Lotto 6/49' Analyzer");
+    return main && WmState(*main) == 1 && Active() == *main;
+  }, kStartMs);
+}
+
+std::optional<int> XSession::RunSecondInstance(int timeoutMs) {
+  QProcess second;
+  second.setProcessEnvironment(Environment());
+  second.start(TW_BINARY_DIR "/tidewell", {});
+  if (!second.waitForFinished(timeoutMs)) {
+    second.kill();
+    second.waitForFinished();
+    return std::nullopt;
+  }
+  if (second.exitStatus() != QProcess::NormalExit) return std::nullopt;
+  return second.exitCode();
+}
+
+std::optional<int> XSession::WaitForProgramEnd(int timeoutMs) {
+  if (!program_ || !program_->waitForFinished(timeoutMs) || program_->exitStatus() != QProcess::NormalExit)
+    return std::nullopt;
+  return program_->exitCode();
+}
+
+std::string XSession::ProgramOutput() { return program_ ? program_->readAll().toStdString() : std::string(); }
+
+std::vector<XWindow> XSession::Stacking() {
+  const QString out = Run("xprop", {"-root", "-notype", "_NET_CLIENT_LIST_STACKING"});
+  std::vector<XWindow> ids;
+  const int hash = out.indexOf('#');
+  if (hash < 0) return ids;
+  for (const QString& part : out.mid(hash + 1).split(',', Qt::SkipEmptyParts)) ids.push_back(ParseWindow(part));
+  return ids;
+}
+
+XWindow XSession::Active() {
+  const QString out = Run("xprop", {"-root", "-notype", "_NET_ACTIVE_WINDOW"});
+  const int hash = out.indexOf('#');
+  return hash < 0 ? 0 : ParseWindow(out.mid(hash + 1));
+}
+
+std::optional<XWindow> XSession::WindowNamed(const std::string& caption) {
+  for (XWindow w : Stacking())
+    if (Name(w) == caption) return w;
+  return std::nullopt;
+}
+
+std::string XSession::Name(XWindow w) {
+  const QString out = Run("xprop", {"-id", QString::number(w), "-notype", "_NET_WM_NAME"});
+  const int first = out.indexOf('"'), last = out.lastIndexOf('"');
+  if (first < 0 || last <= first) return {};
+  QString name = out.mid(first + 1, last - first - 1);
+  name.replace("\\\"", "\"").replace("\\\\", "\\");
+  return name.toStdString();
+}
+
+XWindow XSession::TransientFor(XWindow w) {
+  const QString out = Run("xprop", {"-id", QString::number(w), "-notype", "WM_TRANSIENT_FOR"});
+  const int hash = out.indexOf('#');
+  return hash < 0 ? 0 : ParseWindow(out.mid(hash + 1));
+}
+
+namespace {
+std::vector<long> ParseCardinals(const QString& out) {
+  std::vector<long> values;
+  const int eq = out.indexOf('=');
+  if (eq < 0) return values;
+  for (const QString& part : out.mid(eq + 1).split(',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const long v = part.trimmed().toLong(&ok, 0);
+    if (ok) values.push_back(v);
+  }
+  return values;
+}
+}  // namespace
+
+std::vector<long> XSession::Cardinals(XWindow w, const char* property) {
+  return ParseCardinals(Run("xprop", {"-id", QString::number(w), "-notype", property}));
+}
+
+std::vector<long> XSession::RootCardinals(const char* property) {
+  return ParseCardinals(Run("xprop", {"-root", "-notype", property}));
+}
+
+std::vector<std::string> XSession::Atoms(XWindow w, const char* property) {
+  const QString out = Run("xprop", {"-id", QString::number(w), "-notype", property});
+  std::vector<std::string> atoms;
+  const int eq = out.indexOf('=');
+  if (eq < 0) return atoms;
+  for (const QString& part : out.mid(eq + 1).split(',', Qt::SkipEmptyParts))
+    if (!part.trimmed().isEmpty()) atoms.push_back(part.trimmed().toStdString());
+  return atoms;
+}
+
+Point XSession::AbsolutePosition(XWindow w) {
+  const QString out = Run("xwininfo", {"-id", QString::number(w)});
+  Point p;
+  const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"), y(R"(Absolute upper-left Y:\s+(-?\d+))");
+  if (const auto m = x.match(out); m.hasMatch()) p.x = m.captured(1).toLong();
+  if (const auto m = y.match(out); m.hasMatch()) p.y = m.captured(1).toLong();
+  return p;
+}
+
+long XSession::WmState(XWindow w) {
+  const QString out = Run("xprop", {"-id", QString::number(w), "-notype", "WM_STATE"});
+  if (out.contains("window state: Normal")) return 1;
+  if (out.contains("window state: Iconic")) return 3;
+  return 0;
+}
+
+void XSession::Keys(const QStringList& keys) {
+  // A short delay between keys, as a fast typist leaves.
+  Run("xdotool", QStringList{"key", "--delay", "40"} + keys);
+}
+
+void XSession::Activate(XWindow w) { Run("xdotool", {"windowactivate", QString::number(w)}); }
+void XSession::Raise(XWindow w) { Run("xdotool", {"windowraise", QString::number(w)}); }
+void XSession::Minimise(XWindow w) { Run("xdotool", {"windowminimize", QString::number(w)}); }
+
+bool XSession::Screenshot(const QString& path) {
+  if (QStandardPaths::findExecutable("import").isEmpty()) return false;
+  Run("import", {"-window", "root", path});
+  return QFile::exists(path);
+}
+
+}  // namespace tw::testing
