@@ -188,4 +188,16 @@ DrawStore EmbeddedStore() {
   return store;
 }
 
+bool IsBuiltInHistory(const DrawStore& store) {
+  static const DrawStore builtIn = EmbeddedStore();
+  return store.DrawHistory() == builtIn.DrawHistory() && store.DrawDays() == builtIn.DrawDays();
+}
+
+std::string HistoryInUseText(const DrawStore& store) {
+  if (IsBuiltInHistory(store)) return "Built-in sample draws, not an official record";
+  const int total = store.TotalDraws();
+  return std::to_string(total) + " draws, " + MonthDayYearText(store.DateOfDraw(0)) + " to " +
+         MonthDayYearText(store.DateOfDraw(total - 1));
+}
+
 }  // namespace tw

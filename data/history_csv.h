@@ -76,5 +76,10 @@ std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws);
 // The history compiled into the program (data/draws.csv).
 std::string_view EmbeddedDrawsCsv();
 DrawStore EmbeddedStore();
+// True when `store` holds exactly the built-in draws on their days.
+bool IsBuiltInHistory(const DrawStore& store);
+// What the history in use is, in one line: "Built-in sample draws, not an official
+// record", or the span of the user's own ("3828 draws, June 12, 1982 to September 26, 2020").
+std::string HistoryInUseText(const DrawStore& store);
 
 }  // namespace tw

@@ -22,6 +22,9 @@ DialogControl Ok(int x, int y) { return {ControlKind::OkButton, x, y, 40, 18, "O
 
 // The About box's platform line and its rectangle, in dialog units.
 constexpr int kPlatformX = 10, kPlatformY = 64, kPlatformWidth = 133, kPlatformHeight = 18;
+// The line that says what the draws in use are, under the version: two lines hold the
+// longest span of a user's history.
+constexpr int kHistoryY = 97;
 
 // The system the program runs on, as that system names itself ("Debian GNU/Linux 12
 // (bookworm)"); only the kernel's name when that would not fit the About box's two lines.
@@ -46,6 +49,7 @@ const std::vector<DialogTemplate>& Templates() {
         {ControlKind::Icon, 68, 40, 16, 16, "Tidewell"},
         {ControlKind::CentredText, kPlatformX, kPlatformY, kPlatformWidth, kPlatformHeight, PlatformText()},
         {ControlKind::CentredText, 10, 86, 133, 9, "Version " TIDEWELL_VERSION},
+        {ControlKind::CentredText, 10, kHistoryY, 133, 16, "Built-in sample draws, not an official record"},
         Ok(56, 121),
         {ControlKind::BlackFrame, 8, 8, 136, 106, ""}}},
       {"DIALOG_1", "Frequency Analyses Help", 70, 14, 182, 128,
@@ -286,11 +290,17 @@ const char* DialogForCommand(int id) {
 
 bool IsHelpCommand(int id) { return DialogForCommand(id) != nullptr; }
 
-QDialog* RunHelpCommand(platform::Window& owner, int id) {
+QDialog* RunHelpCommand(platform::Window& owner, int id, const std::string& historyLine) {
   const char* name = DialogForCommand(id);
   if (!name) return nullptr;
   const DialogTemplate* t = FindDialogTemplate(name);
   if (!t) return nullptr;
+  if (id == cmd::About && !historyLine.empty()) {
+    DialogTemplate about = *t;
+    for (DialogControl& c : about.controls)
+      if (c.y == kHistoryY) c.text = historyLine;
+    return platform::OpenModalDialog(owner, about);
+  }
   // The dialog computes nothing and changes nothing; its result is of no interest.
   return platform::OpenModalDialog(owner, *t);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The About box and the help dialogs: templates and the command that opens each.
+#include <string>
 #include <string_view>
 
 #include "platform/dialog.h"
@@ -14,7 +15,8 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 const char* DialogForCommand(int id);
 // A command that opens a dialog of this table.
 bool IsHelpCommand(int id);
-// Opens the command's dialog modal to `owner`; nullptr for other ids.
-QDialog* RunHelpCommand(platform::Window& owner, int id);
+// Opens the command's dialog modal to `owner`; nullptr for other ids. The About box
+// also says what the draws in use are (`historyLine`).
+QDialog* RunHelpCommand(platform::Window& owner, int id, const std::string& historyLine = {});
 
 }  // namespace tw

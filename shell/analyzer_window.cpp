@@ -1,5 +1,6 @@
 #include "shell/analyzer_window.h"
 
+#include "data/history_csv.h"
 #include "dialogs/help_dialogs.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
@@ -142,6 +143,6 @@ void AnalyzerWindow::SecondLevelExit() {
   app_.CloseScreen(*this);
 }
 
-void AnalyzerWindow::RunHelp(int id) { RunHelpCommand(*this, id); }
+void AnalyzerWindow::RunHelp(int id) { RunHelpCommand(*this, id, HistoryInUseText(State().store)); }
 
 }  // namespace tw

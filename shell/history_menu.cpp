@@ -44,7 +44,7 @@ void PutInUse(MainWindow& main, DrawStore replacement, const char* tag, const ch
     }
   }
   s.store = std::move(replacement);
-  main.Invalidate(Rect{0, 0, 638, 440});
+  main.ShowHistoryInUse();
 }
 
 void Import(MainWindow& main) {

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "data/history_csv.h"
+#include "draw/primitives.h"
 #include "resources/command_ids.h"
 #include "resources/images.h"
 #include "resources/menus.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr const char* kMainCaption = "Tidewell 'Lotto 6/49' Analyzer";
 constexpr int kEmblemX = 218;
 constexpr int kEmblemY = 50;
+constexpr int kEmblemCentreX = 320;
+constexpr int kHistoryLineY = 176;
+constexpr Rect kHistoryLine{10, 174, 628, 194};
 }  // namespace
 
 MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), emblem_(LoadEmblem()) {
@@ -45,7 +50,18 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
   s.BonusMode = 7;
 }
 
-void MainWindow::Paint(Canvas&) { DrawBitmap(kEmblemX, kEmblemY, emblem_); }
+void MainWindow::Paint(Canvas& dc) {
+  DrawBitmap(kEmblemX, kEmblemY, emblem_);
+  // Under the emblem, what the draws are: the built-in sample or the span of the user's own.
+  // The band is cleared first, since a longer line may have stood there before an import.
+  DrawFilledBox(dc, kHistoryLine.left, kHistoryLine.top, kHistoryLine.right, kHistoryLine.bottom, 1, LightGrey);
+  const std::string line = HistoryInUseText(State().store);
+  dc.SetBkColor(LightGrey);
+  dc.SetTextColor(Navy);
+  Text(dc, kEmblemCentreX - dc.TextWidth(line.data(), static_cast<int>(line.size())) / 2, kHistoryLineY, line);
+}
+
+void MainWindow::ShowHistoryInUse() { Invalidate(kHistoryLine); }
 
 void MainWindow::CloseRequested() { App().Quit(); }
 

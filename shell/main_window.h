@@ -19,6 +19,8 @@ class MainWindow final : public AnalyzerWindow {
   void FileDropped(const std::string& path) override;
   // The menu items: greyed while a screen is open, enabled again when it exits.
   void EnableMenu(bool enabled);
+  // Redraws the line under the emblem after the history in use changed.
+  void ShowHistoryInUse();
 
  private:
   void OpenFirstLevel(int state);

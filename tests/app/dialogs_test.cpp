@@ -77,7 +77,7 @@ std::string NameOf(const HelpCase& c) {
 void PrintTo(const HelpCase& c, std::ostream* os) { *os << "command " << c.command << " (" << c.resource << ")"; }
 
 const HelpCase kHelpCases[] = {
-    {12, {}, "ABOUT", "About ", 3, "Tidewell 'Lotto 6/49' Analyzer"},
+    {12, {}, "ABOUT", "About ", 4, "Tidewell 'Lotto 6/49' Analyzer"},
     {109, {}, "DIALOG_1", "Frequency Analyses Help", 9,
      "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
     {110, {}, "DIALOG_2", "Regression Analyses Help", 8,
@@ -278,7 +278,8 @@ TEST(AboutBox, NamesTheSystemItRunsOnAndTheVersion) {
   ASSERT_NE(dlg, nullptr);
   std::vector<std::string> texts;
   for (const QLabel* l : TextLabels(*dlg)) texts.push_back(l->text().toStdString());
-  EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version,
+                                              "Built-in sample draws, not an official record"}));
   for (const std::string& t : texts) EXPECT_EQ(t.find("Windows"), std::string::npos) << t;
   dlg->close();
   Flush();

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "resources/command_ids.h"
 #include "shell/kept_history.h"
 #include "support/app_fixture.h"
+#include "support/text_checks.h"
 
 namespace tw {
 namespace {
@@ -116,6 +118,49 @@ TEST(HistoryMenu, ImportShowsTheSummaryAndChangesNothingBeforeOk) {
   EXPECT_EQ(Read(f.data + "/" + f.Kept("before-import").front()), WriteHistoryCsv(EmbeddedStore()));
   ASSERT_TRUE(f.Press(cmd::OpenTrendPicker));
   EXPECT_EQ(f.state.PickedDateText, "Saturday June 12, 1982");
+}
+
+// The line under the emblem, centred on it (x 320), in Navy, and nothing else in its band.
+bool ShowsLineUnderEmblem(const AnalyzerWindow& main, const std::string& line) {
+  QImage probe = NewSurface();
+  RasterCanvas dc(probe);
+  const int width = dc.TextWidth(line.data(), static_cast<int>(line.size()));
+  const int x = 320 - width / 2;
+  if (!testing::ShowsText(main.Surface(), x, 176, line, Navy)) return false;
+  for (int y = 174; y < 194; ++y)
+    for (int px = 10; px < 628; ++px)
+      if ((px < x || px >= x + width || y < 176 || y >= 176 + dc.TextHeight()) &&
+          PixelOf(main.Surface(), px, y) != LightGrey)
+        return false;
+  return true;
+}
+
+TEST(HistoryMenu, TheMainWindowAndAboutSayWhatTheDrawsAre) {
+  HistoryFixture f;
+  f.Settle();
+  EXPECT_TRUE(ShowsLineUnderEmblem(f.Main(), "Built-in sample draws, not an official record"));
+  f.answer = f.File("weekly.csv", DistinctDatedCsv(300)).toStdString();
+  ASSERT_TRUE(f.Choose(cmd::ImportHistory));
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  // The shorter line leaves nothing of the longer one.
+  EXPECT_TRUE(ShowsLineUnderEmblem(f.Main(), "300 draws, June 12, 1982 to March 5, 1988"));
+
+  ASSERT_TRUE(f.Choose(cmd::About));
+  QDialog* about = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) about = d;
+  ASSERT_NE(about, nullptr);
+  std::vector<std::string> texts;
+  for (const QLabel* l : about->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) texts.push_back(l->text().toStdString());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "300 draws, June 12, 1982 to March 5, 1988"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Built-in sample draws, not an official record"), texts.end());
+  about->close();
+  f.Settle();
+
+  ASSERT_TRUE(f.Choose(cmd::UseBuiltInHistory));
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_TRUE(ShowsLineUnderEmblem(f.Main(), "Built-in sample draws, not an official record"));
 }
 
 TEST(HistoryMenu, ARefusedFileIsReportedAndNothingChanges) {

@@ -44,6 +44,32 @@ TEST(HistoryCsv, EmbeddedHistoryIsValidUndatedAndWrittenWithItsDates) {
   EXPECT_NE(written.find("\n513,1996-12-25,9,11,13,34,38,42,41\n"), std::string::npos);
 }
 
+TEST(HistoryCsv, TheHistoryInUseSaysWhatItIs) {
+  DrawStore entered = EmbeddedStore();
+  entered.AppendDraw(testing::Record(1, 2, 3, 4, 5, 6, 7));
+  const HistoryParse weekly = ParseHistoryCsv(testing::DistinctDatedCsv(300, QDate(1982, 6, 5)), "w.csv");
+  ASSERT_TRUE(weekly.ok());
+  struct Case {
+    const char* what;
+    DrawStore store;
+    bool builtIn;
+    const char* text;
+  } cases[] = {
+      {"built-in", EmbeddedStore(), true, "Built-in sample draws, not an official record"},
+      {"built-in numbers on other days", DrawStore(EmbeddedStore().DrawHistory(), [] {
+         std::vector<DayNumber> d = EmbeddedStore().DrawDays();
+         d.back() += 1;
+         return d;
+       }()), false, "513 draws, January 29, 1992 to December 26, 1996"},
+      {"one draw entered", entered, false, "514 draws, January 29, 1992 to December 28, 1996"},
+      {"a weekly history", DrawStore(weekly.draws, weekly.days), false, "300 draws, June 5, 1982 to February 27, 1988"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsBuiltInHistory(c.store), c.builtIn) << c.what;
+    EXPECT_EQ(HistoryInUseText(c.store), c.text) << c.what;
+  }
+}
+
 TEST(HistoryCsv, DatedHistoryReadsEachDrawsOwnDate) {
   // Weekly from Saturday June 12, 1982, and twice a week on irregular days.
   const std::string weekly = testing::DistinctDatedCsv(300);
