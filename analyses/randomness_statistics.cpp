@@ -5,7 +5,6 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
-#include <boost/math/special_functions/binomial.hpp>
 
 namespace tw {
 
@@ -31,10 +30,14 @@ double CountSigma(int draws, int perDraw) {
 }
 
 double BandZ() {
-  // 1 − 0.95^(1/49), without losing digits to the subtraction.
-  const double eachOutside = -std::expm1(std::log(kBandCoverage) / kLottoNumbers);
-  return boost::math::quantile(boost::math::complement(boost::math::normal_distribution<double, Quiet>(),
-                                                       eachOutside / 2));
+  // A constant of the check: worked out once, not at every paint.
+  static const double z = [] {
+    // 1 − 0.95^(1/49), without losing digits to the subtraction.
+    const double eachOutside = -std::expm1(std::log(kBandCoverage) / kLottoNumbers);
+    return boost::math::quantile(
+        boost::math::complement(boost::math::normal_distribution<double, Quiet>(), eachOutside / 2));
+  }();
+  return z;
 }
 
 double RawChiSquare(const CountsOf49& counts, int draws, int perDraw) {
@@ -69,13 +72,18 @@ double AbsenceChance(int absentDraws, int perDraw) {
   // Long double: for short absences the alternating terms reach about 10^12 and cancel
   // to a chance near 1; the extra digits keep the sum good to far more than four places.
   long double sum = 0;
+  long double ways = 1;  // C(49, j), exact: every value fits the 64-bit mantissa
   for (int j = 1; j <= kLottoNumbers - k; ++j) {
+    ways = ways * (kLottoNumbers + 1 - j) / j;
     // C(49 − j, k) / C(49, k) as a product of ratios below 1: nothing overflows.
     long double q = 1;
     for (int i = 0; i < k; ++i) q *= static_cast<long double>(kLottoNumbers - j - i) / (kLottoNumbers - i);
-    const long double ways = boost::math::binomial_coefficient<double>(kLottoNumbers, static_cast<unsigned>(j));
-    // Underflows to 0 for long absences, as it should.
-    const long double term = ways * std::pow(q, static_cast<long double>(absentDraws));
+    // q^S by squaring (a powl call costs as much as the whole sum); underflows to 0 for
+    // long absences, as it should.
+    long double power = 1;
+    for (unsigned s = static_cast<unsigned>(absentDraws); s != 0; s >>= 1, q *= q)
+      if (s & 1u) power *= q;
+    const long double term = ways * power;
     sum += j % 2 == 1 ? term : -term;
   }
   return static_cast<double>(std::clamp(sum, 0.0L, 1.0L));
