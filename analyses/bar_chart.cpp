@@ -95,7 +95,9 @@ void PaintBarLines(Canvas& dc, const std::array<int, 50>& barTop, const std::arr
     const int top = barTop[static_cast<std::size_t>(n)];
     const int x = 12 * n + 39;
     DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, style.barColour);
-    if (guided[static_cast<std::size_t>(n)]) DrawLine(dc, style.guideLeft, top, x, top, PenStyle::Dot, 1, Magenta);
+    const int guideY = top + style.guideOffset;
+    if (guided[static_cast<std::size_t>(n)])
+      DrawLine(dc, style.guideLeft, guideY, x, guideY, PenStyle::Dot, 1, Magenta);
   }
 }
 

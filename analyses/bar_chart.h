@@ -48,6 +48,7 @@ struct CountScaleStyle {
 struct BarStyle {
   int guideLeft;  // the dotted guide runs from here to the bar top
   Color barColour;
+  int guideOffset = 0;  // rows from the bar top down to its guide (-1: the row above it)
 };
 
 // The chart's frame and axes, as every bar chart starts: the background colour

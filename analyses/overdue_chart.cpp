@@ -100,13 +100,10 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
     if (i >= 1) DrawLine(dc, 36, 355 - 33 * i, 39, 355 - 33 * i, PenStyle::Solid, 1, Blue);
   }
 
-  // From 49 down, so each bar covers the guides of higher numbers that cross it.
-  for (int n = 49; n >= 1; --n) {
-    const int x = 12 * n + 39;
-    const int top = m.barTop[static_cast<std::size_t>(n)];
-    DrawLine(dc, x, kBarBase, x, top, PenStyle::Solid, 3, Maroon);
-    if (top < kBarBase) DrawLine(dc, 45, top - 1, x, top - 1, PenStyle::Dot, 1, Magenta);
-  }
+  // Every bar above a stub has its guide, on the row above its top.
+  std::array<bool, 50> guided{};
+  for (int n = 1; n <= 49; ++n) guided[static_cast<std::size_t>(n)] = m.barTop[static_cast<std::size_t>(n)] < kBarBase;
+  PaintBarLines(dc, m.barTop, guided, 0, BarStyle{.guideLeft = 45, .barColour = Maroon, .guideOffset = -1});
 }
 
 }  // namespace tw
