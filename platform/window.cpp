@@ -353,8 +353,14 @@ Window* Window::Topmost() {
 }
 
 void Window::BringTopmostForward() {
-  Window* top = Topmost();
-  if (top == this || !top->created_) return;
+  if (!created_) return;
+  // Minimised together, the windows come back together, openers first.
+  Window* top = this;
+  for (Window* w = this; w; w = w->cover_) {
+    if (!w->created_) break;
+    if (w->top_->isMinimized()) w->top_->showNormal();
+    top = w;
+  }
   QWidget* target = top->top_.get();
   // A modal dialog over the topmost window is the one that takes input.
   if (QWidget* modal = QApplication::activeModalWidget()) target = modal;

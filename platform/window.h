@@ -126,7 +126,8 @@ class Window {
   Window* Parent() const { return parent_; }
   // The open window at the top of the chain of screens over this one (this one when none).
   Window* Topmost();
-  // Raises, restores and activates that window (or the modal dialog over it).
+  // Restores the chain if minimised, then raises and activates its topmost window (or
+  // the modal dialog over it).
   void BringTopmostForward();
   QWidget* Widget() const;         // the top-level widget
   QWidget* ClientWidget() const;   // the 638 x 440 client area

@@ -240,3 +240,57 @@ TEST(DesktopWarning, TheWarningBoxIsADialogOverTheMainWindowThatKeepsTheProgramS
 
 }  // namespace
 }  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// A second start ends at once with exit code 0, and the running program comes forward:
+// restored when minimised, above whatever covered it, its topmost window active.
+struct ForwardCase {
+  const char* how;
+  bool openScreen;  // the frequency analyzer over the main window
+  bool minimise;    // the program minimised (through its topmost window)
+  bool cover;       // another program's window active over it
+};
+
+void PrintTo(const ForwardCase& c, std::ostream* os) { *os << c.how; }
+
+class SecondStart : public Desktop, public ::testing::WithParamInterface<ForwardCase> {};
+
+TEST_P(SecondStart, BringsTheRunningProgramForward) {
+  const ForwardCase& c = GetParam();
+  XWindow top = main;
+  if (c.openScreen) {
+    x.Keys({"Return"});
+    top = AwaitActive("Frequency Analyzer");
+    ASSERT_NE(top, 0u);
+  }
+  XWindow other = 0;
+  if (c.cover) {
+    other = x.OpenOtherWindow();
+    ASSERT_NE(other, 0u);
+    ASSERT_TRUE(Above(other, top));
+  }
+  if (c.minimise) {
+    x.Minimise(top);
+    ASSERT_TRUE(XSession::WaitFor([&] { return x.WmState(main) == 3 && x.WmState(top) == 3; }));
+  }
+
+  EXPECT_EQ(x.RunSecondInstance(), std::optional<int>(0));
+  EXPECT_TRUE(XSession::WaitFor([&] {
+    if (x.WmState(main) != 1 || x.WmState(top) != 1 || x.Active() != top) return false;
+    return (top == main || Above(top, main)) && (!other || Above(top, other));
+  })) << "active: " << x.Name(x.Active());
+  // Still one program: the second start showed nothing of its own.
+  EXPECT_EQ(x.Stacking().size(), (c.openScreen ? 2u : 1u) + (c.cover ? 1u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileRunning, SecondStart,
+                         ::testing::Values(ForwardCase{"Minimised", false, true, false},
+                                           ForwardCase{"MinimisedWithAScreen", true, true, false},
+                                           ForwardCase{"CoveredByAnotherProgram", false, false, true},
+                                           ForwardCase{"ScreenCoveredByAnotherProgram", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.how); });
+
+}  // namespace
+}  // namespace tw::testing

@@ -1,6 +1,7 @@
 #include "desktop/x_session.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -35,7 +36,7 @@ XWindow ParseWindow(const QString& s) { return s.trimmed().toULong(nullptr, 0); 
 }  // namespace
 
 XSession::XSession() {
-  for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"})
+  for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "xmessage"})
     if (QStandardPaths::findExecutable(tool).isEmpty()) {
       failure_ = std::string(tool) + " is not installed (scripts/install-deps.sh installs it)";
       return;
@@ -87,6 +88,7 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
+  StopProcess(other_);
   StopProcess(program_);
   StopProcess(wm_);
   StopProcess(xvfb_);
@@ -181,7 +183,11 @@ std::optional<XWindow> XSession::WindowNamed(const std::string& caption) {
 }
 
 std::string XSession::Name(XWindow w) {
-  const QString out = Run("xprop", {"-id", QString::number(w), "-notype", "_NET_WM_NAME"});
+  // The EWMH name, else the ICCCM one (older toolkits set only that).
+  const QStringList lines = Run("xprop", {"-id", QString::number(w), "-notype", "_NET_WM_NAME", "WM_NAME"}).split('\n');
+  const auto named = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains('"'); });
+  if (named == lines.end()) return {};
+  const QString& out = *named;
   const int first = out.indexOf('"'), last = out.lastIndexOf('"');
   if (first < 0 || last <= first) return {};
   QString name = out.mid(first + 1, last - first - 1);
@@ -256,6 +262,21 @@ bool XSession::Screenshot(const QString& path) {
   if (QStandardPaths::findExecutable("import").isEmpty()) return false;
   Run("import", {"-window", "root", path});
   return QFile::exists(path);
+}
+
+XWindow XSession::OpenOtherWindow() {
+  other_ = std::make_unique<QProcess>();
+  other_->setProcessEnvironment(Environment());
+  other_->start("xmessage", {"-geometry", "500x300+40+60", "-title", "OtherProgram", "another program"});
+  XWindow found = 0;
+  WaitFor([&] {
+    const auto w = WindowNamed("OtherProgram");
+    if (!w) return false;
+    found = *w;
+    if (Active() != found) Activate(found);
+    return WmState(found) == 1 && Active() == found;
+  });
+  return found;
 }
 
 }  // namespace tw::testing

@@ -73,6 +73,8 @@ class XSession {
   void Raise(XWindow w);
   void Minimise(XWindow w);             // as a taskbar or a title-bar button asks
   bool Screenshot(const QString& path);
+  // Another program's window on the same display (xmessage), shown and active; 0 when none.
+  XWindow OpenOtherWindow();
 
   // Polls `done` until it holds or `timeoutMs` passes.
   static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000);
@@ -84,7 +86,7 @@ class XSession {
   std::string failure_;
   QTemporaryDir temp_;
   QString runtimeDir_, dataDir_, display_;
-  std::unique_ptr<QProcess> xvfb_, wm_, program_;
+  std::unique_ptr<QProcess> xvfb_, wm_, program_, other_;
 };
 
 }  // namespace tw::testing

@@ -1,0 +1,36 @@
+#pragma once
+// A second start brings the running program forward: it asks over a local socket that
+// only this user can reach, then ends at once. The socket belongs to the program holding
+// the data folder's lock, so it is per user and per data folder, as the lock is.
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLocalServer;
+
+namespace tw::platform {
+
+// Where the program running on `dataDir` listens: the user's runtime folder when it is
+// private to this user, else the data folder. Empty when neither serves (a path too long
+// for a socket); there is then no channel and a second start only ends.
+std::string ForwardChannelPath(const std::string& appName, const std::string& dataDir);
+
+// Listens while it lives; every request runs `bringForward`. Only the lock's holder
+// listens, so a socket left at `path` by a program that ended is replaced.
+class ForwardRequests {
+ public:
+  ForwardRequests(const std::string& path, std::function<void()> bringForward);
+  ~ForwardRequests();
+  ForwardRequests(const ForwardRequests&) = delete;
+  ForwardRequests& operator=(const ForwardRequests&) = delete;
+  bool Listening() const;
+
+ private:
+  std::unique_ptr<QLocalServer> server_;
+};
+
+// Asks the program listening at `path` to come forward. Gives up after `timeoutMs`, so a
+// program that does not answer cannot hold up the start that asks; false when not asked.
+bool AskToComeForward(const std::string& path, int timeoutMs);
+
+}  // namespace tw::platform
