@@ -56,3 +56,33 @@ for key in ("floor", "text", "tidewell"):
 print()
 print("Targets: start-up within 1.2 x the floor, peak memory within 1.3 x.")
 PY
+
+# Start-up on a saved history of the most draws a history holds (32,767) against the
+# built-in one: both through the same runner, each on a data folder of its own.
+big="$work/big" builtin="$work/builtin"
+mkdir -p "$big" "$builtin"
+python3 - "$big/draws.csv" <<'PY'
+import datetime, random, sys
+rng = random.Random(20240601)
+day = datetime.date(1982, 6, 12)
+with open(sys.argv[1], "w") as out:
+    out.write("draw,date,n1,n2,n3,n4,n5,n6,bonus\n")
+    for d in range(1, 32768):
+        seven = rng.sample(range(1, 50), 7)
+        out.write(f"{d},{day.isoformat()}," + ",".join(map(str, sorted(seven[:6]))) + f",{seven[6]}\n")
+        day += datetime.timedelta(days=4 if day.weekday() == 5 else 3)
+PY
+hyperfine -N --warmup 10 --runs 100 --export-json "$work/history.json" \
+  -n builtin "env TIDEWELL_DATA_DIR=$builtin $build/tidewell_session $work/first_paint.steps" \
+  -n largest "env TIDEWELL_DATA_DIR=$big $build/tidewell_session $work/first_paint.steps" >&2
+python3 - "$work/history.json" <<'PY'
+import json, sys
+runs = {r["command"]: r["median"] for r in json.load(open(sys.argv[1]))["results"]}
+b, l = runs["builtin"], runs["largest"]
+print("| History in use | Start-up to first paint (median) | Ratio to built-in |")
+print("|---|---|---|")
+print(f"| built-in, 513 draws | {b*1e3:.1f} ms | 1.00 x |")
+print(f"| saved, 32,767 draws | {l*1e3:.1f} ms | {l/b:.2f} x |")
+print()
+print("Target: start-up with the largest saved history within 1.1 x the built-in one.")
+PY
