@@ -12,7 +12,8 @@ comes out as a diamond. So the font is turned into one made for that one size:
   dialogs as on the charts, and every text keeps the width the layouts were made for;
 - kerning, ligatures and mark positioning go, for the same reason;
 - the hinting programs go: FreeType then fits the outlines with its auto-hinter,
-  which gives open loops, round zeros and capitals as high as the digits.
+  which gives open loops, round zeros and capitals as high as the digits;
+- the tails of J and j are redrawn (HOOKS) so that the auto-hinter keeps their hooks.
 It is renamed, as the Bitstream Vera licence asks of a changed font, and so that a
 copy of DejaVu on the machine can never be taken for it.
 
@@ -25,6 +26,7 @@ import os
 import sys
 
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables._g_l_y_f import GlyphCoordinates, flagOnCurve
 
 SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
 OUTPUT = os.path.join(os.path.dirname(__file__), "..", "resources", "fonts", "TidewellSansCondensed-Bold.ttf")
@@ -56,6 +58,16 @@ ADVANCES = dict(
     ).split()
 )
 
+# The first contour (stem and tail) of J and j in the narrowed outlines' units, the tail
+# cut on the slant. The auto-hinter snaps the flat top of DejaVu's tails to a pixel row,
+# which leaves a one-pixel foot under a straight stem: J read as "|" ("|anuary"). With no
+# flat edge to snap, the tail steps down and left over the descender rows, pixel for
+# pixel as DejaVu's own hinting drew it. The stem's top (first two points) is DejaVu's.
+HOOKS = {
+    "J": [(145, 1493), (442, 1493), (442, -40), (150, -410), (-100, -410), (-100, -150), (145, 150)],
+    "j": [(133, 1120), (409, 1120), (409, -120), (150, -442), (-52, -442), (-52, -260), (133, -20)],
+}
+
 
 def narrow(font):
     glyf, hmtx = font["glyf"], font["hmtx"]
@@ -75,6 +87,21 @@ def narrow(font):
     font["OS/2"].xAvgCharWidth = round(font["OS/2"].xAvgCharWidth * NARROWING)
 
 
+def redraw_hooks(font):
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    for name, contour in HOOKS.items():
+        glyph = glyf[name]
+        first = glyph.endPtsOfContours[0] + 1
+        if [tuple(p) for p in glyph.coordinates[:2]] != contour[:2]:
+            sys.exit(f"{name}: its stem is not where the redrawn tail expects it")
+        rest, rest_flags = list(glyph.coordinates[first:]), glyph.flags[first:]
+        glyph.coordinates = GlyphCoordinates(contour + rest)
+        glyph.flags = bytearray([flagOnCurve] * len(contour)) + bytearray(rest_flags)
+        glyph.endPtsOfContours = [len(contour) - 1] + [e - first + len(contour) for e in glyph.endPtsOfContours[1:]]
+        glyph.recalcBounds(glyf)
+        hmtx[name] = (hmtx[name][0], glyph.xMin)
+
+
 def whole_pixel_advances(font):
     units = font["head"].unitsPerEm / PIXEL_SIZE
     cmap, hmtx = font.getBestCmap(), font["hmtx"]
@@ -87,10 +114,11 @@ def whole_pixel_advances(font):
 def main():
     source = sys.argv[1] if len(sys.argv) > 1 else SOURCE
     output = sys.argv[2] if len(sys.argv) > 2 else OUTPUT
-    font = TTFont(source)
+    font = TTFont(source, recalcTimestamp=False)  # the same file from every run
     if font["name"].getDebugName(5) != "Version 2.37":
         sys.exit(f"{source}: expected DejaVu 2.37, found {font['name'].getDebugName(5)}")
     narrow(font)
+    redraw_hooks(font)
     whole_pixel_advances(font)
     for table in ("kern", "GPOS", "GSUB", "GDEF"):
         if table in font:

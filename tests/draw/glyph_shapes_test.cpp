@@ -1,6 +1,7 @@
 // The characters that are easy to confuse at 13 pixels (0, 6, 8, 9, B, D) each show
 // what tells them apart, read off the drawn pixels as a reader would: their loops
-// (closed counters), where the loops sit, straight sides and straight stems.
+// (closed counters), where the loops sit, straight sides and straight stems; and J and j
+// keep the hooks that tell them from "|", I and i.
 #include <QPoint>
 #include <algorithm>
 #include <string>
@@ -27,14 +28,15 @@ struct Shape {
   }
 };
 
-Shape Drawn(char c) {
+// The inked pixels of a text (one character, maybe after blanks), cropped to their box.
+Shape Drawn(const std::string& text) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   dc.SetBkColor(LightGrey);
-  Text(dc, 100, 100, std::string(1, c));
+  Text(dc, 100, 100, text);
   int left = kClientWidth, right = -1, top = kClientHeight, bottom = -1;
   for (int y = 90; y < 130; ++y)
-    for (int x = 90; x < 130; ++x)
+    for (int x = 90; x < 140; ++x)
       if (PixelOf(img, x, y) == Black) {
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
@@ -50,6 +52,8 @@ Shape Drawn(char c) {
   }
   return s;
 }
+
+Shape Drawn(char c) { return Drawn(std::string(1, c)); }
 
 struct Loop {
   int area = 0;
@@ -110,6 +114,25 @@ int LongestStraightLeftSide(const Shape& s) {
   return best;
 }
 
+// The column where the stem starts, taken halfway down, where J and j are stem only.
+int StemLeft(const Shape& s) { return int(s.rows[s.height / 2].find('#')); }
+
+// How many rows have ink left of the stem, and how far left the lowest ink reaches.
+struct Hook {
+  int rows = 0;
+  int reach = 0;
+};
+
+Hook HookOf(const Shape& s) {
+  const int stem = StemLeft(s);
+  Hook h;
+  for (int y = s.height / 2; y < s.height; ++y) {
+    const int first = int(s.rows[y].find('#'));
+    if (first >= 0 && first < stem) ++h.rows, h.reach = std::max(h.reach, stem - first);
+  }
+  return h;
+}
+
 struct ShapeCase {
   char c;
   int loops;
@@ -137,6 +160,27 @@ TEST(GlyphShapes, ConfusableCharactersShowWhatTellsThemApart) {
       EXPECT_EQ(where, c.where[i]) << "'" << c.c << "' loop " << i << " centred at " << m << s.Picture();
     }
     EXPECT_EQ(HasLeftStem(s), c.stem) << "'" << c.c << "'" << s.Picture();
+  }
+}
+
+// A hook that is one row of ink at the very bottom reads as a foot: "January" then reads
+// "|anuary". As DejaVu's own hinting drew them, J's hook steps left over three rows and
+// reaches two columns past the stem, j's over two rows. At the start of a text the
+// column left of J's cell is cut off (ink stays inside a text's cells), so there the hook
+// reaches one column.
+TEST(GlyphShapes, CapitalAndSmallJKeepHooksThatCurlLeft) {
+  struct HookCase {
+    const char* text;
+    int rows;   // at least this many rows with ink left of the stem
+    int reach;  // and the hook's end at least this many columns left of it
+  };
+  const HookCase cases[] = {{" J", 2, 2}, {"J", 2, 1}, {" j", 2, 1}, {"j", 2, 1}};
+  for (const HookCase& c : cases) {
+    const Shape s = Drawn(c.text);
+    ASSERT_GT(s.height, 0) << c.text;
+    const Hook h = HookOf(s);
+    EXPECT_GE(h.rows, c.rows) << "\"" << c.text << "\" as drawn:" << s.Picture();
+    EXPECT_GE(h.reach, c.reach) << "\"" << c.text << "\" as drawn:" << s.Picture();
   }
 }
 
