@@ -1,5 +1,6 @@
 #include "resources/images.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace tw {
@@ -10,9 +11,11 @@ QImage LoadEmblem() { return QImage(QStringLiteral(":/images/bitmap_1.png"), "PN
 QIcon ProgramIcon() {
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/tidewell.png"), "PNG")));
-  // Drawn for their sizes, for high-density screens and large task bars; read when asked for.
-  for (int size : {64, 128, 256})
-    icon.addFile(QStringLiteral(":/icons/tidewell-%1.png").arg(size), QSize(size, size));
+  // On a high-density screen, the pictures drawn for the larger sizes too. Only there:
+  // reading them costs every start a few milliseconds.
+  if (qApp && qApp->devicePixelRatio() > 1.0)
+    for (int size : {64, 128, 256})
+      icon.addPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icons/tidewell-%1.png").arg(size), "PNG")));
   return icon;
 }
 
