@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tw {
 
@@ -84,18 +89,27 @@ KeptCopy KeepHistoryCopy(const std::string& dir, const DrawStore& store, std::st
   const std::string text = WriteHistoryCsv(store);
   for (int n = 1; n <= 1000; ++n) {
     const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-    QFile file(Path(target));
-    // NewOnly: a file (or a link) already of that name is never written through.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (QFileInfo::exists(Path(target)) || QFileInfo(Path(target)).isSymLink()) continue;
-      out.failure = "The draw history in use could not be kept as " + target + ": " + file.errorString().toStdString();
+    // A new file only: one (or a link) already of that name is never written through.
+    // The path is used as bytes, as the data folder's name is.
+    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      out.failure = "The draw history in use could not be kept as " + target + ": " + std::strerror(errno);
       return out;
     }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size()) || !file.flush()) {
-      const std::string reason = file.errorString().toStdString();
-      file.close();
-      file.remove();
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t w = write(fd, text.data() + done, text.size() - done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) break;
+      done += static_cast<std::size_t>(w);
+    }
+    int error = done < text.size() ? (errno ? errno : ENOSPC) : 0;
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (error) {
+      const std::string reason = std::strerror(error);
+      unlink(target.c_str());
       out.failure = "The draw history in use could not be kept as " + target + ": " + reason;
       return out;
     }
@@ -111,14 +125,14 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
   out.store = EmbeddedStore();
   if (dir.empty()) return out;
   const std::string path = dir + "/" + kUserHistoryFileName;
-  const QFileInfo info(Path(path));
-  if (!info.exists() && !info.isSymLink()) return out;
-  std::string reason;
-  const std::optional<std::string> text = ReadRegularFile(path, reason);
-  if (!text) {
-    out.error = path + ": " + reason;
+  // Read the way a start reads it: the path as bytes, and only a regular file.
+  const SavedFile found = ReadSavedFile(path);
+  if (found.kind == SavedFile::Kind::Absent) return out;
+  if (found.kind == SavedFile::Kind::Unusable) {
+    out.error = path + ": " + found.problem;
     return out;
   }
+  const std::optional<std::string> text = found.bytes;
   HistoryParse parse = ParseHistoryCsv(*text, path);
   if (!parse.ok()) {
     out.error = parse.error->Message();

@@ -321,6 +321,43 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text, cons
   return {true, {}, StateOf(written, text)};
 }
 
+SavedFile ReadSavedFile(const std::string& path) {
+  SavedFile out;
+  const auto unusable = [&](const std::string& problem) {
+    out.kind = SavedFile::Kind::Unusable;
+    out.problem = problem;
+    return out;
+  };
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    if (error == ENOENT && lstat(path.c_str(), &st) == 0) {
+      char target[4096];
+      const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+      return unusable("cannot be read (it is a link to " +
+                      (n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("a missing file")) +
+                      ", which does not exist)");
+    }
+    if (error == ENOENT || error == ENOTDIR) return out;
+    return unusable("cannot be read (" + ErrorText(error) + ")");
+  }
+  if (!S_ISREG(st.st_mode)) return unusable("is " + KindOf(st.st_mode) + ", not a file of draws");
+  int error = 0;
+  std::string kind;
+  const int fd = OpenRegularFile(path, error, kind);
+  if (fd < 0) return unusable(kind.empty() ? "cannot be read (" + ErrorText(error) + ")" : "is " + kind + ", not a file of draws");
+  // One byte past the limit, so that an oversized file is refused without reading it all.
+  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, out.bytes, error);
+  struct stat opened {};
+  const bool statted = fstat(fd, &opened) == 0;
+  if (!statted) error = errno;
+  close(fd);
+  if (!read || !statted) return unusable("cannot be read (" + ErrorText(error) + ")");
+  out.kind = SavedFile::Kind::Read;
+  out.state = StateOf(opened, out.bytes);
+  return out;
+}
+
 LoadOutcome LoadStartupHistory(const std::string& dir) {
   return LoadStartupHistory(dir, QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
 }
@@ -333,44 +370,21 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
 
   // What is there but cannot be read, or is no file at all, stays as it is: only the
   // user can tell what it is for, and a save would replace it.
-  const auto keepInPlace = [&](const std::string& what) {
-    out.warning = path + ": " + what +
+  const SavedFile found = ReadSavedFile(path);
+  if (found.kind == SavedFile::Kind::Absent) return out;
+  if (found.kind == SavedFile::Kind::Unusable) {
+    out.warning = path + ": " + found.problem +
                   ". It stays where it is; the built-in draw history is used instead, and nothing is saved during "
                   "this run.";
     out.noSaving = "The draw history is not saved this time: " + path + " could not be used at start-up and would be replaced.";
     return out;
-  };
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    const int error = errno;
-    if (error == ENOENT && lstat(path.c_str(), &st) == 0) {
-      char target[4096];
-      const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-      return keepInPlace("cannot be read (it is a link to " + (n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("a missing file")) +
-                         ", which does not exist)");
-    }
-    if (error == ENOENT || error == ENOTDIR) return out;
-    return keepInPlace("cannot be read (" + ErrorText(error) + ")");
   }
-  if (!S_ISREG(st.st_mode)) return keepInPlace("is " + KindOf(st.st_mode) + ", not a file of draws");
-  int error = 0;
-  std::string kind;
-  const int fd = OpenRegularFile(path, error, kind);
-  if (fd < 0) return keepInPlace(kind.empty() ? "cannot be read (" + ErrorText(error) + ")" : "is " + kind + ", not a file of draws");
-  // One byte past the limit, so that an oversized file is refused without reading it all.
-  std::string bytes;
-  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, bytes, error);
-  struct stat opened {};
-  const bool statted = fstat(fd, &opened) == 0;
-  if (!statted) error = errno;
-  close(fd);
-  if (!read || !statted) return keepInPlace("cannot be read (" + ErrorText(error) + ")");
-
+  const std::string& bytes = found.bytes;
   HistoryParse parse = ParseHistoryCsv(bytes, path);
   if (parse.ok()) {
     out.store = DrawStore(std::move(parse.draws), std::move(parse.days));
     out.fromUserFile = true;
-    out.file = StateOf(opened, bytes);
+    out.file = found.state;
     return out;
   }
   // Read and found wrong: out of the way, so that the next save cannot overwrite it.

@@ -55,6 +55,16 @@ SaveResult SaveUserHistory(const std::string& dir, const std::vector<DrawRecord>
 SaveResult SaveHistoryText(const std::string& dir, const std::string& text,
                            const std::optional<FileState>& expected = std::nullopt);
 
+// draws.csv as a start finds it, read without changing anything: only a regular file
+// (or a link to one) is opened, and never so that the open or the read could block.
+struct SavedFile {
+  enum class Kind { Absent, Unusable, Read } kind = Kind::Absent;
+  std::string bytes;    // when Read: up to one byte past kMaximumHistoryBytes
+  FileState state;      // when Read
+  std::string problem;  // when Unusable, e.g. "cannot be read (Permission denied)"
+};
+SavedFile ReadSavedFile(const std::string& path);
+
 struct LoadOutcome {
   DrawStore store;
   bool fromUserFile = false;

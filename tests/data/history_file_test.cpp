@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "data/history_csv.h"
+#include "data/history_exchange.h"
 #include "data/history_fixtures.h"
 #include "data/ordinary_user.h"
 
@@ -468,6 +469,15 @@ TEST_F(HistoryFile, ADataFolderNamedInOtherBytesThanUtf8Works) {
     if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
   closedir(folder);
   EXPECT_EQ(names, std::vector<std::string>{odd.substr(dir.size() + 1)});
+
+  // Reading for an export and keeping a copy before an import use the same bytes.
+  const SavedHistory forExport = ReadSavedHistory(odd);
+  EXPECT_TRUE(forExport.fromUserFile) << forExport.error.value_or("");
+  EXPECT_EQ(forExport.store.DrawHistory(), draws);
+  const KeptCopy copy = KeepHistoryCopy(odd, loaded.store, "before-import", "20240102-030405");
+  ASSERT_FALSE(copy.failure.has_value()) << *copy.failure;
+  EXPECT_EQ(copy.path, odd + "/draws.csv.before-import-20240102-030405");
+  EXPECT_EQ(ReadAll(copy.path), WriteHistoryCsv(loaded.store));
 }
 
 // A save killed at any moment leaves either the previous or the new file, whole.
