@@ -103,6 +103,11 @@ QProcessEnvironment XSession::Environment() const {
   env.insert("TIDEWELL_DATA_DIR", dataDir_);
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.remove("WAYLAND_DISPLAY");
+  // In the sanitizer tree: the system's libxkbcommon-x11 hands strndup a length beyond
+  // its NUL-terminated string when the xcb platform starts, which strict string checks
+  // report as an overflow before the program's first line runs. The later setting wins.
+  if (env.contains("ASAN_OPTIONS"))
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   return env;
 }
 
