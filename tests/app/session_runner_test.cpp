@@ -189,6 +189,21 @@ TEST_F(SessionRunner, StartsFromTheSavedHistoryInTheDataFolderWhenOneIsNamed) {
   EXPECT_NE(QImage(Path("saved.png")), builtin);
 }
 
+// A "file" step answers the History popup's next file chooser, so a script can import.
+TEST_F(SessionRunner, AFileStepAnswersTheNextFileChooser) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("data"));
+  std::vector<DrawRecord> draws = EmbeddedStore().DrawHistory();
+  draws.resize(300);
+  Write("mine.csv", WriteHistoryCsv(draws));
+  const Outcome r = Script("file @/mine.csv\nmenu 13\ndialog-ok\nexpect-state 0\nmenu 14\n", {}, Path("data"));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QFile saved(Path("data/draws.csv"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(), WriteHistoryCsv(draws));
+  // Without a file step the chooser is cancelled: Export wrote nothing anywhere.
+  EXPECT_FALSE(QFile::exists(Path("draws.csv")));
+}
+
 TEST_F(SessionRunner, ARefusedSavedHistoryShowsAWarningFirst) {
   ASSERT_TRUE(QDir(dir_.path()).mkpath("data"));
   Write("data/draws.csv", "draw,n1,n2,n3,n4,n5,n6,bonus\n1,1,2,3,4,5,99,7\n");
