@@ -48,9 +48,7 @@ void AnalyzerWindow::CloseRequested() {
   else Dispatch(cmd::ExitSecondLevel);
 }
 
-void AnalyzerWindow::EscapePressed() {
-  if (ownState_ != 0) CloseRequested();
-}
+void AnalyzerWindow::EscapePressed() { CloseRequested(); }
 
 void AnalyzerWindow::SendRefresh(int id) { app_.SendCommand(id); }
 

@@ -20,7 +20,7 @@ class AnalyzerWindow : public platform::Window {
 
   // A screen's close request takes the way of its Exit button.
   void CloseRequested() override;
-  // On a screen, Escape leaves it as its Exit button does; the main window ignores it.
+  // Escape leaves a screen as its Exit button does.
   void EscapePressed() override;
 
   SharedState& State() const;

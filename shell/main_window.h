@@ -14,6 +14,8 @@ class MainWindow final : public AnalyzerWindow {
 
   void Paint(Canvas& dc) override;
   void CloseRequested() override;
+  // Escape never ends the program: only Exit Program and closing the window do.
+  void EscapePressed() override {}
   // A file dropped on the main menu is imported as if chosen from the History popup.
   bool AcceptsDroppedFile() const override;
   void FileDropped(const std::string& path) override;
