@@ -25,6 +25,12 @@ class Desktop : public ::testing::Test {
     ASSERT_TRUE(x.StartProgram()) << x.ProgramOutput();
     main = *x.WindowNamed(kMain);
   }
+  // Ended as a user ends it, the program exits cleanly (under AddressSanitizer: with
+  // nothing leaked or misused on the way).
+  void TearDown() override {
+    if (main == 0 || HasFatalFailure()) return;
+    EXPECT_EQ(x.CloseProgram(), std::optional<int>(0)) << x.ProgramOutput();
+  }
 
   // Waits for a window with this caption to be managed, shown and active.
   XWindow AwaitActive(const std::string& caption) {

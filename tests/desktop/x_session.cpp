@@ -14,11 +14,12 @@ namespace {
 
 constexpr int kStartMs = 20000;
 
-// An openbox configuration that differs from the default only by its margins.
+// An openbox configuration: the default but for its margins, and Alt+F4 closes a window.
 const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <margins><top>24</top><bottom>0</bottom><left>16</left><right>0</right></margins>
   <desktops><number>1</number></desktops>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
 </openbox_config>
 )";
 
@@ -103,6 +104,8 @@ QProcessEnvironment XSession::Environment() const {
   env.insert("TIDEWELL_DATA_DIR", dataDir_);
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.remove("WAYLAND_DISPLAY");
+  // The display is the test's own; so is everything else: no reaching the user's session bus.
+  env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // In the sanitizer tree: the system's libxkbcommon-x11 hands strndup a length beyond
   // its NUL-terminated string when the xcb platform starts, which strict string checks
   // report as an overflow before the program's first line runs. The later setting wins.
@@ -159,9 +162,24 @@ std::optional<int> XSession::RunSecondInstance(int timeoutMs) {
 }
 
 std::optional<int> XSession::WaitForProgramEnd(int timeoutMs) {
-  if (!program_ || !program_->waitForFinished(timeoutMs) || program_->exitStatus() != QProcess::NormalExit)
-    return std::nullopt;
+  if (!program_) return std::nullopt;
+  // (waitForFinished is false for a process already known to have ended.)
+  if (program_->state() != QProcess::NotRunning && !program_->waitForFinished(timeoutMs)) return std::nullopt;
+  if (program_->exitStatus() != QProcess::NormalExit) return std::nullopt;
   return program_->exitCode();
+}
+
+std::optional<int> XSession::CloseProgram() {
+  // Alt+F4 asks the window manager to close the active window, as a user does: dialogs
+  // and screens first, then the main window, which ends the program.
+  // (QProcess learns that its process ended only while it waits for it.)
+  const auto running = [&] { return program_ && program_->state() != QProcess::NotRunning && !program_->waitForFinished(0); };
+  for (int i = 0; i < 8 && running(); ++i) {
+    const std::size_t before = Stacking().size();
+    Keys({"alt+F4"});
+    WaitFor([&] { return !running() || Stacking().size() < before; }, 5000);
+  }
+  return WaitForProgramEnd(10000);
 }
 
 std::string XSession::ProgramOutput() { return program_ ? program_->readAll().toStdString() : std::string(); }

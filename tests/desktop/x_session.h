@@ -50,6 +50,8 @@ class XSession {
   std::optional<int> RunSecondInstance(int timeoutMs = 20000);
   // Waits for the program to end; its exit code, or nullopt on a timeout or a crash.
   std::optional<int> WaitForProgramEnd(int timeoutMs = 20000);
+  // Closes the program's windows as a user would until it ends; its exit code.
+  std::optional<int> CloseProgram();
   // The program's output so far (for failure messages).
   std::string ProgramOutput();
 
