@@ -334,6 +334,30 @@ TEST_F(HistoryFile, DanglingLinkOnTheRefusedNameIsPassedOver) {
       << *loaded.warning;
 }
 
+// Moving aside is a rename or nothing: where the rename is not allowed (a shared
+// folder, a file of another user's), no copy is made, not even a partial one, and the
+// refused file stays where it is with saving off for the run.
+TEST_F(HistoryFile, ARefusedFileThatCannotBeRenamedIsNeverCopied) {
+  TW_NEEDS_ORDINARY_USER();
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave a file of another user's in a shared folder";
+  const std::string refused = std::string(kMaximumHistoryBytes + 100, '7');  // far too big
+  WriteAll(file, refused);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
+  const std::optional<std::string> outcome = AsOrdinaryUser([&] {
+    const LoadOutcome loaded = LoadStartupHistory(dir, "20240102-030405");
+    return loaded.warning.value_or("none") + "\n" + loaded.noSaving.value_or("saving on") + "\n" + loaded.movedAsideTo;
+  });
+  chmod(dir.c_str(), 0755);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(*outcome, file + ": file too large for a draw history. The file could not be moved aside (Operation not "
+                             "permitted); the built-in draw history is used instead.\nThe draw history is not saved this "
+                             "time: the refused file " + file + " is still in its place and would be overwritten.\n");
+  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"draws.csv"});
+  EXPECT_EQ(ReadAll(file), refused);
+}
+
 TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
   WriteAll(file, "bad");
   const LoadOutcome loaded = LoadStartupHistory(dir);
