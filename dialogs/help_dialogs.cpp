@@ -28,8 +28,11 @@ constexpr int kHistoryY = 97;
 
 // The system the program runs on, as that system names itself ("Debian GNU/Linux 12
 // (bookworm)"); only the kernel's name when that would not fit the About box's two lines.
+// TIDEWELL_SYSTEM_NAME stands in for the system's own name, so that pictures of the About
+// box come out the same on every machine.
 std::string PlatformText() {
-  const QString named = QStringLiteral("for ") + QSysInfo::prettyProductName();
+  const QString given = qEnvironmentVariable("TIDEWELL_SYSTEM_NAME");
+  const QString named = QStringLiteral("for ") + (given.isEmpty() ? QSysInfo::prettyProductName() : given);
   const QFontMetrics fm(SystemFont());
   const QRect need = fm.boundingRect(QRect(0, 0, platform::DialogUnitsX(kPlatformWidth), 100000),
                                      Qt::TextWordWrap | Qt::AlignHCenter, named);

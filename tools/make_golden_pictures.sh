@@ -14,6 +14,8 @@ cmake --build "$build" --target tidewell_session
 runner="$(cd "$build" && pwd)/tidewell_session"
 export QT_QPA_PLATFORM=offscreen
 unset TIDEWELL_DATA_DIR  # pictures of the built-in history, never of a saved one
+# The About box names the system it runs on; the pictures name one, whatever the machine.
+export TIDEWELL_SYSTEM_NAME="Debian GNU/Linux 12 (bookworm)"
 cd tests/golden
 rm -f ./*.png
 for script in *.steps; do

@@ -77,6 +77,8 @@ TEST_P(GoldenPictures, MatchByteForByte) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.remove("TIDEWELL_DATA_DIR");  // the built-in history, as the pictures were made
+  // The About box names the system it runs on: the pictures name the one they were made on.
+  env.insert("TIDEWELL_SYSTEM_NAME", "Debian GNU/Linux 12 (bookworm)");
   runner.setProcessEnvironment(env);
   runner.setWorkingDirectory(dir.path());
   runner.start(QStringLiteral(TW_BINARY_DIR "/tidewell_session"),
