@@ -78,16 +78,17 @@ bool IsRealDate(int year, int month, int day) {
 
 std::optional<DayNumber> ParseIsoDate(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
-  int v[3] = {0, 0, 0};
-  const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-  for (int f = 0; f < 3; ++f) {
-    for (std::size_t k = starts[f]; k < starts[f] + lengths[f]; ++k) {
-      if (t[k] < '0' || t[k] > '9') return std::nullopt;
-      v[f] = v[f] * 10 + (t[k] - '0');
-    }
-  }
-  if (!IsRealDate(v[0], v[1], v[2])) return std::nullopt;
-  return DayNumberOf(v[0], v[1], v[2]);
+  // Every digit place at once, a start reading up to 32767 of these: a byte below '0'
+  // wraps round to a large value, so one comparison tells a digit.
+  const auto digit = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(t[k])) - 48u; };
+  const unsigned y0 = digit(0), y1 = digit(1), y2 = digit(2), y3 = digit(3);
+  const unsigned m0 = digit(5), m1 = digit(6), d0 = digit(8), d1 = digit(9);
+  if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9)) return std::nullopt;
+  const int year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
+  const int month = static_cast<int>(m0 * 10 + m1);
+  const int day = static_cast<int>(d0 * 10 + d1);
+  if (!IsRealDate(year, month, day)) return std::nullopt;
+  return DayNumberOf(year, month, day);
 }
 
 std::string IsoDateText(DayNumber day) {

@@ -96,6 +96,48 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
   return {};
 }
 
+// A sound draw line read in one pass over its bytes, with no allocation: true, with
+// `out` and `day` filled, only for a line CheckDrawLine accepts with the same values.
+// Anything else (every fault, and oddities such as a field of ten digits) returns
+// false and is left to CheckDrawLine, which names the rule.
+bool ReadSoundDrawLine(std::string_view line, long expectedDraw, bool dated, DrawRecord& out, DayNumber& day) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  // A byte below '0' wraps round to a large value, so one comparison tells a digit.
+  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48u; };
+  unsigned draw = 0;
+  for (unsigned d; p < end && p - line.data() < 9 && (d = digit(*p)) <= 9; ++p) draw = draw * 10 + d;
+  if (p == line.data() || p == end || *p++ != ',' || draw != static_cast<unsigned long>(expectedDraw)) return false;
+  if (dated) {
+    if (end - p < 11 || p[10] != ',') return false;
+    const std::optional<DayNumber> d = ParseIsoDate(std::string_view(p, 10));
+    if (!d) return false;
+    day = *d;
+    p += 11;
+  }
+  // Each number one or two digits (leading zeros go the long way), the six rising,
+  // which keeps them distinct, and the bonus not among them.
+  std::uint64_t regular = 0;
+  unsigned below = 0;
+  for (int j = 1; j <= 7; ++j) {
+    if (p == end) return false;
+    unsigned value = digit(*p++);
+    if (value > 9) return false;
+    if (p < end && digit(*p) <= 9) value = value * 10 + digit(*p++);
+    if (j < 7 ? p == end || *p++ != ',' : p != end) return false;
+    if (value < 1 || value > 49) return false;
+    if (j < 7) {
+      if (value <= below) return false;
+      below = value;
+      regular |= std::uint64_t{1} << value;
+    } else if (regular >> value & 1) {
+      return false;
+    }
+    out[j] = static_cast<std::uint8_t>(value);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string DateOrderFault(DayNumber previous, DayNumber day) {
@@ -132,9 +174,11 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
     return refuse(1, "first line must be the header " + std::string(kHeader));
   result.dated = dated;
 
-  const std::size_t lineEnds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  result.draws.reserve(std::min<std::size_t>(lineEnds, kMaximumDraws));
-  result.days.reserve(std::min<std::size_t>(lineEnds, kMaximumDraws));
+  // Room for every draw the text can hold, a draw line being at least 16 bytes with its
+  // line end: found without counting the lines, which costs as much as reading them.
+  const std::size_t room = std::min<std::size_t>(text.size() / 16 + 1, kMaximumDraws);
+  result.draws.reserve(room);
+  result.days.reserve(room);
   int drawLines = 0;
   for (std::string_view line; lines.Next(line);) {
     if (line.empty() && lines.OnlyBlankLinesLeft()) break;
@@ -143,9 +187,11 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
     if (i > kMaximumDraws) return refuse(i + 1, "more than " + std::to_string(kMaximumDraws) + " draws");
     DrawRecord r;
     DayNumber day = CalendarRuleDay(i - 1);
-    std::string rule = CheckDrawLine(line, i, dated, r, day);
-    if (rule.empty() && !result.days.empty()) rule = DateOrderFault(result.days.back(), day);
-    if (!rule.empty()) return refuse(i + 1, std::move(rule));
+    if (!ReadSoundDrawLine(line, i, dated, r, day) || (!result.days.empty() && day <= result.days.back())) {
+      std::string rule = CheckDrawLine(line, i, dated, r, day);
+      if (rule.empty() && !result.days.empty()) rule = DateOrderFault(result.days.back(), day);
+      if (!rule.empty()) return refuse(i + 1, std::move(rule));
+    }
     result.draws.push_back(r);
     result.days.push_back(day);
   }

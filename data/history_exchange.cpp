@@ -132,8 +132,7 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
     out.error = path + ": " + found.problem;
     return out;
   }
-  const std::optional<std::string> text = found.bytes;
-  HistoryParse parse = ParseHistoryCsv(*text, path);
+  HistoryParse parse = ParseHistoryCsv(found.bytes(), path);
   if (!parse.ok()) {
     out.error = parse.error->Message();
     return out;

@@ -1,7 +1,5 @@
 #include "data/history_file.h"
 
-#include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <cerrno>
 #include <cstdio>
@@ -40,16 +38,10 @@ SaveResult Failed(const std::string& path, const std::string& reason) {
   return {false, "Could not save the draw history to " + path + ": " + reason, {}};
 }
 
-std::string Digest(std::string_view bytes) {
-  return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                                  QCryptographicHash::Sha256)
-      .toHex()
-      .toStdString();
-}
-
-FileState StateOf(const struct stat& st, std::string_view content) {
+FileState StateOf(const struct stat& st, std::string content) {
   return {true, static_cast<std::int64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, Digest(content)};
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          std::make_shared<const std::string>(std::move(content))};
 }
 
 // What a thing that is not a regular file is, in the user's words.
@@ -84,18 +76,25 @@ int OpenRegularFile(const std::string& path, int& error, std::string& kind) {
 
 // Reads an open file up to `limit` bytes. False with `error` set on a failed read.
 bool ReadUpTo(int fd, std::size_t limit, std::string& out, int& error) {
-  out.clear();
-  char buffer[65536];
-  while (out.size() < limit) {
-    const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - out.size()));
+  // Straight into the string, sized once from the file's size (plus a byte to see the end,
+  // or growth, of a file that is still being written).
+  struct stat st {};
+  std::size_t room = 65536;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
+  out.resize(std::min(room, limit));
+  std::size_t done = 0;
+  while (done < limit) {
+    if (done == out.size()) out.resize(std::min(limit, out.size() * 2));
+    const ssize_t n = read(fd, out.data() + done, out.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errno;
       return false;
     }
     if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
+  out.resize(done);
   return true;
 }
 
@@ -123,7 +122,7 @@ std::optional<std::string> ChangedSince(const std::string& path, const FileState
   const bool statted = fstat(fd, &now) == 0;
   close(fd);
   if (!read || !statted) return "the file cannot be checked before it is replaced (" + ErrorText(error) + ")";
-  if (StateOf(now, content) != expected) return changed;
+  if (StateOf(now, std::move(content)) != expected) return changed;
   return std::nullopt;
 }
 
@@ -206,6 +205,12 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
 
 
 }  // namespace
+
+bool FileState::operator==(const FileState& other) const {
+  if (exists != other.exists || size != other.size || modifiedNs != other.modifiedNs) return false;
+  if (!content || !other.content) return content == other.content;
+  return content == other.content || *content == *other.content;
+}
 
 std::string MakeDataFolder(const std::string& dir) {
   if (dir.empty()) return "no folder for the user's data was found";
@@ -347,14 +352,15 @@ SavedFile ReadSavedFile(const std::string& path) {
   const int fd = OpenRegularFile(path, error, kind);
   if (fd < 0) return unusable(kind.empty() ? "cannot be read (" + ErrorText(error) + ")" : "is " + kind + ", not a file of draws");
   // One byte past the limit, so that an oversized file is refused without reading it all.
-  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, out.bytes, error);
+  std::string bytes;
+  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, bytes, error);
   struct stat opened {};
   const bool statted = fstat(fd, &opened) == 0;
   if (!statted) error = errno;
   close(fd);
   if (!read || !statted) return unusable("cannot be read (" + ErrorText(error) + ")");
   out.kind = SavedFile::Kind::Read;
-  out.state = StateOf(opened, out.bytes);
+  out.state = StateOf(opened, std::move(bytes));
   return out;
 }
 
@@ -379,8 +385,7 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
     out.noSaving = "The draw history is not saved this time: " + path + " could not be used at start-up and would be replaced.";
     return out;
   }
-  const std::string& bytes = found.bytes;
-  HistoryParse parse = ParseHistoryCsv(bytes, path);
+  HistoryParse parse = ParseHistoryCsv(found.bytes(), path);
   if (parse.ok()) {
     out.store = DrawStore(std::move(parse.draws), std::move(parse.days));
     out.fromUserFile = true;

@@ -5,6 +5,7 @@
 // is moved aside (never overwritten); one that cannot be read stays where it is, and
 // that run saves nothing. Paths are bytes, used as given: no name is re-encoded.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@ struct FileState {
   bool exists = false;
   std::int64_t size = 0;
   std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
-  std::string digest;           // SHA-256 of the content
-  bool operator==(const FileState&) const = default;
+  // The content itself, shared by every copy: it costs nothing to keep once read, and
+  // comparing it byte for byte leaves no change unseen, as no digest could promise.
+  std::shared_ptr<const std::string> content;
+  bool operator==(const FileState& other) const;
 };
 
 struct SaveResult {
@@ -59,9 +62,10 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text,
 // (or a link to one) is opened, and never so that the open or the read could block.
 struct SavedFile {
   enum class Kind { Absent, Unusable, Read } kind = Kind::Absent;
-  std::string bytes;    // when Read: up to one byte past kMaximumHistoryBytes
   FileState state;      // when Read
   std::string problem;  // when Unusable, e.g. "cannot be read (Permission denied)"
+  // When Read: the content, up to one byte past kMaximumHistoryBytes.
+  std::string_view bytes() const { return state.content ? std::string_view(*state.content) : std::string_view(); }
 };
 SavedFile ReadSavedFile(const std::string& path);
 
