@@ -11,6 +11,7 @@
 
 #include "bench/bench_histories.h"
 #include "data/calendar.h"
+#include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
 
@@ -94,6 +95,17 @@ void BM_History_LoadSavedLargest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_History_LoadSavedLargest)->Unit(benchmark::kMillisecond);
+
+// Its checks alone, on the saved text already in memory: what a start spends beyond the read.
+void BM_History_ParseSavedLargest(benchmark::State& state) {
+  const std::string text = WriteHistoryCsv(DrawStore(SyntheticHistory(32767)));
+  for (auto _ : state) {
+    const HistoryParse parse = ParseHistoryCsv(text, "draws.csv");
+    if (!parse.ok()) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(parse.draws.data());
+  }
+}
+BENCHMARK(BM_History_ParseSavedLargest)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_History_CheckOfficialFile)->ArgName("draws")->Arg(3828)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_History_ImportOfficialFile)->ArgName("draws")->Arg(3828)->Arg(32767)->Unit(benchmark::kMillisecond);

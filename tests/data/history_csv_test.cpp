@@ -148,6 +148,27 @@ TEST(HistoryCsv, ToleratesLineEndsAndAByteOrderMark) {
   }
 }
 
+// Numbers may carry leading zeros up to nine digits: such a line reads as its plain form.
+TEST(HistoryCsv, NumbersWithLeadingZerosReadAsTheirPlainForm) {
+  const DrawRecord expected = testing::Record(1, 9, 17, 25, 33, 44, 49);
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"zeros on every field", WithLine(DistinctCsv(220), 14, "013,01,09,017,025,033,044,049")},
+      {"padded to nine digits", WithLine(DistinctCsv(220), 14, "000000013,000000001,9,17,25,33,44,000000049")},
+      {"zeros in a dated file", WithLine(testing::DistinctDatedCsv(220, QDate(2001, 1, 3), 7), 14,
+                                         "0013,2001-03-28,1,09,17,25,33,44,049")},
+  };
+  for (const Case& c : cases) {
+    const HistoryParse p = ParseHistoryCsv(c.text, "draws.csv");
+    ASSERT_TRUE(p.ok()) << c.what << ": " << p.error->Message();
+    ASSERT_EQ(p.draws.size(), 220u) << c.what;
+    EXPECT_EQ(p.draws[12], expected) << c.what;
+    EXPECT_EQ(p.draws[13], DistinctHistory(220)[13]) << c.what;
+  }
+}
+
 TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
   const std::string good = DistinctCsv(220);
   // Line 14 holds draw 13.
@@ -177,6 +198,10 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
       {"number 0", WithLine(good, 14, "13,0,9,17,25,33,44,49"), "draws.csv, line 14: number outside 1 to 49", 14},
       {"number 50", WithLine(good, 14, "13,1,9,17,25,33,50,49"), "draws.csv, line 14: number outside 1 to 49", 14},
       {"bonus 50", WithLine(good, 14, "13,1,9,17,25,33,44,50"), "draws.csv, line 14: number outside 1 to 49", 14},
+      {"a number of three digits", WithLine(good, 14, "13,1,9,17,25,33,44,149"),
+       "draws.csv, line 14: number outside 1 to 49", 14},
+      {"a date where a number belongs", WithLine(good, 14, "13,2001-03-28,9,17,25,33,44,49"),
+       "draws.csv, line 14: field is not a whole number", 14},
       {"number too long for any integer", WithLine(good, 14, "13,1,9,17,25,33,44,99999999999999999999"),
        "draws.csv, line 14: field too long", 14},
       {"a small number padded past nine digits", WithLine(good, 14, "13,0000000003,9,17,25,33,44,49"),
