@@ -33,7 +33,7 @@ struct FileState {
   std::int64_t size = 0;
   std::int64_t modifiedNs = 0;  // modification time, nanoseconds since the epoch
   // The content itself, shared by every copy: it costs nothing to keep once read, and
-  // comparing it byte for byte leaves no change unseen, as no digest could promise.
+  // compared byte for byte it leaves no change unseen.
   std::shared_ptr<const std::string> content;
   bool operator==(const FileState& other) const;
 };
