@@ -10,7 +10,7 @@
 
 #include "data/history_fixtures.h"
 #include "platform/single_instance.h"
-#include "system/command_process.h"
+#include "support/command_process.h"
 
 namespace {
 

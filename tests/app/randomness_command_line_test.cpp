@@ -7,7 +7,7 @@
 
 #include "analyses/randomness_reference.h"
 #include "data/history_csv.h"
-#include "system/command_process.h"
+#include "support/command_process.h"
 
 namespace tw {
 namespace {
