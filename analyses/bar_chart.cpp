@@ -7,11 +7,11 @@
 
 namespace tw {
 
-int FirstSlotOf(int timePeriod) {
-  // Only periods 1..6 have a table entry; anything else counts no draws rather
+int FirstSlotOf(TimePeriod timePeriod) {
+  // Only the named periods have a table entry; any other value counts no draws rather
   // than reading outside the table.
-  if (timePeriod < 1 || timePeriod >= static_cast<int>(PeriodFirstSlot.size())) return kNextSlot;
-  return PeriodFirstSlot[static_cast<std::size_t>(timePeriod)];
+  if (timePeriod < TimePeriod::PastTwoYears || timePeriod > TimePeriod::SinceDayOne) return kNextSlot;
+  return PeriodFirstSlot[static_cast<std::size_t>(PeriodIndex(timePeriod))];
 }
 
 CountChart ScaleCounts(const NumberCounts& counts, int skipped, int height) {

@@ -26,7 +26,7 @@ struct CountChart {
 };
 
 // First slot of a period's draws, or kNextSlot (no draws) for a period without draws.
-int FirstSlotOf(int timePeriod);
+int FirstSlotOf(TimePeriod timePeriod);
 
 // Range, scale and bar tops of `counts` for a bar area `height` pixels tall.
 // `skipped` (0 for none) takes no part in the range.

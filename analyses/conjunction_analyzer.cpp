@@ -15,13 +15,13 @@ std::int16_t TestedNumberFromClick(std::int16_t conjunctionClickX, std::int16_t 
   return static_cast<std::int16_t>(static_cast<int>((conjunctionClickX - 45) / 12.0) + 1);
 }
 
-NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bonusMode, int testedNumber,
+NumberCounts ConjunctionPairCount(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, int testedNumber,
                                   std::int16_t& drawnCount) {
   NumberCounts pairs{};
   const int count = CountedNumbers(bonusMode);
   for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
     const DrawRecord& r = store.RecentDraws(i);
-    if (!r.Contains(testedNumber, count)) continue;
+    if (!r.Contains(testedNumber, bonusMode)) continue;
     for (int j = 1; j <= count; ++j) {
       const int v = r[j];
       if (v >= 1 && v <= 49) ++pairs[static_cast<std::size_t>(v)];
@@ -35,24 +35,24 @@ NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bo
   return pairs;
 }
 
-ConjunctionChart ComputeConjunctionChart(const DrawStore& store, int timePeriod, int bonusMode,
+ConjunctionChart ComputeConjunctionChart(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode,
                                          int testedNumber) {
   ConjunctionChart m;
   m.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  m.TimePeriod = static_cast<std::int16_t>(timePeriod);
-  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.TimePeriod = timePeriod;
+  m.BonusMode = bonusMode;
   const NumberCounts pairs = ConjunctionPairCount(store, timePeriod, bonusMode, testedNumber, m.DrawnCount);
   m.chart = ScaleCounts(pairs, testedNumber, kConjunctionBarHeight);
   return m;
 }
 
-std::string ConjunctionPeriodTitle(int timePeriod) {
+std::string ConjunctionPeriodTitle(TimePeriod timePeriod) {
   switch (timePeriod) {
-    case 1: return "Past 2 Years - 208 Draws";
-    case 2: return "Past Year - 104 Draws";
-    case 3: return "Past 6 Months - 52 Draws";
-    case 4: return "Past 3 Months - 26 Draws";
-    case 5: return "Past 6 Weeks - 12 Draws";
+    case TimePeriod::PastTwoYears: return "Past 2 Years - 208 Draws";
+    case TimePeriod::PastYear: return "Past Year - 104 Draws";
+    case TimePeriod::PastSixMonths: return "Past 6 Months - 52 Draws";
+    case TimePeriod::PastThreeMonths: return "Past 3 Months - 26 Draws";
+    case TimePeriod::PastSixWeeks: return "Past 6 Weeks - 12 Draws";
     default: return {};
   }
 }

@@ -17,8 +17,8 @@ struct ConjunctionChart {
   CountChart chart;  // counts are the PairCount of every number; the tested one is 0 and skipped
   std::int16_t TestedNumber = 1;
   std::int16_t DrawnCount = 0;  // draws of the period that contain the tested number
-  std::int16_t TimePeriod = 1;
-  std::int16_t BonusMode = 7;
+  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
 };
 
 // True when a click at (x, y) lies on the 49 columns of the chart.
@@ -27,12 +27,12 @@ bool IsConjunctionClick(int x, int y);
 std::int16_t TestedNumberFromClick(std::int16_t conjunctionClickX, std::int16_t tested);
 
 // Companion counts; `drawnCount` receives the draws containing the tested number.
-NumberCounts ConjunctionPairCount(const DrawStore& store, int timePeriod, int bonusMode, int testedNumber,
+NumberCounts ConjunctionPairCount(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, int testedNumber,
                                   std::int16_t& drawnCount);
-ConjunctionChart ComputeConjunctionChart(const DrawStore& store, int timePeriod, int bonusMode,
+ConjunctionChart ComputeConjunctionChart(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode,
                                          int testedNumber);
 // "Past 2 Years - 208 Draws" ...; empty for a period the screen does not offer.
-std::string ConjunctionPeriodTitle(int timePeriod);
+std::string ConjunctionPeriodTitle(TimePeriod timePeriod);
 void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m);
 
 }  // namespace tw

@@ -6,7 +6,9 @@ namespace tw {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                      const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {}
+    : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {
+  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod, SharedField::TestedNumber});
+}
 
 void ConjunctionAnalyzerWindow::Paint(Canvas& dc) {
   SharedState& s = State();

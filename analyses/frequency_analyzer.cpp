@@ -5,7 +5,7 @@
 
 namespace tw {
 
-NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonusMode) {
+NumberCounts FrequencyHitCount(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   NumberCounts hits{};
   for (int i = FirstSlotOf(timePeriod); i <= kRingSlots; ++i) {
     const DrawRecord& r = store.RecentDraws(i);
@@ -17,21 +17,21 @@ NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonus
   return hits;
 }
 
-FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, int timePeriod, int bonusMode) {
+FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   FrequencyAnalysis m;
-  m.TimePeriod = static_cast<std::int16_t>(timePeriod);
-  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.TimePeriod = timePeriod;
+  m.BonusMode = bonusMode;
   m.chart = ScaleCounts(FrequencyHitCount(store, timePeriod, bonusMode), 0, kFrequencyBarHeight);
   return m;
 }
 
-std::string FrequencyPeriodTitle(int timePeriod) {
+std::string FrequencyPeriodTitle(TimePeriod timePeriod) {
   switch (timePeriod) {
-    case 1: return "Past 2 Years (208 Draws)";
-    case 2: return "Past Year (104 Draws)";
-    case 3: return "Past 6 Months (52 Draws)";
-    case 4: return "Past 3 Months (26 Draws)";
-    case 5: return "Past 6 Weeks (12 Draws)";
+    case TimePeriod::PastTwoYears: return "Past 2 Years (208 Draws)";
+    case TimePeriod::PastYear: return "Past Year (104 Draws)";
+    case TimePeriod::PastSixMonths: return "Past 6 Months (52 Draws)";
+    case TimePeriod::PastThreeMonths: return "Past 3 Months (26 Draws)";
+    case TimePeriod::PastSixWeeks: return "Past 6 Weeks (12 Draws)";
     default: return {};
   }
 }

@@ -12,17 +12,17 @@ namespace tw {
 
 struct FrequencyAnalysis {
   CountChart chart;  // counts are the HitCount of every number
-  std::int16_t TimePeriod = 1;
-  std::int16_t BonusMode = 7;
+  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
 };
 
 inline constexpr int kFrequencyBarHeight = 331;
 
 // Times each number stands among the first `bonusMode` numbers of the period's draws.
-NumberCounts FrequencyHitCount(const DrawStore& store, int timePeriod, int bonusMode);
-FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, int timePeriod, int bonusMode);
+NumberCounts FrequencyHitCount(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
+FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
 // "Past 2 Years (208 Draws)" ...; empty for a period the screen does not offer.
-std::string FrequencyPeriodTitle(int timePeriod);
+std::string FrequencyPeriodTitle(TimePeriod timePeriod);
 void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m);
 
 }  // namespace tw

@@ -6,7 +6,9 @@ namespace tw {
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                  const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {}
+    : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {
+  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
+}
 
 void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

@@ -10,7 +10,7 @@
 
 namespace tw {
 
-std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, int bonusMode) {
+std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, BonusMode bonusMode) {
   std::array<std::int16_t, 50> count{};
   if (band < 1 || band > kOverdueBands) return count;
   const int mode = CountedNumbers(bonusMode);
@@ -26,9 +26,9 @@ std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, 
   return count;
 }
 
-std::array<double, 50> RawOverdueScores(const DrawStore& store, int bonusMode) {
+std::array<double, 50> RawOverdueScores(const DrawStore& store, BonusMode bonusMode) {
   std::array<double, 50> score{};
-  const double expectedShare = bonusMode * (1.0 / 49);
+  const double expectedShare = CountedNumbers(bonusMode) * (1.0 / 49);
   for (int j = 1; j <= kOverdueBands; ++j) {
     const std::array<std::int16_t, 50> count = OverdueBandCount(store, j, bonusMode);
     const double divisor = PeriodHalfCount[static_cast<std::size_t>(j)];
@@ -47,14 +47,14 @@ int OverdueScoreScale(double spread) {
   return scale < 1 ? 1 : static_cast<int>(scale);
 }
 
-OverdueChart ComputeOverdueChart(const DrawStore& store, int bonusMode) {
+OverdueChart ComputeOverdueChart(const DrawStore& store, BonusMode bonusMode) {
   return OverdueChartFromScores(RawOverdueScores(store, bonusMode), bonusMode);
 }
 
-OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int bonusMode) {
+OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, BonusMode bonusMode) {
   OverdueChart m;
-  m.BonusMode = static_cast<std::int16_t>(bonusMode);
-  m.ExpectedShare = bonusMode * (1.0 / 49);
+  m.BonusMode = bonusMode;
+  m.ExpectedShare = CountedNumbers(bonusMode) * (1.0 / 49);
   m.OverdueScore = rawScores;
 
   double low = 0;

@@ -15,7 +15,7 @@ inline constexpr int kOverdueBands = 5;
 inline constexpr int kOverdueChartHeight = 331;  // pixels the highest score may reach
 
 struct OverdueChart {
-  std::int16_t BonusMode = 7;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
   double ExpectedShare = 0;
   std::array<double, 50> OverdueScore{};  // [1..49], shifted so the lowest is 0
   double LowScore = 0;
@@ -26,12 +26,12 @@ struct OverdueChart {
 };
 
 // Appearances of every number in RecentDraws slots of band j (1..5), bytes 1..bonusMode.
-std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, int bonusMode);
+std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, BonusMode bonusMode);
 // Score before the shift to a lowest score of 0.
-std::array<double, 50> RawOverdueScores(const DrawStore& store, int bonusMode);
-OverdueChart ComputeOverdueChart(const DrawStore& store, int bonusMode);
+std::array<double, 50> RawOverdueScores(const DrawStore& store, BonusMode bonusMode);
+OverdueChart ComputeOverdueChart(const DrawStore& store, BonusMode bonusMode);
 // Shift, scale and bars of raw scores ([1..49]).
-OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, int bonusMode);
+OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, BonusMode bonusMode);
 // Pixels per score unit for a score range of `spread`; never below 1, also for no spread.
 int OverdueScoreScale(double spread);
 

@@ -5,7 +5,9 @@
 namespace tw {
 
 OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {}
+    : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {
+  RedrawOn({SharedField::BonusMode});
+}
 
 void OverdueChartWindow::Paint(Canvas& dc) { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
 

@@ -21,8 +21,8 @@ std::string IndicatedNumberText(int number) {
   return number < 10 ? " " + std::to_string(number) + " " : std::to_string(number) + " ";
 }
 
-Color PatternsMarkColour(int k, int number, int bonusMode, int testedNumber) {
-  if (k > bonusMode) return LightGrey;  // the bonus mark wiped while bonus numbers are out
+Color PatternsMarkColour(int k, int number, BonusMode bonusMode, int testedNumber) {
+  if (k > CountedNumbers(bonusMode)) return LightGrey;  // the bonus mark wiped while bonus numbers are out
   return number == testedNumber ? Yellow : Purple;
 }
 
@@ -43,7 +43,7 @@ void PaintPatternsFixed(Canvas& dc) {
   Text(dc, 480, 5, "Indicated Number:");
 }
 
-void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber) {
+void PaintPatternsState(Canvas& dc, const DrawStore& store, BonusMode bonusMode, int testedNumber) {
   dc.SetBkColor(LightGrey);
   dc.SetTextColor(Blue);
   Text(dc, 350, 5, BonusModeText(bonusMode));

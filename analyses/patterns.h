@@ -27,7 +27,7 @@ void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber);
 // The indicated number in 3 characters: " 7 ", "12 ".
 std::string IndicatedNumberText(int number);
 // Colour of the mark of the k-th number (1..7) of a draw that is `number`.
-Color PatternsMarkColour(int k, int number, int bonusMode, int testedNumber);
+Color PatternsMarkColour(int k, int number, BonusMode bonusMode, int testedNumber);
 
 // Column x of RecentDraws slot i (1..208) and top y of number n's mark (1..49).
 inline constexpr int PatternsColumnX(int slot) { return 3 * slot + 5; }
@@ -36,6 +36,6 @@ inline constexpr int PatternsMarkTop(int number) { return 7 * number + 18; }
 // The fixed parts: border, ticks and captions.
 void PaintPatternsFixed(Canvas& dc);
 // The parts that depend on state: bonus text, indicated number, all 208 x 7 marks.
-void PaintPatternsState(Canvas& dc, const DrawStore& store, int bonusMode, int testedNumber);
+void PaintPatternsState(Canvas& dc, const DrawStore& store, BonusMode bonusMode, int testedNumber);
 
 }  // namespace tw

@@ -1,6 +1,5 @@
 #include "analyses/patterns_window.h"
 
-#include "resources/command_ids.h"
 #include "resources/screen_state.h"
 
 namespace tw {
@@ -8,7 +7,8 @@ namespace tw {
 PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Patterns) {
   pendingClickY_ = kNoPendingPick;
-  OwnCommand(cmd::PatternsRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+  // The marks are redrawn at once, never by invalidating.
+  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber}, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
 void PatternsWindow::DrawState(Canvas& dc) {
@@ -25,7 +25,7 @@ void PatternsWindow::Paint(Canvas& dc) {
 void PatternsWindow::LeftButtonDown(int, int y) {
   if (!PatternsAcceptsPick(y)) return;
   pendingClickY_ = static_cast<std::int16_t>(y);
-  SendRefresh(cmd::PatternsRefresh);
+  DrawImmediately([this](Canvas& dc) { DrawState(dc); });
 }
 
 }  // namespace tw

@@ -45,12 +45,6 @@ const std::array<RandomBoxStyle, 6> RandomBoxStyles = {{
     {Blue, Red},
 }};
 
-void SortRandomSet(RandomSet& set) {
-  for (std::size_t i = 0; i + 1 < set.size(); ++i)
-    for (std::size_t j = i + 1; j < set.size(); ++j)
-      if (set[i] > set[j]) std::swap(set[i], set[j]);
-}
-
 namespace {
 
 // Ten one-pixel columns x0-3..x0+6, rows top..top+19, in the selected pen.

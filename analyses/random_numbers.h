@@ -32,8 +32,6 @@ struct RandomBoxStyle {
 };
 extern const std::array<RandomBoxStyle, 6> RandomBoxStyles;
 
-// Ascending, in place, by exchanging out-of-order pairs.
-void SortRandomSet(RandomSet& set);
 // The border frame and six boxes; `set` is expected sorted.
 void PaintRandomNumbers(Canvas& dc, const RandomSet& set);
 

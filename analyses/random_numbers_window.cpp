@@ -5,7 +5,9 @@
 namespace tw {
 
 RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {}
+    : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {
+  RedrawOn({SharedField::RandomSet});
+}
 
 void RandomNumbersWindow::Paint(Canvas& dc) {
   SortRandomSet(State().randomSet);

@@ -70,21 +70,22 @@ void ScaleChart(RandomnessCheck& m) {
 
 }  // namespace
 
-std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, int timePeriod) {
+std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, TimePeriod timePeriod) {
   const std::vector<DrawRecord>& all = store.DrawHistory();
   std::size_t take = all.size();
-  if (timePeriod >= 1 && timePeriod <= 5) take = std::min<std::size_t>(take, PeriodDrawCount[static_cast<std::size_t>(timePeriod)]);
+  if (IsRecentPeriod(timePeriod))
+    take = std::min<std::size_t>(take, PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(timePeriod))]);
   return std::span<const DrawRecord>(all).last(take);
 }
 
-std::string RandomnessPeriodTitle(int timePeriod, int draws) {
+std::string RandomnessPeriodTitle(TimePeriod timePeriod, int draws) {
   const std::string count = " (" + std::to_string(draws) + " Draws)";
   switch (timePeriod) {
-    case 1: return "Past 2 Years" + count;
-    case 2: return "Past Year" + count;
-    case 3: return "Past 6 Months" + count;
-    case 4: return "Past 3 Months" + count;
-    case 5: return "Past 6 Weeks" + count;
+    case TimePeriod::PastTwoYears: return "Past 2 Years" + count;
+    case TimePeriod::PastYear: return "Past Year" + count;
+    case TimePeriod::PastSixMonths: return "Past 6 Months" + count;
+    case TimePeriod::PastThreeMonths: return "Past 3 Months" + count;
+    case TimePeriod::PastSixWeeks: return "Past 6 Weeks" + count;
     default: return "Since Day One" + count;
   }
 }
@@ -121,11 +122,11 @@ std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
           "outside " + OutsideList(f)};
 }
 
-RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, int bonusMode) {
+RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   RandomnessCheck m;
-  m.TimePeriod = static_cast<std::int16_t>(timePeriod);
-  m.BonusMode = static_cast<std::int16_t>(bonusMode == 6 ? 6 : 7);
-  m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), m.BonusMode);
+  m.TimePeriod = timePeriod;
+  m.BonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
+  m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.BonusMode));
   const RandomnessFigures& f = m.figures;
   ScaleChart(m);
 
@@ -155,7 +156,7 @@ void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
   dc.SetTextColor(Navy);
   Text(dc, 150, 5, "Bonus Numbers:");
   dc.SetTextColor(Blue);
-  Text(dc, 265, 5, m.BonusMode == 7 ? "Included" : "Excluded");
+  Text(dc, 265, 5, m.BonusMode == BonusMode::Included ? "Included" : "Excluded");
   dc.SetTextColor(Maroon);
   Text(dc, 420, 5, m.title);
 

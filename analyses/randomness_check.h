@@ -15,7 +15,6 @@
 
 namespace tw {
 
-inline constexpr int kRandomnessSinceDayOne = 6;
 inline constexpr int kRandomnessBarBase = 355;  // a bar's foot; a zero-height bar is a stub to 356
 inline constexpr int kRandomnessBarTop = 100;   // the highest a bar or a band line reaches
 inline constexpr int kRandomnessTextLeft = 46;  // right of the y axis
@@ -28,8 +27,8 @@ struct RandomnessScaleLabel {
 };
 
 struct RandomnessCheck {
-  std::int16_t TimePeriod = kRandomnessSinceDayOne;
-  std::int16_t BonusMode = 7;
+  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
   RandomnessFigures figures;
 
   // The bar area shows counts from scaleLow (at the axis) to scaleHigh (at its top).
@@ -53,11 +52,11 @@ struct RandomnessCheck {
 
 // The draws a period covers, oldest first: the latest 208, 104, 52, 26 or 12 draws for
 // periods 1..5, every draw for Since Day One (and for any other value).
-std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, int timePeriod);
-RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, int timePeriod, int bonusMode);
+std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, TimePeriod timePeriod);
+RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
 
 // The texts, apart so that the command line and the tests can read them.
-std::string RandomnessPeriodTitle(int timePeriod, int draws);
+std::string RandomnessPeriodTitle(TimePeriod timePeriod, int draws);
 std::string RandomnessVerdict(const RandomnessFigures& f);
 // "17 23 40", or "none".
 std::string OutsideList(const RandomnessFigures& f);

@@ -8,7 +8,8 @@ namespace tw {
 RandomnessCheckWindow::RandomnessCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RandomnessCheck) {
   // The whole history answers the question best; the shorter periods are a menu away.
-  State().TimePeriod = kRandomnessSinceDayOne;
+  State().TimePeriod = TimePeriod::SinceDayOne;
+  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
 }
 
 void RandomnessCheckWindow::Paint(Canvas& dc) {

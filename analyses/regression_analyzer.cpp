@@ -33,15 +33,14 @@ const char* const kNoCorrelation = "--.---";
 }  // namespace
 
 std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
-                                                           int bonusMode) {
+                                                           BonusMode bonusMode) {
   std::array<std::uint8_t, kRingSlots + 1> hit{};
-  const int count = CountedNumbers(bonusMode);
   for (int i = 1; i <= kRingSlots; ++i)
-    if (store.RecentDraws(i).Contains(testedNumber, count)) hit[static_cast<std::size_t>(i)] = 1;
+    if (store.RecentDraws(i).Contains(testedNumber, bonusMode)) hit[static_cast<std::size_t>(i)] = 1;
   return hit;
 }
 
-RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, int bonusMode) {
+RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, BonusMode bonusMode) {
   RegressionRow r;
   r.period = k;
   r.firstSlot = PeriodFirstSlot[static_cast<std::size_t>(k)];
@@ -92,7 +91,7 @@ RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& d
   r.percentText = Cut("{" + PadLeft(percent, 6) + "%}", 9);
   r.factorText = Cut(PadLeft(factor, 7), 7);
   r.frequencyText = Cut(PadLeft(FixedPoint(r.meanY * 100, 2), 5) + "%", 6);
-  r.expectedText = bonusMode == 7 ? "{14.29%}" : "{12.24%}";
+  r.expectedText = bonusMode == BonusMode::Included ? "{14.29%}" : "{12.24%}";
 
   r.Y0 = static_cast<int>(kHitHeight * r.lineStart);
   r.Y1 = static_cast<int>(kHitHeight * r.lineEnd);
@@ -104,10 +103,10 @@ RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& d
   return r;
 }
 
-RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, int bonusMode) {
+RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, BonusMode bonusMode) {
   RegressionChart m;
   m.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  m.BonusMode = static_cast<std::int16_t>(bonusMode);
+  m.BonusMode = bonusMode;
   m.drawHit = RegressionDrawHit(store, testedNumber, bonusMode);
   for (int k = 1; k <= kRegressionPeriods; ++k)
     m.rows[static_cast<std::size_t>(k - 1)] = RegressionRowFor(m.drawHit, k, bonusMode);

@@ -40,17 +40,17 @@ struct RegressionRow {
 
 struct RegressionChart {
   std::int16_t TestedNumber = 1;
-  std::int16_t BonusMode = 7;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
   std::array<std::uint8_t, kRingSlots + 1> drawHit{};  // [1..208]; [0] stays 0
   std::array<RegressionRow, kRegressionPeriods> rows{};
 };
 
 // drawHit[i] is 1 when `testedNumber` is among the first `bonusMode` numbers of slot i.
 std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& store, int testedNumber,
-                                                           int bonusMode);
+                                                           BonusMode bonusMode);
 // Statistics, texts and line of period `k` (1..5) over the hits.
-RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, int bonusMode);
-RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, int bonusMode);
+RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, BonusMode bonusMode);
+RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, BonusMode bonusMode);
 void PaintRegressionChart(Canvas& dc, const RegressionChart& m);
 
 }  // namespace tw

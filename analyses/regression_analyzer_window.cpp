@@ -6,7 +6,9 @@ namespace tw {
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                    const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {}
+    : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {
+  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
+}
 
 void RegressionAnalyzerWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

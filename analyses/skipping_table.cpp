@@ -15,17 +15,17 @@ void CountSkip(std::array<std::int16_t, kSkipCells>& count, int s) {
 }
 }  // namespace
 
-int SkipPeriodLength(int timePeriod, int skipScanEnd) {
-  if (timePeriod >= 1 && timePeriod <= 5) return PeriodDrawCount[static_cast<std::size_t>(timePeriod)];
-  if (timePeriod == 6) return skipScanEnd;
+int SkipPeriodLength(TimePeriod timePeriod, int skipScanEnd) {
+  if (IsRecentPeriod(timePeriod)) return PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(timePeriod))];
+  if (timePeriod == TimePeriod::SinceDayOne) return skipScanEnd;
   return 0;
 }
 
-SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int bonusMode, int timePeriod) {
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode, TimePeriod timePeriod) {
   SkippingTable t;
   t.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  t.BonusMode = static_cast<std::int16_t>(bonusMode);
-  t.TimePeriod = static_cast<std::int16_t>(timePeriod);
+  t.BonusMode = bonusMode;
+  t.TimePeriod = timePeriod;
 
   const std::vector<DrawRecord>& history = store.DrawHistory();
   t.FirstDate = store.DateOfDraw(0);
@@ -50,14 +50,14 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int
   return t;
 }
 
-std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate) {
+std::string SkippingPeriodCaption(TimePeriod timePeriod, const DrawDate& firstDate) {
   switch (timePeriod) {
-    case 1: return "  Past 2 Years - 208 draws        ";
-    case 2: return "     Past Year - 104 draws          ";
-    case 3: return "  Past 6 Months - 52 draws        ";
-    case 4: return "  Past 3 Months - 26 draws        ";
-    case 5: return "  Past 6 Weeks - 12 draws         ";
-    case 6: return "  Draws since " + MonthDayYearText(firstDate);
+    case TimePeriod::PastTwoYears: return "  Past 2 Years - 208 draws        ";
+    case TimePeriod::PastYear: return "     Past Year - 104 draws          ";
+    case TimePeriod::PastSixMonths: return "  Past 6 Months - 52 draws        ";
+    case TimePeriod::PastThreeMonths: return "  Past 3 Months - 26 draws        ";
+    case TimePeriod::PastSixWeeks: return "  Past 6 Weeks - 12 draws         ";
+    case TimePeriod::SinceDayOne: return "  Draws since " + MonthDayYearText(firstDate);
     default: return {};
   }
 }
@@ -111,15 +111,15 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
   dc.SetTextColor(Blue);
   Text(dc, 200, 7, std::string(10, ' '));  // wipes a draw count an earlier refresh left
   std::string caption = SkippingPeriodCaption(t.TimePeriod, t.FirstDate);
-  if (t.TimePeriod == 6) {
+  if (t.TimePeriod == TimePeriod::SinceDayOne) {
     // A first date written shorter than Day One's still covers what an earlier caption left.
-    const std::string dayOne = SkippingPeriodCaption(6, DrawDateOf(0));
+    const std::string dayOne = SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDateOf(0));
     while (dc.TextWidth(caption.data(), static_cast<int>(caption.size())) <
            dc.TextWidth(dayOne.data(), static_cast<int>(dayOne.size())))
       caption.push_back(' ');
   }
   Text(dc, 240, 7, caption);
-  if (t.TimePeriod == 6) {
+  if (t.TimePeriod == TimePeriod::SinceDayOne) {
     dc.SetTextColor(Yellow);
     Text(dc, 200, 7, std::to_string(t.SkipScanEnd + 1));
   }

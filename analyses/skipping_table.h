@@ -20,18 +20,18 @@ struct SkippingTable {
   int SkipScanEnd = -1;  // last DrawHistory index scanned: the newest draw
   int PeriodLength = 0;  // draws of the period whose appearances close a counted skip
   std::int16_t TestedNumber = 1;
-  std::int16_t BonusMode = 7;
-  std::int16_t TimePeriod = 1;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
   DrawDate FirstDate;  // the first draw's, named by the caption of all draws
 };
 
 // Draws of the period: 208, 104, 52, 26, 12, or all but day one (`skipScanEnd`); 0 otherwise.
-int SkipPeriodLength(int timePeriod, int skipScanEnd);
-SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, int bonusMode, int timePeriod);
+int SkipPeriodLength(TimePeriod timePeriod, int skipScanEnd);
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode, TimePeriod timePeriod);
 
 // The caption right of the draw count, with its blanks; empty for no known period.
 // All draws (period 6) are counted since `firstDate`.
-std::string SkippingPeriodCaption(int timePeriod, const DrawDate& firstDate);
+std::string SkippingPeriodCaption(TimePeriod timePeriod, const DrawDate& firstDate);
 // The tested number right-aligned in 2, then two blanks.
 std::string SkippingNumberText(int number);
 

@@ -1,13 +1,14 @@
 #include "analyses/skipping_table_window.h"
 
-#include "resources/command_ids.h"
 #include "resources/screen_state.h"
 
 namespace tw {
 
 SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::SkippingTable) {
-  OwnCommand(cmd::SkippingRefresh, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+  // The table's counts are redrawn at once, never by invalidating.
+  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber, SharedField::TimePeriod},
+           [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
 void SkippingTableWindow::DrawState(Canvas& dc) {

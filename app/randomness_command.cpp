@@ -26,17 +26,19 @@ std::optional<RandomnessRequest> ParseRandomnessOptions(const std::vector<std::s
     // Whole values only, so "6x" or "+6" is refused rather than read as 6.
     const std::string& v = options[i + 1];
     if (name == "--period") {
-      if (v.size() != 1 || v[0] < '1' || v[0] > '6') {
+      const TimePeriod p = static_cast<TimePeriod>(v.size() == 1 ? v[0] - '0' : -1);
+      if (p < TimePeriod::PastTwoYears || p > TimePeriod::SinceDayOne) {
         why = "randomness: --period takes 1 to 6, not " + v;
         return std::nullopt;
       }
-      r.timePeriod = v[0] - '0';
+      r.timePeriod = p;
     } else {
-      if (v != "6" && v != "7") {
+      const BonusMode b = static_cast<BonusMode>(v.size() == 1 ? v[0] - '0' : -1);
+      if (b != BonusMode::Excluded && b != BonusMode::Included) {
         why = "randomness: --bonus takes 6 (bonus number left out) or 7 (counted), not " + v;
         return std::nullopt;
       }
-      r.bonusMode = v[0] - '0';
+      r.bonusMode = b;
     }
   }
   return r;
@@ -44,7 +46,7 @@ std::optional<RandomnessRequest> ParseRandomnessOptions(const std::vector<std::s
 
 void PrintRandomnessReport(const DrawStore& store, const RandomnessRequest& request, std::ostream& out) {
   const RandomnessFigures f =
-      ComputeRandomnessFigures(RandomnessPeriodDraws(store, request.timePeriod), request.bonusMode);
+      ComputeRandomnessFigures(RandomnessPeriodDraws(store, request.timePeriod), CountedNumbers(request.bonusMode));
   for (const std::string& line : RandomnessReportLines(f)) out << line << "\n";
 }
 

@@ -13,9 +13,11 @@
 
 namespace tw {
 
+// The options name the values as the screen keeps them: the period's number, the count of
+// numbers taken from each draw.
 struct RandomnessRequest {
-  int timePeriod = 6;
-  int bonusMode = 7;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
+  BonusMode bonusMode = BonusMode::Included;
 };
 
 // The options after "randomness"; nullopt when they are not understood, with why in `why`.

@@ -19,11 +19,11 @@ namespace {
 
 // The state the screens are measured in: the longest period, bonus numbers
 // included, a number in the middle of the range.
-constexpr int kPeriod = 1;
-constexpr int kBonusMode = 7;
+constexpr TimePeriod kPeriod = TimePeriod::PastTwoYears;
+constexpr BonusMode kBonusMode = BonusMode::Included;
 constexpr int kTested = 25;
 // The longest period of the skipping table and the randomness check: every draw since Day One.
-constexpr int kSkippingAllDraws = 6;
+constexpr TimePeriod kSkippingAllDraws = TimePeriod::SinceDayOne;
 
 void BM_Compute_FrequencyAnalyzer(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);

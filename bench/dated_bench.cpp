@@ -12,7 +12,7 @@
 namespace tw::bench {
 namespace {
 
-constexpr int kBonusMode = 7;
+constexpr BonusMode kBonusMode = BonusMode::Included;
 constexpr int kTested = 25;
 constexpr int kFrequencyPicker = 5;
 constexpr int kEntryPicker = 7;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/bonus_mode.h"
+
 namespace tw {
 
 struct DrawRecord {
@@ -12,9 +14,9 @@ struct DrawRecord {
   std::uint8_t operator[](int j) const { return bytes[static_cast<std::size_t>(j - 1)]; }
   std::uint8_t& operator[](int j) { return bytes[static_cast<std::size_t>(j - 1)]; }
 
-  // True when `number` is among bytes 1..bonusMode (6 = regular only, 7 = with bonus).
-  bool Contains(int number, int bonusMode) const {
-    for (int j = 1; j <= bonusMode; ++j)
+  // True when `number` is among bytes 1..bonusMode (the six regular ones, or with the bonus).
+  bool Contains(int number, BonusMode bonusMode) const {
+    for (int j = 1; j <= CountedNumbers(bonusMode); ++j)
       if ((*this)[j] == number) return true;
     return false;
   }

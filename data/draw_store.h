@@ -9,13 +9,15 @@
 
 #include "data/calendar.h"
 #include "data/draw_record.h"
+#include "data/time_period.h"
 
 namespace tw {
 
 inline constexpr int kRingSlots = 208;
 inline constexpr int kNextSlot = 209;  // RecentDraws slot of the next, not yet entered draw
 
-// Period tables, indexed by period k = 1..6 (index 0 unused).
+// Period tables, indexed by PeriodIndex of a TimePeriod 1..6 (index 0 unused); the overdue
+// chart reads them by its bands 1..5 too.
 inline constexpr std::array<std::uint8_t, 7> PeriodFirstSlot = {0, 1, 105, 157, 183, 197, 209};
 inline constexpr std::array<std::uint8_t, 7> PeriodDrawCount = {0, 208, 104, 52, 26, 12, 0};
 inline constexpr std::array<std::uint8_t, 7> PeriodHalfCount = {0, 104, 52, 26, 13, 6, 0};

@@ -92,7 +92,7 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
       if (out[j] == out[k]) return "repeated number";
   for (int j = 2; j <= 6; ++j)
     if (out[j] < out[j - 1]) return "regular numbers not in ascending order";
-  if (out.Contains(out[7], 6)) return "bonus number among the regular numbers";
+  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number among the regular numbers";
   return {};
 }
 

@@ -144,7 +144,7 @@ std::string ReadNumbers(const std::array<std::string, 7>& fields, DrawRecord& ou
   std::sort(out.bytes.begin(), out.bytes.begin() + 6);
   for (int j = 2; j <= 6; ++j)
     if (out[j] == out[j - 1]) return "repeated number";
-  if (out.Contains(out[7], 6)) return "bonus number among the regular numbers";
+  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number among the regular numbers";
   return {};
 }
 

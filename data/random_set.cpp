@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace tw {
 
@@ -35,6 +36,12 @@ void NewRandomSet(RandomSet& set, const TimeOfDay& now) {
         if (set[q] == set[p]) repeated = true;
     } while (repeated);
   }
+}
+
+void SortRandomSet(RandomSet& set) {
+  for (std::size_t i = 0; i + 1 < set.size(); ++i)
+    for (std::size_t j = i + 1; j < set.size(); ++j)
+      if (set[i] > set[j]) std::swap(set[i], set[j]);
 }
 
 }  // namespace tw

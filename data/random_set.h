@@ -15,5 +15,7 @@ struct TimeOfDay {
 TimeOfDay SystemTimeOfDay();
 // Fills `set` in drawing order; the same clock reading always gives the same set.
 void NewRandomSet(RandomSet& set, const TimeOfDay& now);
+// Ascending, in place, by exchanging out-of-order pairs: the order the screen shows.
+void SortRandomSet(RandomSet& set);
 
 }  // namespace tw

@@ -18,7 +18,6 @@ DataEntryWindow::DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const
   edit_.LastClickRight = 0;
 
   SetKeyboardArea(true);
-  OwnCommand(cmd::EntryRefresh, [this] { DrawImmediately([this](Canvas& dc) { RunEntryRefresh(dc, edit_); }); });
   OwnCommand(cmd::SaveAndExit, [this] { SaveAndExit(); });
 }
 
@@ -64,7 +63,7 @@ void DataEntryWindow::Click(int x, int y, bool right) {
   edit_.LastClickX = static_cast<std::int16_t>(x);
   edit_.LastClickY = static_cast<std::int16_t>(y);
   edit_.LastClickRight = right ? 1 : 0;
-  if (InsideEntryGrid(x, y)) SendRefresh(cmd::EntryRefresh);
+  if (InsideEntryGrid(x, y)) DrawImmediately([this](Canvas& dc) { RunEntryRefresh(dc, edit_); });
 }
 
 void DataEntryWindow::SaveAndExit() {

@@ -5,6 +5,7 @@
 #include "dated/date_navigation.h"
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
@@ -24,7 +25,7 @@ DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
   s.CalendarCursor = static_cast<std::int16_t>(state == screen::TrendPicker ? 0 : total - 1);
   if (state == screen::EntryPicker) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
 
-  OwnCommand(cmd::CalendarRefresh, [this] { DrawImmediately([this](Canvas& dc) { CalendarRefresh(dc); }); });
+  RedrawOn({SharedField::CalendarPick}, [this] { DrawImmediately([this](Canvas& dc) { CalendarRefresh(dc); }); });
   OwnCommand(cmd::Proceed, [this] { Proceed(); });
   for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(id); });
   if (state != screen::EntryPicker) {
@@ -54,7 +55,7 @@ void DatePickerWindow::Navigate(int command) {
   s.CalendarCursor = moved.CalendarCursor;
   s.EntrySlot = moved.EntrySlot;
   // Redrawn even when the pick did not move.
-  SendRefresh(cmd::CalendarRefresh);
+  RedrawWindowsShowing(App(), SharedField::CalendarPick);
 }
 
 void DatePickerWindow::Proceed() {

@@ -17,12 +17,12 @@ constexpr int kTickSkip = 335;  // ticks this high would run into the heading
 
 }  // namespace
 
-FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, int bonusMode) {
+FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, BonusMode bonusMode) {
   FrequencyChart m;
   const int last = std::min(calendarCursor, static_cast<int>(history.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     const DrawRecord& r = history[static_cast<std::size_t>(i)];
-    for (int k = 1; k <= bonusMode; ++k) ++m.drawCounts[r[k]];
+    for (int k = 1; k <= CountedNumbers(bonusMode); ++k) ++m.drawCounts[r[k]];
   }
 
   m.max = 1;
@@ -59,7 +59,7 @@ FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int
   return m;
 }
 
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, int bonusMode, const std::string& firstDateText,
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, BonusMode bonusMode, const std::string& firstDateText,
                          const std::string& pickedSpanText) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);

@@ -31,11 +31,11 @@ struct FrequencyChart {
 // Counts bytes 1..bonusMode of draw indexes 0..calendarCursor (clamped to the
 // history). When every count is equal the chart is scaled as if the counts spanned
 // one, so every bar is a one-pixel stub.
-FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, int bonusMode);
+FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, BonusMode bonusMode);
 
 // The whole chart, from the red-bordered box over the client area to the bars;
 // `firstDateText` is the first draw's date, shown after "From:".
-void PaintFrequencyChart(Canvas& dc, const FrequencyChart& chart, int bonusMode, const std::string& firstDateText,
+void PaintFrequencyChart(Canvas& dc, const FrequencyChart& chart, BonusMode bonusMode, const std::string& firstDateText,
                          const std::string& pickedSpanText);
 
 }  // namespace tw

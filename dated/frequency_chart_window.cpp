@@ -7,7 +7,9 @@
 namespace tw {
 
 FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::FrequencyChart) {}
+    : AnalyzerWindow(app, parent, caption, screen::FrequencyChart) {
+  RedrawOn({SharedField::BonusMode});
+}
 
 void FrequencyChartWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

@@ -24,7 +24,7 @@ std::string SpanLabel(int n) {
 }  // namespace
 
 TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
-                             int bonusMode) {
+                             BonusMode bonusMode) {
   const std::vector<DrawRecord>& history = store.DrawHistory();
   TrendGraph g;
   g.span = calendarLimit - calendarCursor;
@@ -34,7 +34,7 @@ TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int cal
 
   // Never read past the history, whatever the limit says.
   const int limit = std::min(calendarLimit, static_cast<int>(history.size()));
-  const double hitStep = 1.0 + (-49.0 / bonusMode);
+  const double hitStep = 1.0 + (-49.0 / CountedNumbers(bonusMode));
   double level = kZeroY;
   int x = kStartX;
   for (int i = calendarCursor; i < calendarCursor + kTrendMaxDraws; ++i) {
@@ -46,7 +46,7 @@ TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int cal
   return g;
 }
 
-void PaintTrendGraph(Canvas& dc, const TrendGraph& g, int testedNumber, int bonusMode,
+void PaintTrendGraph(Canvas& dc, const TrendGraph& g, int testedNumber, BonusMode bonusMode,
                      const std::string& pickedDateText) {
   dc.SetBkColor(LightGrey);
   DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);

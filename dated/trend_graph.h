@@ -25,9 +25,9 @@ struct TrendGraph {
 // the end of the history) make one point each; a hit of testedNumber among bytes
 // 1..bonusMode lifts the line by 49 / bonusMode - 1, a miss lowers it by 1.
 TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit,
-                             int testedNumber, int bonusMode);
+                             int testedNumber, BonusMode bonusMode);
 
-void PaintTrendGraph(Canvas& dc, const TrendGraph& graph, int testedNumber, int bonusMode,
+void PaintTrendGraph(Canvas& dc, const TrendGraph& graph, int testedNumber, BonusMode bonusMode,
                      const std::string& pickedDateText);
 
 }  // namespace tw

@@ -6,7 +6,9 @@
 namespace tw {
 
 TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : AnalyzerWindow(app, parent, caption, screen::TrendGraph) {}
+    : AnalyzerWindow(app, parent, caption, screen::TrendGraph) {
+  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
+}
 
 void TrendGraphWindow::Paint(Canvas& dc) {
   const SharedState& s = State();

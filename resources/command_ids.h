@@ -1,7 +1,9 @@
 #pragma once
 // Command ids, grouped by range: buttons 1000..1026, menu items 12..15, 101..119 and
-// 1131..1171, date navigation 301..404, numbers 601..649, internal 11115..11118.
+// 1131..1171, date navigation 301..404, numbers 601..649.
 // Every id has its name here, and only here.
+#include "data/time_period.h"
+
 namespace tw::cmd {
 
 // Main-window buttons; the screen table says which screen each one opens.
@@ -65,7 +67,7 @@ inline constexpr int OpenRandomnessCheck = 1171;
 // Menu items in families: the item for TimePeriod p is TimePeriodFirst - 1 + p,
 // the item for TestedNumber n is NumberFirst - 1 + n, the steps of Go Back and
 // Go Forward are 100, 200, 500 and 1000 draws.
-inline constexpr int TimePeriodFirst = 101;  // 101..106 -> TimePeriod 1..6
+inline constexpr int TimePeriodFirst = 101;  // 101..106 -> PastTwoYears..SinceDayOne
 inline constexpr int TimePeriodLast = 106;
 inline constexpr int GoBackFirst = 301;  // 301..304
 inline constexpr int GoBackLast = 304;
@@ -74,13 +76,10 @@ inline constexpr int GoForwardLast = 404;
 inline constexpr int NumberFirst = 601;  // 601..649 -> TestedNumber 1..49
 inline constexpr int NumberLast = 649;
 
-constexpr int TimePeriodItem(int timePeriod) { return TimePeriodFirst - 1 + timePeriod; }
+constexpr int TimePeriodItem(TimePeriod timePeriod) { return TimePeriodFirst - 1 + PeriodIndex(timePeriod); }
 constexpr int NumberItem(int number) { return NumberFirst - 1 + number; }
-
-// Internal refresh commands, delivered at once to the topmost open screen.
-inline constexpr int CalendarRefresh = 11115;
-inline constexpr int PatternsRefresh = 11116;
-inline constexpr int SkippingRefresh = 11117;
-inline constexpr int EntryRefresh = 11118;
+// The period and the number of an item of those families.
+constexpr TimePeriod TimePeriodOfItem(int id) { return static_cast<TimePeriod>(id - TimePeriodFirst + 1); }
+constexpr int NumberOfItem(int id) { return id - NumberFirst + 1; }
 
 }  // namespace tw::cmd

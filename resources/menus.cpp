@@ -30,12 +30,14 @@ MenuItem NumberToTest() {
   return Popup("Number to Test", std::move(subs));
 }
 
-MenuItem TimePeriod(const char* secondText, bool sinceDayOne) {
+MenuItem TimePeriodMenu(const char* secondText, bool sinceDayOne) {
   using cmd::TimePeriodItem;
-  std::vector<MenuItem> items = {Item(TimePeriodItem(1), "Past 2 Years"), Item(TimePeriodItem(2), secondText),
-                                 Item(TimePeriodItem(3), "Past 6 Months"), Item(TimePeriodItem(4), "Past 3 Months"),
-                                 Item(TimePeriodItem(5), "Past 6 Weeks")};
-  if (sinceDayOne) items.push_back(Item(TimePeriodItem(6), "Since Day One"));
+  std::vector<MenuItem> items = {Item(TimePeriodItem(TimePeriod::PastTwoYears), "Past 2 Years"),
+                                 Item(TimePeriodItem(TimePeriod::PastYear), secondText),
+                                 Item(TimePeriodItem(TimePeriod::PastSixMonths), "Past 6 Months"),
+                                 Item(TimePeriodItem(TimePeriod::PastThreeMonths), "Past 3 Months"),
+                                 Item(TimePeriodItem(TimePeriod::PastSixWeeks), "Past 6 Weeks")};
+  if (sinceDayOne) items.push_back(Item(TimePeriodItem(TimePeriod::SinceDayOne), "Since Day One"));
   return Popup("Time Period", std::move(items));
 }
 
@@ -57,9 +59,9 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
                       Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
                       Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help"),
                       Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
-  m["menu1"] = {TimePeriod("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
+  m["menu1"] = {TimePeriodMenu("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
   m["menu2"] = {NumberToTest(), Help({Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help")})};
-  m["menu3"] = {TimePeriod("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};
+  m["menu3"] = {TimePeriodMenu("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};
   m["menu4"] = {Help({Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help")})};
   m["menu5"] = {Popup("Go Back", Steps(cmd::GoBackFirst)), Popup("Go Forward", Steps(cmd::GoForwardFirst)),
                 Help({Item(cmd::HelpFrequencyPicker, "Frequency Chart - Select Date Help")})};
@@ -67,11 +69,11 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   m["menu7"] = {Help({Item(cmd::HelpEntryPicker, "Entering New or Changing Old Data Help")})};
   m["menu8"] = {Popup("Go Back", Steps(cmd::GoBackFirst)), Popup("Go Forward", Steps(cmd::GoForwardFirst)),
                 Help({Item(cmd::HelpTrendPicker, "Archives and Trend Graph - Select Date Help")})};
-  m["menu9"] = {NumberToTest(), TimePeriod("Past Year", true), Help({Item(cmd::HelpSkippingTable, "Skipping Habit Table Help")})};
+  m["menu9"] = {NumberToTest(), TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpSkippingTable, "Skipping Habit Table Help")})};
   m["menu0"] = {Help({Item(cmd::HelpRandomGenerator, "Random Number Generator Help")})};
   m["menu_1"] = {Help({Item(cmd::HelpFrequencyChart, "Frequency Chart Help")})};
   m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
-  m["menur"] = {TimePeriod("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
+  m["menur"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
   m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};
   return m;
 }

@@ -8,6 +8,7 @@
 #include "shell/analyzer_app.h"
 #include "shell/main_window.h"
 #include "shell/screen_table.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
@@ -33,13 +34,27 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const s
   const ScreenDef* def = FindScreen(state);
   if (!def) return;
   for (const ButtonDef& b : def->buttons) AddButton(b);
-  if (def->resetsTimePeriod) s.TimePeriod = 1;
+  // An opening value, set before the screen shows anything: no window redraws for it.
+  if (def->resetsTimePeriod) s.TimePeriod = TimePeriod::PastTwoYears;
   SetMenu(LoadMenu(def->menu));
 }
 
 AnalyzerWindow::~AnalyzerWindow() = default;
 
-SharedState& AnalyzerWindow::State() const { return app_.State(); }
+const SharedState& AnalyzerWindow::State() const { return app_.State(); }
+SharedState& AnalyzerWindow::State() { return app_.State(); }
+
+void AnalyzerWindow::RedrawOn(std::initializer_list<SharedField> fields, const std::function<void()>& redraw) {
+  for (SharedField f : fields) redraws_[f] = redraw;
+}
+
+void AnalyzerWindow::RedrawOn(std::initializer_list<SharedField> fields) {
+  RedrawOn(fields, [this] { InvalidateChartArea(); });
+}
+
+void AnalyzerWindow::Redraw(SharedField field) {
+  if (auto it = redraws_.find(field); it != redraws_.end()) it->second();
+}
 
 void AnalyzerWindow::CloseRequested() {
   // A close request from the window manager takes the same way as the Exit buttons,
@@ -50,62 +65,41 @@ void AnalyzerWindow::CloseRequested() {
 
 void AnalyzerWindow::EscapePressed() { CloseRequested(); }
 
-void AnalyzerWindow::SendRefresh(int id) { app_.SendCommand(id); }
-
-void AnalyzerWindow::RedrawAfterButton() {
-  const int st = State().ScreenState;
-  if (st == screen::Patterns) SendRefresh(cmd::PatternsRefresh);
-  else if (st == screen::SkippingTable) SendRefresh(cmd::SkippingRefresh);
-  else InvalidateChartArea();
-}
-
-void AnalyzerWindow::RedrawAfterMenuChoice() {
-  if (State().ScreenState == screen::SkippingTable) SendRefresh(cmd::SkippingRefresh);
-  else InvalidateChartArea();
-}
-
 void AnalyzerWindow::SharedCommand(int id) {
-  SharedState& s = State();
+  AnalyzerApp& app = App();
   if (IsHelpCommand(id)) {
     RunHelp(id);
     return;
   }
   if (id >= cmd::TimePeriodFirst && id <= cmd::TimePeriodLast) {
-    s.TimePeriod = static_cast<std::int16_t>(id - cmd::TimePeriodFirst + 1);
-    RedrawAfterMenuChoice();
+    SetTimePeriod(app, cmd::TimePeriodOfItem(id));
     return;
   }
   if (id >= cmd::NumberFirst && id <= cmd::NumberLast) {
-    s.TestedNumber = static_cast<std::int16_t>(id - cmd::NumberFirst + 1);
-    RedrawAfterMenuChoice();
+    SetTestedNumber(app, cmd::NumberOfItem(id));
     return;
   }
   switch (id) {
     case cmd::BonusIncluded:
-      s.BonusMode = 7;
-      RedrawAfterButton();
+      SetBonusMode(app, BonusMode::Included);
       return;
     case cmd::BonusExcluded:
-      s.BonusMode = 6;
-      RedrawAfterButton();
+      SetBonusMode(app, BonusMode::Excluded);
       return;
     case cmd::Exit:
       FirstLevelExit();
       return;
     case cmd::NumberDown:
-      s.TestedNumber = static_cast<std::int16_t>(s.TestedNumber < 2 ? 49 : s.TestedNumber - 1);
-      RedrawAfterButton();
+      StepTestedNumber(app, -1);
       return;
     case cmd::NumberUp:
-      s.TestedNumber = static_cast<std::int16_t>(s.TestedNumber > 48 ? 1 : s.TestedNumber + 1);
-      RedrawAfterButton();
+      StepTestedNumber(app, +1);
       return;
     case cmd::ExitSecondLevel:
       SecondLevelExit();
       return;
     case cmd::NewRandomNumbers:
-      InvalidateChartArea();
-      NewRandomSet(s.randomSet, s.clock());
+      NewRandomNumbers(app);
       return;
     default:
       return;  // no table entry: ignored

@@ -1,6 +1,9 @@
 #pragma once
 // The base of the main window and of every screen window: the shared state, the
 // screen's buttons and menu from the screen table, and the command table they share.
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 
 #include "platform/window.h"
@@ -23,10 +26,16 @@ class AnalyzerWindow : public platform::Window {
   // Escape leaves a screen as its Exit button does.
   void EscapePressed() override;
 
-  SharedState& State() const;
+  // Read-only where the window is: a paint reads the state and never writes it.
+  const SharedState& State() const;
+  SharedState& State();
   AnalyzerApp& App() const { return app_; }
   // The screen state this window was opened for (0 for the main window).
   int OwnState() const { return ownState_; }
+
+  // Brings up to date what this window shows of `field`, as it declared with RedrawOn;
+  // nothing when it shows none of it. The operations of shell/state_changes.h call it.
+  void Redraw(SharedField field);
 
  protected:
   // The main window, with no buttons or menu yet.
@@ -37,27 +46,25 @@ class AnalyzerWindow : public platform::Window {
   AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
 
   void SharedCommand(int id) override;
+  // Says what the screen shows of the shared state: after a change of any of `fields`,
+  // `redraw` runs (a screen that draws those parts at once gives its own).
+  void RedrawOn(std::initializer_list<SharedField> fields, const std::function<void()>& redraw);
+  // The same with the usual redraw, a paint of the chart area.
+  void RedrawOn(std::initializer_list<SharedField> fields);
   // Schedules a paint of kChartArea.
   void InvalidateChartArea() { Invalidate(kChartArea); }
-  // Sends an internal refresh command to the topmost open screen, synchronously.
-  void SendRefresh(int id);
   // A date picker opens the follow-on screen the screen table names for it, greying
   // the items the table says.
   void OpenFollowOn();
 
  private:
-  // After a Bonus or Number button: the patterns and skipping screens redraw at
-  // once, the others repaint their chart area.
-  void RedrawAfterButton();
-  // After a Time Period or Number to Test menu choice: the skipping screen redraws
-  // at once, the others repaint their chart area.
-  void RedrawAfterMenuChoice();
   void FirstLevelExit();
   void SecondLevelExit();
   void RunHelp(int id);
 
   AnalyzerApp& app_;
   int ownState_ = 0;
+  std::map<SharedField, std::function<void()>> redraws_;
 };
 
 }  // namespace tw

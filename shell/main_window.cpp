@@ -9,6 +9,7 @@
 #include "shell/analyzer_app.h"
 #include "shell/history_menu.h"
 #include "shell/screen_table.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
@@ -45,9 +46,9 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
   s.ScreenState = screen::MainMenu;
   // The draw store derives its ring header and recent draws when it is loaded,
   // so the recent slots (with the empty slot 209) are ready here.
-  NewRandomSet(s.randomSet, s.clock());
+  NewRandomNumbers(app);
   s.TestedNumber = 1;
-  s.BonusMode = 7;
+  s.BonusMode = BonusMode::Included;
 }
 
 void MainWindow::Paint(Canvas& dc) {

@@ -1,12 +1,15 @@
 #pragma once
 // Everything the screens share, owned by the application and handed to windows by
-// reference. Field names are the program's own; the values it keeps in 16 bits are int16_t.
+// reference. Field names are the program's own; the values it keeps in 16 bits are int16_t,
+// or enums on int16_t where the values have names.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "data/bonus_mode.h"
 #include "data/draw_store.h"
 #include "data/random_set.h"
+#include "data/time_period.h"
 
 namespace tw {
 
@@ -15,8 +18,8 @@ struct SharedState {
 
   std::int16_t ScreenState = 0;
   std::int16_t TestedNumber = 1;
-  std::int16_t BonusMode = 7;  // 7: bonus numbers included, 6: excluded
-  std::int16_t TimePeriod = 0;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  tw::TimePeriod TimePeriod = tw::TimePeriod::None;
 
   std::int16_t CalendarCursor = 0;
   std::int16_t CalendarLimit = 0;
@@ -26,6 +29,16 @@ struct SharedState {
 
   RandomSet randomSet{};
   std::function<TimeOfDay()> clock = SystemTimeOfDay;
+};
+
+// The shared values a screen can show. A change of one goes through its operation in
+// shell/state_changes.h, which redraws every open screen that shows it.
+enum class SharedField {
+  BonusMode,
+  TestedNumber,
+  TimePeriod,
+  RandomSet,
+  CalendarPick,  // CalendarCursor and EntrySlot, with the picked draw's texts
 };
 
 }  // namespace tw

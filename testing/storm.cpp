@@ -23,9 +23,8 @@ std::vector<int> StormCommandIds() {
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id = 11115; id <= 11118; ++id) ids.push_back(id);
   for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 1170, 1172, 11114,
-                 11119, 32767})
+                 11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;
 }
@@ -290,8 +289,10 @@ std::string Storm::CheckState() const {
   }
 
   if (s.TestedNumber < 1 || s.TestedNumber > 49) return "TestedNumber " + std::to_string(s.TestedNumber) + at;
-  if (s.BonusMode != 6 && s.BonusMode != 7) return "BonusMode " + std::to_string(s.BonusMode) + at;
-  if (s.TimePeriod < 0 || s.TimePeriod > 6) return "TimePeriod " + std::to_string(s.TimePeriod) + at;
+  if (s.BonusMode != BonusMode::Excluded && s.BonusMode != BonusMode::Included)
+    return "BonusMode " + std::to_string(static_cast<int>(s.BonusMode)) + at;
+  if (s.TimePeriod < TimePeriod::None || s.TimePeriod > TimePeriod::SinceDayOne)
+    return "TimePeriod " + std::to_string(static_cast<int>(s.TimePeriod)) + at;
   std::set<int> numbers;
   for (std::uint8_t n : s.randomSet)
     if (n >= 1 && n <= 49) numbers.insert(n);

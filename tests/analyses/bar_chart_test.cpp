@@ -1,5 +1,6 @@
 // The count scale shared by the frequency and conjunction charts.
 #include "analyses/bar_chart.h"
+#include "support/shared_values.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ TEST(ScaleCounts, TheSkippedNumberTakesNoPart) {
 
 TEST(FirstSlotOf, PeriodsStartAtTheirSlotsOthersHaveNoDraws) {
   const int expected[] = {kNextSlot, 1, 105, 157, 183, 197, kNextSlot, kNextSlot};
-  for (int p = 0; p <= 7; ++p) EXPECT_EQ(FirstSlotOf(p), expected[p]) << p;
-  EXPECT_EQ(FirstSlotOf(-3), kNextSlot);
+  for (int p = 0; p <= 7; ++p) EXPECT_EQ(FirstSlotOf(testing::PeriodNumber(p)), expected[p]) << p;
+  EXPECT_EQ(FirstSlotOf(testing::PeriodNumber(-3)), kNextSlot);
 }
 
 }  // namespace

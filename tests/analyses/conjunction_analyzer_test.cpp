@@ -10,6 +10,7 @@
 #include "data/history_csv.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -24,9 +25,9 @@ TEST(ConjunctionChart, EmbeddedHistoryNumberOne) {
   const DrawStore store = EmbeddedStore();
   const int drawn[] = {24, 12, 4, 2, 0};
   for (int period = 1; period <= 5; ++period)
-    EXPECT_EQ(ComputeConjunctionChart(store, period, 7, 1).DrawnCount, drawn[period - 1]) << period;
+    EXPECT_EQ(ComputeConjunctionChart(store, testing::PeriodNumber(period), BonusMode::Included, 1).DrawnCount, drawn[period - 1]) << period;
 
-  const ConjunctionChart m = ComputeConjunctionChart(store, 1, 7, 1);
+  const ConjunctionChart m = ComputeConjunctionChart(store, TimePeriod::PastTwoYears, BonusMode::Included, 1);
   EXPECT_EQ(m.chart.minCount, 0);
   EXPECT_EQ(m.chart.maxCount, 6);
   EXPECT_EQ(m.chart.barScale, 52);
@@ -40,13 +41,13 @@ TEST(ConjunctionChart, CompanionsAddUpToTheDrawnCountTimesTheOtherNumbers) {
   for (int bonus : {7, 6})
     for (int period = 1; period <= 5; ++period)
       for (int n = 1; n <= 49; ++n) {
-        const ConjunctionChart m = ComputeConjunctionChart(store, period, bonus, n);
+        const ConjunctionChart m = ComputeConjunctionChart(store, testing::PeriodNumber(period), testing::BonusCount(bonus), n);
         ASSERT_EQ(Sum(m.chart.counts), (bonus - 1) * m.DrawnCount) << bonus << " " << period << " " << n;
       }
 }
 
 TEST(ConjunctionChart, NotDrawnInThePeriod) {
-  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 5, 7, 1);
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), TimePeriod::PastSixWeeks, BonusMode::Included, 1);
   EXPECT_EQ(m.DrawnCount, 0);
   EXPECT_EQ(Sum(m.chart.counts), 0);
   EXPECT_EQ(m.chart.maxCount, 1);
@@ -59,8 +60,8 @@ TEST(ConjunctionChart, BonusNumbersCountOnlyWhenIncluded) {
   const DrawRecord filler = Rec(10, 11, 12, 13, 14, 15, 16);
   // 7 is the bonus of the newest draw; in the draw before, 8 is the bonus beside a regular 7.
   const DrawStore store = testing::StoreEndingWith({Rec(1, 2, 3, 4, 5, 7, 8), Rec(20, 21, 22, 23, 24, 25, 7)}, filler);
-  const ConjunctionChart with = ComputeConjunctionChart(store, 5, 7, 7);
-  const ConjunctionChart without = ComputeConjunctionChart(store, 5, 6, 7);
+  const ConjunctionChart with = ComputeConjunctionChart(store, TimePeriod::PastSixWeeks, BonusMode::Included, 7);
+  const ConjunctionChart without = ComputeConjunctionChart(store, TimePeriod::PastSixWeeks, BonusMode::Excluded, 7);
   EXPECT_EQ(with.DrawnCount, 2);
   EXPECT_EQ(without.DrawnCount, 1);
   EXPECT_EQ(with.chart.counts[8], 1);
@@ -120,7 +121,7 @@ QImage Painted(const ConjunctionChart& m) {
 }
 
 TEST(ConjunctionPaint, TestedColumnStaysEmptyAndOthersReachTheirTops) {
-  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 1, 7, 13);
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), TimePeriod::PastTwoYears, BonusMode::Included, 13);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 39;
@@ -187,7 +188,7 @@ TEST(ConjunctionPaint, HeadingOfEveryPeriod) {
                         {5, 7, "Included", "Past 6 Weeks - 12 Draws", "  0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.period << " " << c.bonus);
-    const QImage img = Painted(ComputeConjunctionChart(store, c.period, c.bonus, 1));
+    const QImage img = Painted(ComputeConjunctionChart(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus), 1));
     EXPECT_TRUE(ShowsText(img, 45, 5, "Bonus Numbers:", Purple));
     EXPECT_TRUE(ShowsText(img, 160, 5, c.bonusText, Blue));
     EXPECT_TRUE(ShowsText(img, 230, 5, c.title, Maroon));
@@ -210,14 +211,14 @@ TEST(ConjunctionPaint, TimeOrTimesByTheDrawnCount) {
   };
   for (const Case& c : {Case{40, "  0", "Times"}, Case{2, "  1", "Time "}, Case{1, "  2", "Times"}}) {
     SCOPED_TRACE(c.number);
-    const QImage img = Painted(ComputeConjunctionChart(store, 5, 7, c.number));
+    const QImage img = Painted(ComputeConjunctionChart(store, TimePeriod::PastSixWeeks, BonusMode::Included, c.number));
     EXPECT_TRUE(ShowsText(img, 558, 5, c.drawn, Yellow));
     EXPECT_TRUE(ShowsText(img, 590, 5, c.word, Purple));
   }
 }
 
 TEST(ConjunctionPaint, NumberNotDrawnShowsOneStepOfThreeHundredSeventeenPixelsAndStubs) {
-  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), 5, 7, 1);
+  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), TimePeriod::PastSixWeeks, BonusMode::Included, 1);
   ASSERT_EQ(m.DrawnCount, 0);
   const QImage img = Painted(m);
   // One labelled tick 317 pixels above the base line, showing 1; the base shows 0.

@@ -11,6 +11,7 @@
 #include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -37,7 +38,7 @@ class FrequencyEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
   static const DrawStore store = EmbeddedStore();
   const EmbeddedCase& c = GetParam();
-  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, c.period, c.bonusMode);
+  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonusMode));
   EXPECT_EQ(m.chart.minCount, c.minCount);
   EXPECT_EQ(m.chart.maxCount, c.maxCount);
   EXPECT_EQ(m.chart.barScale, c.barScale);
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(AllPeriodsBothModes, FrequencyEmbedded,
 
 TEST(FrequencyHitCount, KnownTotalsOfTheEmbeddedHistory) {
   const DrawStore store = EmbeddedStore();
-  EXPECT_EQ(Sum(FrequencyHitCount(store, 5, 7)), 84);
-  EXPECT_EQ(Sum(FrequencyHitCount(store, 1, 6)), 1248);
+  EXPECT_EQ(Sum(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)), 84);
+  EXPECT_EQ(Sum(FrequencyHitCount(store, TimePeriod::PastTwoYears, BonusMode::Excluded)), 1248);
 }
 
 TEST(FrequencyHitCount, BonusCountsOnlyWhenIncludedAndOnlyThePeriodsDraws) {
@@ -66,12 +67,12 @@ TEST(FrequencyHitCount, BonusCountsOnlyWhenIncludedAndOnlyThePeriodsDraws) {
   // before, and appears in none of the older draws.
   const DrawStore store = testing::StoreEndingWith(
       {testing::Rec(9, 20, 21, 22, 23, 24, 30), testing::Rec(1, 2, 3, 4, 5, 6, 9)}, testing::Rec(10, 11, 12, 13, 14, 15, 16));
-  EXPECT_EQ(FrequencyHitCount(store, 5, 7)[9], 2);
-  EXPECT_EQ(FrequencyHitCount(store, 5, 6)[9], 1);
-  EXPECT_EQ(FrequencyHitCount(store, 5, 7)[10], 10);  // the 10 fillers among the last 12
-  EXPECT_EQ(FrequencyHitCount(store, 1, 7)[16], 206);
+  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)[9], 2);
+  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Excluded)[9], 1);
+  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)[10], 10);  // the 10 fillers among the last 12
+  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastTwoYears, BonusMode::Included)[16], 206);
   // A period without draws, and values no menu offers, count nothing.
-  for (int period : {6, 0, -1, 7, 300}) EXPECT_EQ(Sum(FrequencyHitCount(store, period, 7)), 0) << period;
+  for (int period : {6, 0, -1, 7, 300}) EXPECT_EQ(Sum(FrequencyHitCount(store, testing::PeriodNumber(period), BonusMode::Included)), 0) << period;
 }
 
 // --- painting ---
@@ -86,14 +87,14 @@ QImage Painted(const FrequencyAnalysis& m) {
 FrequencyAnalysis ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7) {
   FrequencyAnalysis m;
   m.chart = ScaleCounts(counts, 0, kFrequencyBarHeight);
-  m.TimePeriod = static_cast<std::int16_t>(period);
-  m.BonusMode = static_cast<std::int16_t>(bonus);
+  m.TimePeriod = testing::PeriodNumber(period);
+  m.BonusMode = testing::BonusCount(bonus);
   return m;
 }
 
 TEST(FrequencyPaint, BarsReachTheirTopsWithGuidesAndStubsForTheSmallestCount) {
   const DrawStore store = EmbeddedStore();
-  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, 1, 7);
+  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, TimePeriod::PastTwoYears, BonusMode::Included);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 39;
@@ -176,14 +177,14 @@ TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
                         {4, 6, "Past 3 Months (26 Draws)", "Excluded", "  1"},
                         {5, 7, "Past 6 Weeks (12 Draws)", "Included", "  0"}};
   for (const Case& c : cases) {
-    const QImage img = Painted(ComputeFrequencyAnalysis(store, c.period, c.bonus));
+    const QImage img = Painted(ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus)));
     SCOPED_TRACE(c.period);
     EXPECT_TRUE(ShowsText(img, 150, 5, "Bonus Numbers:", Navy));
     EXPECT_TRUE(ShowsText(img, 265, 5, c.bonusText, Blue));
     EXPECT_TRUE(ShowsText(img, 450, 5, c.title, Maroon));
     EXPECT_TRUE(ShowsText(img, 8, 350, c.minCount, Navy));
   }
-  const QImage img = Painted(ComputeFrequencyAnalysis(store, 1, 7));
+  const QImage img = Painted(ComputeFrequencyAnalysis(store, TimePeriod::PastTwoYears, BonusMode::Included));
   for (int n = 1; n <= 49; ++n) EXPECT_TRUE(testing::ShowsNumberLabel(img, n, Yellow)) << n;
   // The labels of the two-year scale: barScale 15 from 18, every even count.
   for (int count = 20; count <= 40; count += 2)
@@ -225,13 +226,13 @@ void ExpectShowing(const QImage& img, const char* title, const char* bonusText, 
 
 TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   testing::AppFixture f;
-  f.state.BonusMode = 6;
-  f.state.TimePeriod = 4;
+  f.state.BonusMode = BonusMode::Excluded;
+  f.state.TimePeriod = TimePeriod::PastThreeMonths;
   ASSERT_TRUE(f.Press(cmd::OpenFrequencyAnalyzer));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 1);
-  EXPECT_EQ(f.state.TimePeriod, 1);
-  EXPECT_EQ(f.state.BonusMode, 6);  // carried over
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);  // carried over
   ExpectShowing(w.Surface(), "Past 2 Years (208 Draws)", "Excluded", " 16");
 
   struct Step {
@@ -247,8 +248,8 @@ TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
-    EXPECT_EQ(f.state.TimePeriod, s.period);
-    EXPECT_EQ(f.state.BonusMode, s.bonus);
+    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
     ExpectShowing(w.Surface(), s.title, s.bonusText, s.minCount);
   }
 }

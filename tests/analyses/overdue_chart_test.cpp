@@ -13,6 +13,7 @@
 #include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -51,7 +52,7 @@ class OverdueEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(OverdueEmbedded, ScaleLowestAndTallestBars) {
   const EmbeddedCase& c = GetParam();
-  const OverdueChart m = ComputeOverdueChart(Embedded(), c.bonusMode);
+  const OverdueChart m = ComputeOverdueChart(Embedded(), testing::BonusCount(c.bonusMode));
   EXPECT_EQ(m.ScoreScale, c.scoreScale);
   EXPECT_EQ(m.LowScore, 0.0);
 
@@ -76,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(BothBonusModes, OverdueEmbedded,
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST(OverdueScores, HighScoreWithTheBonusIsNumberOne) {
-  const OverdueChart m = ComputeOverdueChart(Embedded(), 7);
+  const OverdueChart m = ComputeOverdueChart(Embedded(), BonusMode::Included);
   EXPECT_NEAR(m.HighScore, 4.1955, 5e-5);
   EXPECT_EQ(*std::max_element(m.OverdueScore.begin() + 1, m.OverdueScore.end()), m.OverdueScore[1]);
   EXPECT_DOUBLE_EQ(m.ExpectedShare, 1.0 / 7);
-  EXPECT_DOUBLE_EQ(ComputeOverdueChart(Embedded(), 6).ExpectedShare, 6.0 / 49);
+  EXPECT_DOUBLE_EQ(ComputeOverdueChart(Embedded(), BonusMode::Excluded).ExpectedShare, 6.0 / 49);
 }
 
 // --- bands, divisors and weights on a small history ---
@@ -107,7 +108,7 @@ class OverdueBands : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(OverdueBands, ScoreOfOneNumber) {
   const BandCase& c = GetParam();
-  EXPECT_NEAR(RawOverdueScores(WithFortyAt(c.slots, c.asBonus), c.bonusMode)[40], c.rawScore, 1e-12);
+  EXPECT_NEAR(RawOverdueScores(WithFortyAt(c.slots, c.asBonus), testing::BonusCount(c.bonusMode))[40], c.rawScore, 1e-12);
 }
 
 // Band j weighs j; a band without number 40 adds j times the expected share.
@@ -150,7 +151,7 @@ TEST(OverdueShift, NegativeScoresMoveUpSoTheLowestIsZero) {
   for (int n = 1; n <= 49; ++n) raw[static_cast<std::size_t>(n)] = 1.0;
   raw[5] = -2.0;
   raw[9] = 3.0;
-  const OverdueChart m = OverdueChartFromScores(raw, 7);
+  const OverdueChart m = OverdueChartFromScores(raw, BonusMode::Included);
   EXPECT_EQ(m.OverdueScore[5], 0.0);
   EXPECT_EQ(m.OverdueScore[9], 5.0);
   EXPECT_EQ(m.OverdueScore[1], 3.0);
@@ -164,7 +165,7 @@ TEST(OverdueShift, ScoresAllPositiveKeepZeroAsTheLowEnd) {
   std::array<double, 50> raw{};
   for (int n = 1; n <= 49; ++n) raw[static_cast<std::size_t>(n)] = 2.0;
   raw[3] = 4.0;
-  const OverdueChart m = OverdueChartFromScores(raw, 7);
+  const OverdueChart m = OverdueChartFromScores(raw, BonusMode::Included);
   EXPECT_EQ(m.LowScore, 0.0);
   EXPECT_EQ(m.OverdueScore[1], 2.0);  // not moved down to 0
   EXPECT_EQ(m.ScoreScale, 82);
@@ -180,7 +181,7 @@ TEST(OverdueShift, ASpreadBeyondTheChartKeepsTheColdestBarsAtTheTop) {
   raw[3] = 200.0;
   raw[4] = 331.0;
   raw[5] = 332.0;
-  const OverdueChart m = OverdueChartFromScores(raw, 7);
+  const OverdueChart m = OverdueChartFromScores(raw, BonusMode::Included);
   ASSERT_EQ(m.ScoreScale, 1);
   struct Case {
     int number;
@@ -201,7 +202,7 @@ TEST(OverdueShift, EqualScoresGiveStubsAndAPositiveScale) {
     SCOPED_TRACE(v);
     std::array<double, 50> raw{};
     for (int n = 1; n <= 49; ++n) raw[static_cast<std::size_t>(n)] = v;
-    const OverdueChart m = OverdueChartFromScores(raw, 6);
+    const OverdueChart m = OverdueChartFromScores(raw, BonusMode::Excluded);
     EXPECT_GE(m.ScoreScale, 1);
     for (int n = 1; n <= 49; ++n) {
       EXPECT_EQ(m.barHeight[static_cast<std::size_t>(n)], 0) << n;
@@ -228,7 +229,7 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
   for (const Case& c : {Case{7, 30, "32..355", 31, true}, Case{7, 1, "32..355", 31, false},
                         Case{6, 30, "28..355", 27, true}}) {
     SCOPED_TRACE(::testing::Message() << c.bonusMode << " " << c.number);
-    const QImage img = Painted(ComputeOverdueChart(Embedded(), c.bonusMode));
+    const QImage img = Painted(ComputeOverdueChart(Embedded(), testing::BonusCount(c.bonusMode)));
     const int x = BarX(c.number);
     // Painted after the guides of higher numbers, so none of them cuts through it; its
     // base row is 355 and the axis below keeps its top row 356.
@@ -254,7 +255,7 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
 TEST(OverduePaint, FixedRatingScaleAxesAndTexts) {
   for (int bonusMode : {7, 6}) {
     SCOPED_TRACE(bonusMode);
-    const QImage img = Painted(ComputeOverdueChart(Embedded(), bonusMode));
+    const QImage img = Painted(ComputeOverdueChart(Embedded(), testing::BonusCount(bonusMode)));
     for (int i = 0; i <= 10; ++i) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(ShowsText(img, 18, 347 - 33 * i, i < 10 ? " " + std::to_string(i) : "10", Navy));
@@ -284,14 +285,14 @@ void ExpectShowing(const QImage& img, int bonusMode) {
 
 TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
   testing::AppFixture f;
-  f.state.TimePeriod = 3;
-  f.state.BonusMode = 6;
+  f.state.TimePeriod = TimePeriod::PastSixMonths;
+  f.state.BonusMode = BonusMode::Excluded;
   ASSERT_TRUE(f.Press(cmd::OpenOverdueChart));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 4);
   EXPECT_EQ(f.state.ScreenState, 4);
-  EXPECT_EQ(f.state.TimePeriod, 1);
-  EXPECT_EQ(f.state.BonusMode, 6);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
   ExpectShowing(w.Surface(), 6);
 
   for (int bonus : {7, 6}) {
@@ -299,7 +300,7 @@ TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded)); },
         [&] { f.Settle(); });
-    EXPECT_EQ(f.state.BonusMode, bonus);
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(bonus));
     ExpectShowing(w.Surface(), bonus);
   }
 }

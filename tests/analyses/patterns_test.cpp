@@ -13,6 +13,7 @@
 #include "data/history_csv.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -32,7 +33,7 @@ QImage Painted(int bonusMode, int tested) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   PaintPatternsFixed(dc);
-  PaintPatternsState(dc, Embedded(), bonusMode, tested);
+  PaintPatternsState(dc, Embedded(), testing::BonusCount(bonusMode), tested);
   return img;
 }
 
@@ -72,8 +73,8 @@ TEST(PatternsTexts, IndicatedNumberInThreeCharactersAndBonusTexts) {
                                                                         {10, "10 "}, {12, "12 "}, {49, "49 "}}) {
     EXPECT_EQ(IndicatedNumberText(n), text);
   }
-  EXPECT_EQ(BonusModeText(7), "Included ");
-  EXPECT_EQ(BonusModeText(6), "Excluded");
+  EXPECT_EQ(BonusModeText(BonusMode::Included), "Included ");
+  EXPECT_EQ(BonusModeText(BonusMode::Excluded), "Excluded");
 }
 
 TEST(PatternsTexts, MarkColours) {
@@ -85,7 +86,7 @@ TEST(PatternsTexts, MarkColours) {
                         Case{7, 9, 7, 5, Purple}, Case{7, 5, 6, 5, LightGrey}, Case{7, 9, 6, 5, LightGrey},
                         Case{6, 5, 6, 5, Yellow}}) {
     SCOPED_TRACE(::testing::Message() << c.k << " " << c.number << " " << c.bonusMode << " " << c.tested);
-    EXPECT_EQ(PatternsMarkColour(c.k, c.number, c.bonusMode, c.tested), c.colour);
+    EXPECT_EQ(PatternsMarkColour(c.k, c.number, testing::BonusCount(c.bonusMode), c.tested), c.colour);
   }
 }
 
@@ -93,7 +94,7 @@ TEST(PatternsTexts, MarkColours) {
 
 // Colour of the mark of `n` in the column of `slot` when drawn from nothing.
 Color ExpectedMark(const DrawRecord& r, int n, int bonusMode, int tested) {
-  if (!r.Contains(n, bonusMode)) return LightGrey;
+  if (!r.Contains(n, testing::BonusCount(bonusMode))) return LightGrey;
   return n == tested ? Yellow : Purple;
 }
 
@@ -106,7 +107,7 @@ TEST(PatternsPaint, EveryDrawsMarksInItsColumnWithTheIndicatedNumberYellow) {
     // Drawn over the other mode's picture, as the bonus buttons do.
     QImage img = Painted(bonusMode == 7 ? 6 : 7, tested);
     RasterCanvas dc(img);
-    PaintPatternsState(dc, Embedded(), bonusMode, tested);
+    PaintPatternsState(dc, Embedded(), testing::BonusCount(bonusMode), tested);
 
     int yellow = 0;
     for (int i = 1; i <= 208; ++i) {
@@ -159,7 +160,7 @@ TEST(PatternsPaint, RefreshOverAnyEarlierPictureLeavesNoTrace) {
                                       << c.testedAfter);
     QImage img = Painted(c.bonusBefore, c.testedBefore);
     RasterCanvas dc(img);
-    PaintPatternsState(dc, Embedded(), c.bonusAfter, c.testedAfter);
+    PaintPatternsState(dc, Embedded(), testing::BonusCount(c.bonusAfter), c.testedAfter);
     EXPECT_TRUE(SameInside(img, Painted(c.bonusAfter, c.testedAfter), kWhole));
   }
 }
@@ -199,11 +200,11 @@ PatternsWindow& OpenPatterns(testing::AppFixture& f) {
 TEST(PatternsWindow, OpensWithNoPendingPickOnTheCurrentNumberAndMode) {
   testing::AppFixture f;
   f.state.TestedNumber = 23;
-  f.state.BonusMode = 6;
-  f.state.TimePeriod = 4;
+  f.state.BonusMode = BonusMode::Excluded;
+  f.state.TimePeriod = TimePeriod::PastThreeMonths;
   PatternsWindow& w = OpenPatterns(f);
   EXPECT_EQ(f.state.ScreenState, 6);
-  EXPECT_EQ(f.state.TimePeriod, 1);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
   EXPECT_EQ(f.state.TestedNumber, 23);
   EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
   ExpectShowing(w.Surface(), 6, 23);
@@ -236,7 +237,7 @@ TEST(PatternsWindow, BonusButtonsRedrawAtOnceInsteadOfInvalidating) {
     SCOPED_TRACE(bonus);
     ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded));
     EXPECT_FALSE(w.HasPendingPaint());
-    EXPECT_EQ(f.state.BonusMode, bonus);
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(bonus));
     ExpectShowing(w.Surface(), bonus, 41);
   }
 }

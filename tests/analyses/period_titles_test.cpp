@@ -7,17 +7,18 @@
 #include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/skipping_table.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
 
 // The built-in history's captions: its first draw is on Day One.
-std::string SkippingSinceDayOne(int period) { return SkippingPeriodCaption(period, DrawDate{"Wednesday", 29, 1, 1992}); }
+std::string SkippingSinceDayOne(TimePeriod period) { return SkippingPeriodCaption(period, DrawDate{"Wednesday", 29, 1, 1992}); }
 
 TEST(PeriodTitles, EveryScreenEveryPeriod) {
   struct Case {
     const char* screen;
-    std::string (*title)(int);
+    std::string (*title)(TimePeriod);
     int period;
     const char* text;
   };
@@ -45,7 +46,7 @@ TEST(PeriodTitles, EveryScreenEveryPeriod) {
       {"skipping", SkippingSinceDayOne, 6, "  Draws since January 29, 1992"},
       {"skipping", SkippingSinceDayOne, 0, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.title(c.period), c.text) << c.screen << " " << c.period;
+  for (const Case& c : cases) EXPECT_EQ(c.title(testing::PeriodNumber(c.period)), c.text) << c.screen << " " << c.period;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 #include "support/text_checks.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -50,7 +51,7 @@ class RandomnessBuiltIn : public ::testing::TestWithParam<std::tuple<PeriodCase,
   const PeriodCase& c = std::get<0>(GetParam());
   const int k = std::get<1>(GetParam());
   const Expected x = Work(Store().DrawHistory(), c.length, k);
-  const RandomnessCheck m = ComputeRandomnessCheck(Store(), c.period, k);
+  const RandomnessCheck m = ComputeRandomnessCheck(Store(), testing::PeriodNumber(c.period), testing::BonusCount(k));
   const QImage img = Painted(m);
 
   static const DrawStore& Store() {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPeriodBothModes, RandomnessBuiltIn,
 // still inside their places.
 TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   const DrawStore store(std::vector<DrawRecord>(32767, testing::Rec(1, 2, 3, 4, 5, 6, 7)));
-  const RandomnessCheck m = ComputeRandomnessCheck(store, 6, 7);
+  const RandomnessCheck m = ComputeRandomnessCheck(store, TimePeriod::SinceDayOne, BonusMode::Included);
   const RandomnessFigures& f = m.figures;
   EXPECT_EQ(f.draws, 32767);
   EXPECT_EQ(f.counts[7], 32767);
@@ -183,7 +184,7 @@ TEST(RandomnessExtremes, ShortestHistoryAndShortestPeriodKeepTheirBarsInTheArea)
   const DrawStore store = testing::StoreEndingWith({}, testing::Rec(1, 2, 3, 4, 5, 6, 7), 208);
   for (int period = 1; period <= 6; ++period)
     for (int k : {6, 7}) {
-      const RandomnessCheck m = ComputeRandomnessCheck(store, period, k);
+      const RandomnessCheck m = ComputeRandomnessCheck(store, testing::PeriodNumber(period), testing::BonusCount(k));
       SCOPED_TRACE(::testing::Message() << period << " " << k);
       for (int n = 1; n <= 49; ++n) {
         EXPECT_GE(m.barTop[static_cast<std::size_t>(n)], 100);
@@ -221,13 +222,13 @@ std::vector<int> MainItems() {
 
 TEST(RandomnessWindow, OpensFromTheHistoryPopupOnSinceDayOneAndGreysTheMainItems) {
   testing::AppFixture f;
-  f.state.TimePeriod = 3;
+  f.state.TimePeriod = TimePeriod::PastSixMonths;
   ASSERT_TRUE(f.Choose(cmd::OpenRandomnessCheck));
   EXPECT_EQ(f.state.ScreenState, 14);
   ASSERT_EQ(f.app->OpenWindows().size(), 2u);
   EXPECT_EQ(f.Top().Caption(), "Randomness Check");
   EXPECT_EQ(f.Top().Parent(), &f.Main());
-  EXPECT_EQ(f.state.TimePeriod, 6);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
   for (int id : MainItems()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   // What it shows is the built-in history's check.
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
@@ -271,8 +272,8 @@ TEST(RandomnessWindow, PeriodAndBonusRepaintTheChartAreaWithTheirFigures) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(w, [&] { s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id); },
                                     [&] { f.Settle(); });
-    EXPECT_EQ(f.state.TimePeriod, s.period);
-    EXPECT_EQ(f.state.BonusMode, s.bonus);
+    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
     const PeriodCase& c = kPeriods[s.period - 1];
     const Expected x = Work(f.state.store.DrawHistory(), c.length, s.bonus);
     EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, c.title, Maroon));

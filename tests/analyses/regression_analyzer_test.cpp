@@ -8,6 +8,7 @@
 #include "draw/pixel_check.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -28,7 +29,7 @@ DrawStore WorkedExample() {
 const RegressionRow& Row(const RegressionChart& m, int k) { return m.rows[static_cast<std::size_t>(k - 1)]; }
 
 TEST(RegressionRow, TwelveDrawWorkedExample) {
-  const RegressionChart m = ComputeRegressionChart(WorkedExample(), 7, 7);
+  const RegressionChart m = ComputeRegressionChart(WorkedExample(), 7, BonusMode::Included);
   const RegressionRow& r = Row(m, 5);
   EXPECT_EQ(r.firstSlot, 197);
   EXPECT_EQ(r.length, 12);
@@ -55,7 +56,7 @@ struct EmbeddedRow {
 };
 
 TEST(RegressionRow, EmbeddedHistoryNumberOneWithBonus) {
-  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 1, 7);
+  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 1, BonusMode::Included);
   for (const EmbeddedRow& e : {EmbeddedRow{1, "   0.11", "  0.0200", "{ 0.040%}", "11.54%"},
                                EmbeddedRow{2, "  -0.70", " -0.0662", "{ 0.438%}", "11.54%"},
                                EmbeddedRow{3, "  -0.68", " -0.0385", "{ 0.148%}", " 7.69%"},
@@ -80,7 +81,7 @@ TEST(RegressionRow, EmbeddedHistoryNumberOneWithBonus) {
 
 TEST(RegressionRow, NumberInEveryDrawOfAPeriod) {
   const DrawStore store = testing::StoreEndingWith(std::vector<DrawRecord>(12, kWithSeven), kFiller);
-  const RegressionChart m = ComputeRegressionChart(store, 7, 6);
+  const RegressionChart m = ComputeRegressionChart(store, 7, BonusMode::Excluded);
   const RegressionRow& r = Row(m, 5);
   EXPECT_EQ(r.frequencyText, "100.00");  // the percent sign is cut off
   EXPECT_EQ(r.correlationText, "  --.---");
@@ -97,8 +98,8 @@ TEST(RegressionRow, NumberInEveryDrawOfAPeriod) {
 TEST(RegressionDrawHit, BonusNumberHitsOnlyWhenIncluded) {
   // Newest draw: 7 as the bonus; the one before: 7 as a regular number.
   const DrawStore store = testing::StoreEndingWith({kWithSeven, Rec(1, 2, 3, 4, 5, 6, 7)}, kFiller);
-  const auto with = RegressionDrawHit(store, 7, 7);
-  const auto without = RegressionDrawHit(store, 7, 6);
+  const auto with = RegressionDrawHit(store, 7, BonusMode::Included);
+  const auto without = RegressionDrawHit(store, 7, BonusMode::Excluded);
   EXPECT_EQ(with[207], 1);
   EXPECT_EQ(with[208], 1);
   EXPECT_EQ(without[207], 1);
@@ -113,7 +114,7 @@ TEST(RegressionPaint, HitLinesSpanTheWholeTwoYearsWhateverThePeriods) {
   // 7 in the oldest, a middle and the newest of the 208 draws.
   std::vector<DrawRecord> last(208, kFiller);
   last[0] = last[103] = last[207] = kWithSeven;
-  const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller, 300), 7, 7);
+  const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller, 300), 7, BonusMode::Included);
   QImage img = NewSurface();
   RasterCanvas dc(img);
   PaintRegressionChart(dc, m);
@@ -147,7 +148,7 @@ TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) 
     SCOPED_TRACE(::testing::Message() << c.slotA << " " << c.slotB);
     std::vector<DrawRecord> last(208, kFiller);
     last[static_cast<std::size_t>(c.slotA - 1)] = last[static_cast<std::size_t>(c.slotB - 1)] = kWithSeven;
-    const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller), 7, 7);
+    const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller), 7, BonusMode::Included);
     const RegressionRow& r = Row(m, 1);
     EXPECT_DOUBLE_EQ(r.sxx, 749892);
     EXPECT_EQ(r.sxy, c.slotA + c.slotB - 209);
@@ -162,7 +163,7 @@ TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) 
 }
 
 TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
-  const QImage img = Painted(ComputeRegressionChart(WorkedExample(), 7, 7));
+  const QImage img = Painted(ComputeRegressionChart(WorkedExample(), 7, BonusMode::Included));
   for (int i = 1; i <= 208; ++i) {
     const bool hit = i == 197 || i == 201 || i == 208;
     SCOPED_TRACE(i);
@@ -191,14 +192,14 @@ TEST(RegressionPaint, HitLinesTicksAndPeriodLines) {
     EXPECT_TRUE(testing::RegionHas(img, Rect{626, base - 1, 629, base + 2}, colours[k - 1])) << k;
   }
 
-  const QImage embedded = Painted(ComputeRegressionChart(EmbeddedStore(), 1, 7));
+  const QImage embedded = Painted(ComputeRegressionChart(EmbeddedStore(), 1, BonusMode::Included));
   EXPECT_EQ(PixelOf(embedded, 555, 148), Red);
   EXPECT_EQ(PixelOf(embedded, 628, 195), Red);
 }
 
 TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
   // Number 24, whose period lines all stay below the rows of texts.
-  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 24, 6);
+  const RegressionChart m = ComputeRegressionChart(EmbeddedStore(), 24, BonusMode::Excluded);
   const QImage img = Painted(m);
   EXPECT_TRUE(ShowsText(img, 230, 375, "Frequency and Regression Chart", Maroon));
   EXPECT_TRUE(ShowsText(img, 10, 3, "Tested Time-Period", Navy));
@@ -234,7 +235,7 @@ TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
 }
 
 TEST(RegressionPaint, EmbeddedNumberOneReadsAsItsFiguresWithTheirBlanks) {
-  const QImage img = Painted(ComputeRegressionChart(EmbeddedStore(), 1, 7));
+  const QImage img = Painted(ComputeRegressionChart(EmbeddedStore(), 1, BonusMode::Included));
   struct Row {
     Color colour;
     const char *label, *factor, *correlation, *percent, *frequency;
@@ -296,7 +297,7 @@ TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) 
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TestedNumber, s.number);
-    EXPECT_EQ(f.state.BonusMode, s.bonus);
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
     const QImage& img = w.Surface();
     EXPECT_TRUE(ShowsText(img, 610, 3, (s.number < 10 ? " " : "") + std::to_string(s.number), Yellow, 15));
     EXPECT_TRUE(ShowsText(img, 350, 3, s.bonus == 7 ? "Included" : "Excluded", Yellow, 15));

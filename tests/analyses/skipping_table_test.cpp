@@ -12,6 +12,7 @@
 #include "data/history_csv.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -64,7 +65,7 @@ class SkippingEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(SkippingEmbedded, Counts) {
   const EmbeddedCase& c = GetParam();
-  const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, c.bonusMode, c.period);
+  const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
   EXPECT_EQ(t.SkipScanEnd, 512);
   EXPECT_EQ(NonZero(t), c.counts);
 }
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(KnownNumbers, SkippingEmbedded, ::testing::ValuesIn(kKn
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
-  const SkippingTable t = ComputeSkippingTable(Embedded(), 1, 7, 6);
+  const SkippingTable t = ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::SinceDayOne);
   EXPECT_EQ(t.PeriodLength, 512);
   EXPECT_EQ(Total(t), 76);
   EXPECT_EQ(t.SkipCount[0], 13);
@@ -93,7 +94,7 @@ TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
 
 TEST(SkippingPeriod, LengthsOfThePeriods) {
   for (const auto& [period, n] : std::vector<std::pair<int, int>>{{1, 208}, {2, 104}, {3, 52}, {4, 26}, {5, 12}, {6, 700}, {0, 0}, {7, 0}})
-    EXPECT_EQ(SkipPeriodLength(period, 700), n) << period;
+    EXPECT_EQ(SkipPeriodLength(testing::PeriodNumber(period), 700), n) << period;
 }
 
 // --- counts on small histories (number 40 where the case says, never elsewhere) ---
@@ -119,7 +120,7 @@ class SkippingFixture : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(SkippingFixture, Counts) {
   const FixtureCase& c = GetParam();
-  const SkippingTable t = ComputeSkippingTable(WithFortyAt(c.total, c.indices, c.asBonus), 40, c.bonusMode, c.period);
+  const SkippingTable t = ComputeSkippingTable(WithFortyAt(c.total, c.indices, c.asBonus), 40, testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
   EXPECT_EQ(t.SkipScanEnd, c.total - 1);
   EXPECT_EQ(NonZero(t), c.counts);
 }
@@ -150,15 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A history of its own is counted since its own first draw, written as people write dates.
 TEST(SkippingTexts, AllDrawsSinceTheHistorysFirstDate) {
-  EXPECT_EQ(SkippingPeriodCaption(6, DrawDate{"Saturday", 5, 6, 1982}), "  Draws since June 5, 1982");
-  EXPECT_EQ(SkippingPeriodCaption(6, DrawDate{"Sunday", 12, 11, 2023}), "  Draws since November 12, 2023");
+  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Saturday", 5, 6, 1982}), "  Draws since June 5, 1982");
+  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Sunday", 12, 11, 2023}), "  Draws since November 12, 2023");
 }
 
 TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
   EXPECT_EQ(SkippingNumberText(7), " 7  ");
   EXPECT_EQ(SkippingNumberText(41), "41  ");
-  EXPECT_EQ(BonusModeText(7), "Included ");
-  EXPECT_EQ(BonusModeText(6), "Excluded");
+  EXPECT_EQ(BonusModeText(BonusMode::Included), "Included ");
+  EXPECT_EQ(BonusModeText(BonusMode::Excluded), "Excluded");
 }
 
 // --- the picture ---
@@ -182,7 +183,7 @@ void ExpectCells(const QImage& img, const Counts& counts) {
 }
 
 TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
-  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, 7, 1));
+  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::PastTwoYears));
   ExpectCells(img, kKnown[1].counts);
   EXPECT_TRUE(ShowsText(img, 610, 7, " 1", Yellow));
   EXPECT_TRUE(ShowsText(img, 350, 372, "Included ", Yellow));
@@ -191,7 +192,7 @@ TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
 }
 
 TEST(SkippingPaint, GridHeadingsAndBorders) {
-  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, 7, 1));
+  const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::PastTwoYears));
   for (int i = 0; i <= 9; ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(ShowsText(img, 40 * i + 156, 40, std::to_string(i), Black));
@@ -217,7 +218,7 @@ TEST(SkippingPaint, GridHeadingsAndBorders) {
 TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
   for (const auto& [number, text] : {std::pair{7, " 7"}, std::pair{49, "49"}}) {
     SCOPED_TRACE(number);
-    const QImage img = Painted(ComputeSkippingTable(Embedded(), number, 7, 1));
+    const QImage img = Painted(ComputeSkippingTable(Embedded(), number, BonusMode::Included, TimePeriod::PastTwoYears));
     EXPECT_TRUE(ShowsText(img, 610, 7, text, Yellow));
     for (int y = 0; y < kClientHeight; ++y)
       for (int x = 635; x <= 637; ++x) ASSERT_EQ(PixelOf(img, x, y), Red) << x << "," << y;
@@ -225,11 +226,11 @@ TEST(SkippingPaint, TestedNumberKeepsTheBorderWhole) {
 }
 
 TEST(SkippingPaint, DrawCountOnlySinceDayOne) {
-  const QImage all = Painted(ComputeSkippingTable(Embedded(), 1, 7, 6));
+  const QImage all = Painted(ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::SinceDayOne));
   EXPECT_TRUE(ShowsText(all, 200, 7, "513", Yellow));
   EXPECT_TRUE(ShowsText(all, 240, 7, "  Draws since January 29, 1992", Blue));
   // With more draws held, the count follows them.
-  const QImage more = Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, 7, 6));
+  const QImage more = Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, BonusMode::Included, TimePeriod::SinceDayOne));
   EXPECT_TRUE(ShowsText(more, 200, 7, "600", Yellow));
 }
 
@@ -239,11 +240,11 @@ TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
   };
   const std::vector<Case> sequence = {{1, 7, 6}, {1, 7, 5}, {1, 7, 6}, {1, 6, 2}, {9, 7, 6}, {41, 6, 3},
                                       {41, 7, 1}, {1, 7, 2}, {1, 7, 6}, {7, 6, 4}};
-  QImage img = Painted(ComputeSkippingTable(Embedded(), sequence[0].number, sequence[0].bonus, sequence[0].period));
+  QImage img = Painted(ComputeSkippingTable(Embedded(), sequence[0].number, testing::BonusCount(sequence[0].bonus), testing::PeriodNumber(sequence[0].period)));
   for (std::size_t i = 1; i < sequence.size(); ++i) {
     const Case& c = sequence[i];
     SCOPED_TRACE(::testing::Message() << c.number << " " << c.bonus << " " << c.period);
-    const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, c.bonus, c.period);
+    const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonus), testing::PeriodNumber(c.period));
     RasterCanvas dc(img);
     PaintSkippingState(dc, t);
     EXPECT_TRUE(SameInside(img, Painted(t), kWhole));
@@ -273,11 +274,11 @@ void ExpectShowing(const QImage& img, int number, int bonusMode, int period) {
 TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
   testing::AppFixture f;
   f.state.TestedNumber = 48;
-  f.state.TimePeriod = 3;
+  f.state.TimePeriod = TimePeriod::PastSixMonths;
   ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 9);
-  EXPECT_EQ(f.state.TimePeriod, 1);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
   ExpectShowing(w.Surface(), 48, 7, 1);
 
   struct Step {
@@ -296,8 +297,8 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
     ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, s.number);
-    EXPECT_EQ(f.state.BonusMode, s.bonus);
-    EXPECT_EQ(f.state.TimePeriod, s.period);
+    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
+    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
     ExpectShowing(w.Surface(), s.number, s.bonus, s.period);
   }
 }

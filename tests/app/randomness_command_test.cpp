@@ -8,6 +8,7 @@
 
 #include "analyses/randomness_reference.h"
 #include "data/history_csv.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -29,8 +30,8 @@ TEST_P(RandomnessOptions, ReadOrRefused) {
     return;
   }
   ASSERT_TRUE(r.has_value()) << why;
-  EXPECT_EQ(r->timePeriod, c.period);
-  EXPECT_EQ(r->bonusMode, c.bonus);
+  EXPECT_EQ(r->timePeriod, testing::PeriodNumber(c.period));
+  EXPECT_EQ(r->bonusMode, testing::BonusCount(c.bonus));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +63,7 @@ TEST(RandomnessReport, TheBuiltInHistoryLineByLine) {
                              testing::Format("%.4f", x.chance) + "\noutside" + (outside.empty() ? " none" : outside) +
                              "\n";
     std::ostringstream out;
-    PrintRandomnessReport(store, RandomnessRequest{c.period, c.bonus}, out);
+    PrintRandomnessReport(store, RandomnessRequest{testing::PeriodNumber(c.period), testing::BonusCount(c.bonus)}, out);
     EXPECT_EQ(out.str(), want);
   }
 }

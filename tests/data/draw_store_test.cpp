@@ -6,6 +6,7 @@
 
 #include "data/history_csv.h"
 #include "data/history_fixtures.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -189,11 +190,11 @@ TEST(BonusMode, ANumberDrawnOnlyAsBonusCountsAsNeverDrawnWithSix) {
   } cases[] = {{49, 6, 0}, {49, 7, 2}, {14, 6, 0}, {14, 7, 1}, {1, 6, 2}, {1, 7, 2}, {48, 6, 1}, {47, 7, 0}};
   for (const Case& c : cases) {
     int count = 0;
-    for (const DrawRecord& r : draws) count += r.Contains(c.number, c.bonusMode) ? 1 : 0;
+    for (const DrawRecord& r : draws) count += r.Contains(c.number, testing::BonusCount(c.bonusMode)) ? 1 : 0;
     EXPECT_EQ(count, c.count) << "number " << c.number << " with BonusMode " << c.bonusMode;
   }
   // The next-draw slot holds no number at all.
-  for (int n = 1; n <= 49; ++n) EXPECT_FALSE(EmbeddedStore().RecentDraws(kNextSlot).Contains(n, 7));
+  for (int n = 1; n <= 49; ++n) EXPECT_FALSE(EmbeddedStore().RecentDraws(kNextSlot).Contains(n, BonusMode::Included));
 }
 
 // Day numbers from 1970-01-01, worked out by Qt's calendar.

@@ -24,6 +24,7 @@
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 #include "support/keys.h"
+#include "support/shared_values.h"
 
 #undef slots
 
@@ -319,7 +320,7 @@ void ExpectShows(const AnalyzerWindow& w, const DrawRecord& r, const char* what)
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(ShowsText(s, 41 * k + 6, 77, BoxText(r[k]), Blue)) << what << k;
   EXPECT_TRUE(ShowsText(s, 293, 77, BoxText(r[7]), Yellow)) << what;
   for (int n = 1; n <= 49; ++n) {
-    const Color expected = n == r[7] ? Magenta : r.Contains(n, 6) ? Red : LightGrey;
+    const Color expected = n == r[7] ? Magenta : r.Contains(n, BonusMode::Excluded) ? Red : LightGrey;
     EXPECT_EQ(SelectionColour(s, n), expected) << what << " number " << n;
   }
   const bool valid = EntryInvalidOf(r) == 0;
@@ -560,7 +561,7 @@ void ExpectPickerShows(const AnalyzerWindow& picker, const DrawRecord& r) {
 // The index just after n's last appearance up to `lastIndex`, bonus included; 0 when none.
 int NextAfterHit(const DrawStore& store, int n, int lastIndex) {
   for (int i = lastIndex; i >= 0; --i)
-    if (store.DrawHistory()[static_cast<std::size_t>(i)].Contains(n, 7)) return i + 1;
+    if (store.DrawHistory()[static_cast<std::size_t>(i)].Contains(n, BonusMode::Included)) return i + 1;
   return 0;
 }
 
@@ -569,7 +570,7 @@ std::size_t SkipCell(int s) { return static_cast<std::size_t>(std::min(s, kSkipC
 
 // Changes of n's skipping table since Day One between two stores, cell by cell, against `delta`.
 void ExpectSkipChange(const DrawStore& before, const DrawStore& after, int n, const std::array<int, kSkipCells>& delta) {
-  const SkippingTable was = ComputeSkippingTable(before, n, 7, 6), now = ComputeSkippingTable(after, n, 7, 6);
+  const SkippingTable was = ComputeSkippingTable(before, n, BonusMode::Included, TimePeriod::SinceDayOne), now = ComputeSkippingTable(after, n, BonusMode::Included, TimePeriod::SinceDayOne);
   EXPECT_EQ(now.SkipScanEnd, after.TotalDraws() - 1);
   for (std::size_t c = 0; c < kSkipCells; ++c)
     EXPECT_EQ(now.SkipCount[c] - was.SkipCount[c], delta[c]) << "number " << n << " skip " << c;
@@ -610,7 +611,7 @@ TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
 
   // The frequency counts follow: 9 and 41 lost a draw, 1 and 40 gained one.
   for (int period = 1; period <= 5; ++period) {
-    const NumberCounts was = FrequencyHitCount(before, period, 7), now = FrequencyHitCount(s, period, 7);
+    const NumberCounts was = FrequencyHitCount(before, testing::PeriodNumber(period), BonusMode::Included), now = FrequencyHitCount(s, testing::PeriodNumber(period), BonusMode::Included);
     for (int n = 1; n <= 49; ++n) {
       const int delta = (n == 1 || n == 40) - (n == 9 || n == 41);
       EXPECT_EQ(now[n] - was[n], delta) << "period " << period << " number " << n;
@@ -668,9 +669,9 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
 
   // Past 2 years now ends with the new draw and no longer holds draw 306.
   const DrawRecord dropped = before.DrawHistory()[305];
-  const NumberCounts was = FrequencyHitCount(before, 1, 7), now = FrequencyHitCount(s, 1, 7);
+  const NumberCounts was = FrequencyHitCount(before, TimePeriod::PastTwoYears, BonusMode::Included), now = FrequencyHitCount(s, TimePeriod::PastTwoYears, BonusMode::Included);
   for (int n = 1; n <= 49; ++n)
-    EXPECT_EQ(now[n] - was[n], int(added.Contains(n, 7)) - int(dropped.Contains(n, 7))) << n;
+    EXPECT_EQ(now[n] - was[n], int(added.Contains(n, BonusMode::Included)) - int(dropped.Contains(n, BonusMode::Included))) << n;
 
   // The skipping table reaches the new draw: a number drawn in it closes its open skip
   // there; any other number's open skip grows by one draw.
@@ -678,7 +679,7 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
     std::array<int, kSkipCells> delta{};
     const int next = NextAfterHit(before, n, 512);
     if (next < 513) --delta[SkipCell(513 - next)];
-    ++delta[SkipCell(added.Contains(n, 7) ? 513 - next : 514 - next)];
+    ++delta[SkipCell(added.Contains(n, BonusMode::Included) ? 513 - next : 514 - next)];
     ExpectSkipChange(before, s, n, delta);
   }
 

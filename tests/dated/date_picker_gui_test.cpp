@@ -9,6 +9,7 @@
 #include "dated/surface_checks.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -249,7 +250,7 @@ TEST(DatePickerGui, FrequencyChartToTheFirstDraw) {
   EXPECT_EQ(PixelOf(chart.Surface(), x35, 100), Purple);
 
   ASSERT_TRUE(f.Press(cmd::BonusExcluded));
-  EXPECT_EQ(f.state.BonusMode, 6);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
   EXPECT_TRUE(ShowsText(chart.Surface(), 440, 5, "Excluded", Blue));
   EXPECT_EQ(PixelOf(chart.Surface(), x35, 100), LightGrey);
 }

@@ -9,6 +9,7 @@
 #include "dated/surface_checks.h"
 #include "draw/pixel_check.h"
 #include "draw/raster_canvas.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -50,7 +51,7 @@ TEST(FrequencyChart, CountsScaleAndTicks) {
   };
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const FrequencyChart m = ComputeFrequencyChart(History(), c.cursor, c.bonusMode);
+    const FrequencyChart m = ComputeFrequencyChart(History(), c.cursor, testing::BonusCount(c.bonusMode));
     EXPECT_EQ(std::accumulate(m.drawCounts.begin() + 1, m.drawCounts.end(), 0), (c.cursor + 1) * c.bonusMode);
     EXPECT_EQ(m.min, c.min);
     EXPECT_EQ(m.max, c.max);
@@ -76,7 +77,7 @@ TEST(FrequencyChart, LabelsStandOnMultiplesOfTheStepFromAnOddSmallestCount) {
   DrawRecord low;
   for (int j = 1; j <= 7; ++j) low[j] = static_cast<std::uint8_t>(j);
   history.insert(history.end(), 38, low);
-  const FrequencyChart m = ComputeFrequencyChart(history, static_cast<int>(history.size()) - 1, 7);
+  const FrequencyChart m = ComputeFrequencyChart(history, static_cast<int>(history.size()) - 1, BonusMode::Included);
   ASSERT_EQ(m.min, 3);
   ASSERT_EQ(m.max, 41);
   ASSERT_EQ(m.labelStep, 2);
@@ -84,7 +85,7 @@ TEST(FrequencyChart, LabelsStandOnMultiplesOfTheStepFromAnOddSmallestCount) {
 
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "", "");
+  PaintFrequencyChart(dc, m, BonusMode::Included, "", "");
   for (const FrequencyTick& t : m.ticks) {
     if (!t.labelled) continue;
     SCOPED_TRACE(t.value);
@@ -98,7 +99,7 @@ TEST(FrequencyChart, LabelsStandOnMultiplesOfTheStepFromAnOddSmallestCount) {
 TEST(FrequencyChart, DayOneBarsReachTheTopOrPointDown) {
   for (int bonusMode : {6, 7}) {
     SCOPED_TRACE(bonusMode);
-    const FrequencyChart m = ComputeFrequencyChart(History(), 0, bonusMode);
+    const FrequencyChart m = ComputeFrequencyChart(History(), 0, testing::BonusCount(bonusMode));
     ASSERT_EQ(m.ticks.size(), 1u);
     EXPECT_EQ(m.ticks[0].height, 331);
     for (int n = 1; n <= 49; ++n) {
@@ -109,7 +110,7 @@ TEST(FrequencyChart, DayOneBarsReachTheTopOrPointDown) {
 }
 
 TEST(FrequencyChart, MostDrawnBarIsFullHeight) {
-  const FrequencyChart m = ComputeFrequencyChart(History(), 512, 7);
+  const FrequencyChart m = ComputeFrequencyChart(History(), 512, BonusMode::Included);
   for (int n = 1; n <= 49; ++n) {
     const int count = m.drawCounts[static_cast<std::size_t>(n)];
     if (count == m.max) {
@@ -129,7 +130,7 @@ TEST(FrequencyChart, EqualCountsGiveStubsInsteadOfFailing) {
     for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(7 * d + j);
     history.push_back(r);
   }
-  const FrequencyChart m = ComputeFrequencyChart(history, 6, 7);
+  const FrequencyChart m = ComputeFrequencyChart(history, 6, BonusMode::Included);
   EXPECT_EQ(m.min, 1);
   EXPECT_EQ(m.max, 1);
   EXPECT_DOUBLE_EQ(m.scale, 331.0);
@@ -137,7 +138,7 @@ TEST(FrequencyChart, EqualCountsGiveStubsInsteadOfFailing) {
 
   QImage surface = NewSurface();
   RasterCanvas dc(surface);
-  PaintFrequencyChart(dc, m, 7, "", "");
+  PaintFrequencyChart(dc, m, BonusMode::Included, "", "");
   EXPECT_TRUE(ShowsText(surface, 3, 355, "   1", Purple));
 }
 
@@ -147,7 +148,7 @@ TEST(FrequencyChart, ScaleStopsAtATenthOfAPixel) {
   DrawRecord r;
   for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(j);
   const std::vector<DrawRecord> history(3500, r);
-  const FrequencyChart m = ComputeFrequencyChart(history, 3499, 7);
+  const FrequencyChart m = ComputeFrequencyChart(history, 3499, BonusMode::Included);
   EXPECT_EQ(m.min, 0);
   EXPECT_EQ(m.max, 3500);
   EXPECT_DOUBLE_EQ(m.scale, 0.1);
@@ -161,10 +162,10 @@ TEST(FrequencyChart, ScaleStopsAtATenthOfAPixel) {
 
 // Every bar but a least-drawn one gets a dotted guide from the y axis at its top.
 TEST(FrequencyChart, GuidesLeadFromTheAxisToEachBarTop) {
-  const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
+  const FrequencyChart m = ComputeFrequencyChart(History(), 0, BonusMode::Included);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "", "");
+  PaintFrequencyChart(dc, m, BonusMode::Included, "", "");
   // Draw 1 holds 45, the highest number drawn: its guide reaches x = 12 * 45 + 39 at y 24.
   const int x45 = 12 * 45 + 39;
   EXPECT_EQ(PixelOf(s, 41, 24), Magenta);
@@ -177,16 +178,16 @@ TEST(FrequencyChart, GuidesLeadFromTheAxisToEachBarTop) {
 }
 
 TEST(FrequencyChart, CursorPastTheHistoryCountsTheWholeHistory) {
-  const FrequencyChart all = ComputeFrequencyChart(History(), 512, 7);
-  const FrequencyChart past = ComputeFrequencyChart(History(), 2000, 7);
+  const FrequencyChart all = ComputeFrequencyChart(History(), 512, BonusMode::Included);
+  const FrequencyChart past = ComputeFrequencyChart(History(), 2000, BonusMode::Included);
   EXPECT_EQ(past.drawCounts, all.drawCounts);
 }
 
 TEST(FrequencyChart, PaintsTheDayOneChart) {
-  const FrequencyChart m = ComputeFrequencyChart(History(), 0, 7);
+  const FrequencyChart m = ComputeFrequencyChart(History(), 0, BonusMode::Included);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, 7, "Wednesday January 29, 1992", "Wednesday January 29, 1992    (1 Draw)");
+  PaintFrequencyChart(dc, m, BonusMode::Included, "Wednesday January 29, 1992", "Wednesday January 29, 1992    (1 Draw)");
 
   EXPECT_EQ(PixelOf(s, 0, 200), Red);  // the border
   EXPECT_TRUE(ShowsText(s, 3, 16, "   1", Purple));
@@ -216,7 +217,7 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
 TEST(FrequencyChart, NamesTheBonusSetting) {
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, ComputeFrequencyChart(History(), 512, 6), 6, "", "");
+  PaintFrequencyChart(dc, ComputeFrequencyChart(History(), 512, BonusMode::Excluded), BonusMode::Excluded, "", "");
   EXPECT_TRUE(ShowsText(s, 440, 5, "Excluded", Blue));
   EXPECT_TRUE(ShowsText(s, 3, 355, "  46", Purple));
 }

@@ -13,6 +13,7 @@
 #include "resources/screen_state.h"
 #include "support/app_fixture.h"
 #include "support/text_checks.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -122,7 +123,7 @@ TEST_P(LargeHistory, TheTrendGraphCoversSixHundredDraws) {
 
 TEST_P(LargeHistory, SinceDayOneCountsEveryDraw) {
   ASSERT_TRUE(F().Press(cmd::OpenSkippingTable));
-  ASSERT_TRUE(F().Choose(cmd::TimePeriodItem(6)));
+  ASSERT_TRUE(F().Choose(cmd::TimePeriodItem(TimePeriod::SinceDayOne)));
   EXPECT_TRUE(ShowsText(F().Top().Surface(), 200, 7, std::to_string(GetParam().draws), Yellow));
   EXPECT_TRUE(ShowsText(F().Top().Surface(), 240, 7, "  Draws since June 12, 1982", Blue));
 }

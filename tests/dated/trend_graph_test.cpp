@@ -8,6 +8,7 @@
 #include "data/history_csv.h"
 #include "dated/surface_checks.h"
 #include "draw/raster_canvas.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -22,7 +23,7 @@ const DrawStore& History() {
 constexpr int kLimit = 513;
 
 TEST(TrendGraph, FromDayOne) {
-  const TrendGraph g = ComputeTrendGraph(History(), 0, kLimit, 1, 7);
+  const TrendGraph g = ComputeTrendGraph(History(), 0, kLimit, 1, BonusMode::Included);
   EXPECT_EQ(g.span, 513);
   EXPECT_EQ(g.spanLabel, "513  Draws");
   EXPECT_EQ(g.endIndex, 512);
@@ -46,7 +47,7 @@ TEST(TrendGraph, FromTheLastDrawIsOneSegment) {
   const OneDrawCase cases[] = {{1, 7, 221}, {9, 7, 214}, {41, 7, 214}, {41, 6, 221}, {9, 6, 212}};
   for (const OneDrawCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "number " << c.number << " bonus mode " << c.bonusMode);
-    const TrendGraph g = ComputeTrendGraph(History(), 512, kLimit, c.number, c.bonusMode);
+    const TrendGraph g = ComputeTrendGraph(History(), 512, kLimit, c.number, testing::BonusCount(c.bonusMode));
     EXPECT_EQ(g.spanLabel, "1 Draw");
     EXPECT_EQ(g.endIndex, 512);
     EXPECT_EQ(g.endDateText, "Wednesday  December 25, 1996");
@@ -57,7 +58,7 @@ TEST(TrendGraph, FromTheLastDrawIsOneSegment) {
 
 TEST(TrendGraph, LongSpanStopsAtSixHundredDraws) {
   const DrawStore history(std::vector<DrawRecord>(700, History().DrawHistory()[0]));
-  const TrendGraph g = ComputeTrendGraph(history, 50, 700, 3, 7);
+  const TrendGraph g = ComputeTrendGraph(history, 50, 700, 3, BonusMode::Included);
   EXPECT_EQ(g.span, 650);
   EXPECT_EQ(g.spanLabel, "600  Draws");
   EXPECT_EQ(g.endIndex, 649);
@@ -67,31 +68,31 @@ TEST(TrendGraph, LongSpanStopsAtSixHundredDraws) {
 }
 
 TEST(TrendGraph, DrawsNothingAtOrBeyondTheLimit) {
-  EXPECT_EQ(ComputeTrendGraph(History(), 0, 10, 1, 7).points.size(), 10u);
-  EXPECT_EQ(ComputeTrendGraph(History(), 500, 10, 1, 7).points.size(), 0u);
+  EXPECT_EQ(ComputeTrendGraph(History(), 0, 10, 1, BonusMode::Included).points.size(), 10u);
+  EXPECT_EQ(ComputeTrendGraph(History(), 500, 10, 1, BonusMode::Included).points.size(), 0u);
   // A limit past the history never reads past its end.
-  EXPECT_EQ(ComputeTrendGraph(History(), 500, 530, 1, 7).points.size(), 13u);
+  EXPECT_EQ(ComputeTrendGraph(History(), 500, 530, 1, BonusMode::Included).points.size(), 13u);
 }
 
 TEST(TrendGraph, SpanLabelForms) {
-  EXPECT_EQ(ComputeTrendGraph(History(), 511, kLimit, 1, 7).spanLabel, "2  Draws");
-  EXPECT_EQ(ComputeTrendGraph(History(), 13, kLimit, 1, 7).spanLabel, "500  Draws");
+  EXPECT_EQ(ComputeTrendGraph(History(), 511, kLimit, 1, BonusMode::Included).spanLabel, "2  Draws");
+  EXPECT_EQ(ComputeTrendGraph(History(), 13, kLimit, 1, BonusMode::Included).spanLabel, "500  Draws");
 }
 
 TEST(TrendGraph, StaysInsideTheChartForEveryStartNumberAndBonusSetting) {
   for (int bonusMode : {6, 7})
     for (int number = 1; number <= 49; ++number)
       for (int cursor = 0; cursor < kLimit; ++cursor)
-        for (const Point& p : ComputeTrendGraph(History(), cursor, kLimit, number, bonusMode).points)
+        for (const Point& p : ComputeTrendGraph(History(), cursor, kLimit, number, testing::BonusCount(bonusMode)).points)
           ASSERT_TRUE(p.y >= 29 && p.y <= 362)
               << "start " << cursor << " number " << number << " bonus mode " << bonusMode << " y " << p.y;
 }
 
 TEST(TrendGraph, PaintsTextsGridAndLine) {
-  const TrendGraph g = ComputeTrendGraph(History(), 0, kLimit, 1, 7);
+  const TrendGraph g = ComputeTrendGraph(History(), 0, kLimit, 1, BonusMode::Included);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintTrendGraph(dc, g, 1, 7, "Wednesday January 29, 1992");
+  PaintTrendGraph(dc, g, 1, BonusMode::Included, "Wednesday January 29, 1992");
 
   EXPECT_EQ(PixelOf(s, 637, 100), Red);  // the border
   EXPECT_TRUE(ShowsText(s, 10, 5, "513  Draws", Purple));
@@ -135,7 +136,7 @@ TEST(TrendGraph, TheLineIsItsWidePenPathWithTheJoinsFilled) {
     SCOPED_TRACE(::testing::Message() << "start " << c.start << " number " << c.number);
     QImage s = NewSurface();
     RasterCanvas dc(s);
-    PaintTrendGraph(dc, ComputeTrendGraph(History(), c.start, kLimit, c.number, 7), c.number, 7, "");
+    PaintTrendGraph(dc, ComputeTrendGraph(History(), c.start, kLimit, c.number, BonusMode::Included), c.number, BonusMode::Included, "");
     for (int y = 3; y < 437; ++y)
       for (int x = 3; x < 635; ++x) {
         const bool want = std::any_of(c.red.begin(), c.red.end(), [&](const Rect& r) { return r.Contains(x, y); });

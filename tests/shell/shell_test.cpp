@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
+#include "shell/state_changes.h"
 #include "support/app_fixture.h"
+#include "support/shared_values.h"
 
 namespace tw {
 namespace {
@@ -33,8 +35,8 @@ TEST(MainWindow, StartsWithItsButtonsMenuAndStartupValues) {
 
   EXPECT_EQ(f.state.ScreenState, 0);
   EXPECT_EQ(f.state.TestedNumber, 1);
-  EXPECT_EQ(f.state.BonusMode, 7);
-  EXPECT_EQ(f.state.TimePeriod, 0);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Included);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::None);
   std::set<int> distinct(f.state.randomSet.begin(), f.state.randomSet.end());
   EXPECT_EQ(distinct.size(), 6u);
   EXPECT_GE(*distinct.begin(), 1);
@@ -97,13 +99,13 @@ TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
   AppFixture f;
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.caption);
-    f.state.TimePeriod = 4;
+    f.state.TimePeriod = TimePeriod::PastThreeMonths;
     ASSERT_TRUE(f.Press(c.button));
     EXPECT_EQ(f.state.ScreenState, c.state);
     ASSERT_EQ(f.app->OpenWindows().size(), 2u);
     EXPECT_EQ(f.Top().Caption(), c.caption);
     EXPECT_EQ(f.Top().Parent(), &f.Main());
-    EXPECT_EQ(f.state.TimePeriod, c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter);
+    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter));
     for (int id : MainMenuCommands()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
     EXPECT_EQ(f.Top().ButtonIds(), c.buttons);
 
@@ -190,7 +192,7 @@ TEST(SharedCommands, NumberButtonsWrapAndMenuItemsSetTheNumber) {
   ASSERT_TRUE(f.Press(cmd::Exit));
   ASSERT_TRUE(f.Press(1000));
   f.Top().ChooseMenuItem(103);
-  EXPECT_EQ(f.state.TimePeriod, 3);
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastSixMonths);
   EXPECT_TRUE(f.Top().HasPendingPaint());
   f.Settle();
   EXPECT_FALSE(f.Top().HasPendingPaint());
@@ -200,16 +202,16 @@ TEST(SharedCommands, BonusModeAndTestedNumberCarryOverToTheNextScreen) {
   AppFixture f;
   ASSERT_TRUE(f.Press(1000));
   f.Press(cmd::BonusExcluded);
-  EXPECT_EQ(f.state.BonusMode, 6);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
   f.Press(cmd::Exit);
   ASSERT_TRUE(f.Press(1001));
-  EXPECT_EQ(f.state.BonusMode, 6);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
   f.Choose(612);
   f.Press(cmd::BonusIncluded);
   f.Press(cmd::Exit);
   ASSERT_TRUE(f.Press(1008));
   EXPECT_EQ(f.state.TestedNumber, 12);
-  EXPECT_EQ(f.state.BonusMode, 7);
+  EXPECT_EQ(f.state.BonusMode, BonusMode::Included);
 }
 
 TEST(SharedCommands, ExitCommandsOnlyActOnTheirOwnKindOfScreen) {
@@ -306,6 +308,44 @@ TEST(Menus, ScreenMenusCarryTheirItems) {
   ASSERT_EQ(second.size(), 7);
   EXPECT_EQ(second[0]->text(), "  8");
   EXPECT_EQ(second[2]->text(), "10");
+}
+
+// A change of a shared value redraws the screens that show it, the way each says, and no
+// other: wherever the change comes from, here the main window under the screen.
+TEST(StateChanges, RedrawTheScreensThatShowTheValueTheirOwnWay) {
+  enum class Redraw { None, Paint, AtOnce };
+  struct Change {
+    const char* name;
+    int command;  // sent to the main window under the screen
+  };
+  const Change bonus{"bonus", cmd::BonusExcluded}, number{"number", cmd::NumberItem(30)},
+      period{"period", cmd::TimePeriodItem(TimePeriod::PastSixWeeks)}, random{"random", cmd::NewRandomNumbers};
+  struct Case {
+    int opens;
+    Change change;
+    Redraw redraw;
+  };
+  const Case cases[] = {
+      {cmd::OpenFrequencyAnalyzer, bonus, Redraw::Paint},    {cmd::OpenFrequencyAnalyzer, period, Redraw::Paint},
+      {cmd::OpenFrequencyAnalyzer, number, Redraw::None},    {cmd::OpenRegressionAnalyzer, number, Redraw::Paint},
+      {cmd::OpenRegressionAnalyzer, period, Redraw::None},   {cmd::OpenConjunctionAnalyzer, period, Redraw::Paint},
+      {cmd::OpenOverdueChart, bonus, Redraw::Paint},         {cmd::OpenOverdueChart, number, Redraw::None},
+      {cmd::OpenPatterns, bonus, Redraw::AtOnce},            {cmd::OpenPatterns, number, Redraw::AtOnce},
+      {cmd::OpenPatterns, period, Redraw::None},             {cmd::OpenSkippingTable, period, Redraw::AtOnce},
+      {cmd::OpenSkippingTable, number, Redraw::AtOnce},      {cmd::OpenRandomGenerator, random, Redraw::Paint},
+      {cmd::OpenRandomGenerator, bonus, Redraw::None},       {cmd::OpenTrendPicker, number, Redraw::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "screen " << c.opens << ", " << c.change.name);
+    AppFixture f;
+    f.state.clock = [] { return TimeOfDay{1, 2, 3, 4}; };  // another set than the one at start-up
+    ASSERT_TRUE(f.Press(c.opens));
+    AnalyzerWindow& screen = f.Top();
+    const QImage before = screen.Surface().copy();
+    f.Main().Dispatch(c.change.command);
+    EXPECT_EQ(screen.HasPendingPaint(), c.redraw == Redraw::Paint);
+    EXPECT_EQ(screen.Surface() != before, c.redraw == Redraw::AtOnce);
+  }
 }
 
 }  // namespace
