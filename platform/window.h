@@ -2,7 +2,10 @@
 // A window object over Qt: fixed 638 x 440 client area with a persistent surface,
 // push buttons at pixel rectangles, a menu bar built from a table, a paint hook
 // with invalidation, immediate redraw, and a command table of its own that is
-// searched before the shared one.
+// searched before the shared one. Its duties are in units of their own: window.cpp (life,
+// stacking, commands), window_menu.cpp, window_buttons.cpp, window_paint.cpp,
+// window_driving.cpp (the tests' hooks), top_level_widget.* (frame: close, drops, keys),
+// surface_widget.* (client area: showing the surface, mouse, keys), density.* (pixel ratio).
 #include <QIcon>
 #include <QImage>
 #include <functional>
@@ -13,36 +16,19 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "platform/density.h"
 #include "resources/menu_table.h"
 
 class QWidget;
 class QPushButton;
 class QAction;
 class QMenuBar;
-
-namespace tw {
-
-// Every window's client area, below its menu bar: layouts use x 0-637, y 0-439.
-inline constexpr int kClientWidth = 638;
-inline constexpr int kClientHeight = 440;
-
-// A fresh client-sized surface filled LightGrey, as every window's starts: at a `scale`
-// of k it has k x k device pixels for each pixel of the layouts (device pixel ratio k).
-QImage NewSurface(int scale = 1);
-
-}  // namespace tw
+class QVBoxLayout;
 
 namespace tw::platform {
 
 class TopLevelWidget;
 class SurfaceWidget;
-
-// The scale a window's surface is drawn at on a screen of `devicePixelRatio`: the nearest
-// whole ratio (1.5 draws at 2), at least 1, at most kMaxSurfaceScale.
-int DeviceScale(double devicePixelRatio);
-// Before the application object exists: the toolkit rounds each screen's ratio to a whole
-// one too, so widgets and surfaces agree (set QT_SCALE_FACTOR_ROUNDING_POLICY to override).
-void UseWholeDevicePixelRatios();
 
 // The keys a client area may use.
 enum class Key { Left, Right, Up, Down, Space };
@@ -142,6 +128,9 @@ class Window {
  private:
   friend class TopLevelWidget;
   friend class SurfaceWidget;
+  // Build the menu bar (into the frame's layout) and the buttons (on the client area).
+  void CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& dispatch);
+  void CreateButtons(const std::function<void(int)>& dispatch);
   void SchedulePaint();
   // A surface for another device scale: drawn anew by the paint handler.
   void Rescale(int scale);

@@ -1,0 +1,81 @@
+#include "platform/top_level_widget.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
+#include <string>
+
+#include "platform/window.h"
+
+namespace tw::platform {
+
+namespace {
+
+// The one local file a drag carries; nothing for several files or anything else.
+std::optional<std::string> DroppedFile(const QMimeData* mime) {
+  if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile()) return std::nullopt;
+  return mime->urls().front().toLocalFile().toStdString();
+}
+
+}  // namespace
+
+TopLevelWidget::TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullptr, flags), window_(w) {
+  setAcceptDrops(true);
+}
+
+void TopLevelWidget::dragEnterEvent(QDragEnterEvent* e) {
+  if (window_.AcceptsDroppedFile() && DroppedFile(e->mimeData())) e->acceptProposedAction();
+}
+
+void TopLevelWidget::dropEvent(QDropEvent* e) {
+  const std::optional<std::string> path = DroppedFile(e->mimeData());
+  if (!path || !window_.AcceptsDroppedFile()) return;
+  e->acceptProposedAction();
+  window_.FileDropped(*path);
+}
+
+void TopLevelWidget::closeEvent(QCloseEvent* e) {
+  // The window object decides; the platform never closes a window on its own.
+  e->ignore();
+  window_.CloseRequested();
+}
+
+void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
+  altAlone_ = e->key() == Qt::Key_Alt && !e->isAutoRepeat();
+  if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier && window_.OpenMenuBar()) return;
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    window_.EscapePressed();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TopLevelWidget::keyReleaseEvent(QKeyEvent* e) {
+  // Alt pressed and released alone opens the menu bar, as F10 does.
+  const bool open = e->key() == Qt::Key_Alt && altAlone_;
+  altAlone_ = false;
+  if (open && window_.OpenMenuBar()) return;
+  QWidget::keyReleaseEvent(e);
+}
+
+void TopLevelWidget::mousePressEvent(QMouseEvent* e) {
+  altAlone_ = false;
+  QWidget::mousePressEvent(e);
+}
+
+void TopLevelWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) altAlone_ = false;
+  // A taskbar click or Alt+Tab may activate a window that an open screen covers;
+  // the screen on top is the one that takes input, so it comes forward instead.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && window_.cover_)
+    QTimer::singleShot(0, this, [this] { window_.BringTopmostForward(); });
+}
+
+}  // namespace tw::platform
