@@ -1,8 +1,8 @@
 #pragma once
 // Randomness check (screen state 14): how unusual the counts of the chosen period are
 // for a fair draw. The 49 counts as bars, the expected count as a line, the band that
-// holds all 49 counts of a fair draw 95 % of the time, bars outside it in their own
-// colour; below the heading the figures in words and a verdict.
+// holds all 49 counts of a fair draw at least 95 % of the time, bars outside it in their
+// own colour; below the heading the view's verdict and the figures it weighs, in words.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,10 +16,14 @@
 namespace tw {
 
 inline constexpr int kRandomnessBarBase = 355;  // a bar's foot; a zero-height bar is a stub to 356
-inline constexpr int kRandomnessBarTop = 100;   // the highest a bar or a band line reaches
 inline constexpr int kRandomnessTextLeft = 46;  // right of the y axis
+inline constexpr int kRandomnessTextRight = 630;  // clear of the border
 inline constexpr int kRandomnessFirstLineY = 23;
 inline constexpr int kRandomnessLineStep = 16;
+// Verdict, band, counts and spread; the absence's lines follow, as many as its numbers need.
+inline constexpr int kRandomnessFixedLines = 4;
+// Rows between the last text line and the highest a bar or a band line reaches.
+inline constexpr int kRandomnessChartGap = 5;
 
 struct RandomnessScaleLabel {
   int value = 0;
@@ -31,6 +35,7 @@ struct RandomnessCheck {
   tw::BonusMode BonusMode = tw::BonusMode::Included;
   RandomnessFigures figures;
 
+  int barAreaTop = 0;  // the highest row a bar or a band line reaches, below the texts
   // The bar area shows counts from scaleLow (at the axis) to scaleHigh (at its top).
   int scaleLow = 0;
   int scaleHigh = 1;
@@ -39,15 +44,18 @@ struct RandomnessCheck {
   std::array<int, 50> barTop{};              // [1..49]: the row a bar's line is drawn to
   std::array<bool, 50> barOutside{};         // [1..49]: the count lies outside the band
   int expectedY = 0;
+  // The band's lines lie half a count outside its limits, so a bar that crosses one is
+  // outside the band. No lower line when the band starts at 0.
   int bandLowY = 0;
   int bandHighY = 0;
 
   std::string title;         // period and number of draws
+  std::string verdict;       // the view's one verdict
   std::string bandText;      // expected count and band
   std::string outsideText;   // the numbers outside the band
+  std::string countsText;    // the count farthest out and its chance
   std::string spreadText;    // chi-square, degrees of freedom, p
-  std::string absenceText;   // the longest absence and its chance
-  std::string verdict;
+  std::vector<std::string> absenceLines;  // the longest absence, every number absent so long, its chance
 };
 
 // The draws a period covers, oldest first: the latest 208, 104, 52, 26 or 12 draws for
@@ -58,10 +66,17 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePe
 // The texts, apart so that the command line and the tests can read them.
 std::string RandomnessPeriodTitle(TimePeriod timePeriod, int draws);
 std::string RandomnessVerdict(const RandomnessFigures& f);
+// A chance to three significant digits, "below 0.001" under that.
+std::string ChanceText(double p);
 // "17 23 40", or "none".
 std::string OutsideList(const RandomnessFigures& f);
+// "7, 14, 16".
+std::string NumberList(const std::vector<int>& numbers);
+// The absence in words, one text; ComputeRandomnessCheck breaks it into lines.
+std::string AbsenceText(const RandomnessFigures& f);
 // The figures one per line, for scripts: "draws N", "chi2 X", "df 48", "p P",
-// "absent NUMBER DRAWS P" and "outside LIST", with four decimals.
+// "absent DRAWS NUMBERS…", "absence P", "outside LIST" (four decimals), "band LOW HIGH",
+// and "verdict usual" or "verdict unusual FIGURE P" (P to three significant digits).
 std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
 
 void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/normal.hpp>
 
 namespace tw {
 
@@ -14,9 +14,32 @@ namespace {
 using Quiet = boost::math::policies::policy<boost::math::policies::domain_error<boost::math::policies::ignore_error>,
                                             boost::math::policies::overflow_error<boost::math::policies::ignore_error>>;
 
-constexpr double kBandCoverage = 0.95;
-
 int CountedPerDraw(int perDraw) { return perDraw == 6 ? 6 : 7; }
+
+// One number's count in N fair draws of k: Binomial(N, k/49).
+struct CountDistribution {
+  int draws;
+  double p;
+  double logP, logQ, logDrawsFactorial;
+
+  CountDistribution(int n, int perDraw)
+      : draws(std::max(0, n)),
+        p(static_cast<double>(CountedPerDraw(perDraw)) / kLottoNumbers),
+        logP(std::log(p)),
+        logQ(std::log1p(-p)),
+        logDrawsFactorial(std::lgamma(draws + 1.0)) {}
+
+  // The most likely count (the upper one where two are equally likely).
+  int Mode() const { return std::min(draws, static_cast<int>(std::floor((draws + 1) * p))); }
+  // In logarithms, so that counts far out (a chance far below 10^−308) still compare.
+  double LogChance(int x) const {
+    return logDrawsFactorial - std::lgamma(x + 1.0) - std::lgamma(draws - x + 1.0) + x * logP + (draws - x) * logQ;
+  }
+};
+
+// Chance that at least one of 49 independent counts falls where each falls with chance
+// `each`, without losing digits when `each` is tiny.
+double AnyOf49(double each) { return -std::expm1(kLottoNumbers * std::log1p(-each)); }
 
 }  // namespace
 
@@ -24,20 +47,66 @@ double ExpectedCount(int draws, int perDraw) {
   return static_cast<double>(draws) * CountedPerDraw(perDraw) / kLottoNumbers;
 }
 
-double CountSigma(int draws, int perDraw) {
-  const double p = static_cast<double>(CountedPerDraw(perDraw)) / kLottoNumbers;
-  return std::sqrt(static_cast<double>(draws) * p * (1 - p));
+CountBand ExactCountBand(int draws, int perDraw) {
+  const CountDistribution d(draws, perDraw);
+  const double eachInside = std::exp(std::log(kBandCoverage) / kLottoNumbers);
+  // Grow the band from the most likely count, always by the likelier neighbour: for a
+  // binomial (one peak) that gives the narrowest band holding the chance.
+  const double ratio = d.p / (1 - d.p);
+  int low = d.Mode(), high = low;
+  // Boost for the peak itself: its logarithm from lgamma loses digits at long histories.
+  double lowChance = boost::math::pdf(boost::math::binomial_distribution<double, Quiet>(d.draws, d.p), low);
+  double highChance = lowChance, inside = lowChance;
+  while (inside < eachInside) {
+    const double below = low > 0 ? lowChance * low / (d.draws - low + 1) / ratio : -1;
+    const double above = high < d.draws ? highChance * (d.draws - high) / (high + 1) * ratio : -1;
+    if (below < 0 && above < 0) break;
+    if (above >= below) {
+      ++high;
+      highChance = above;
+      inside += above;
+    } else {
+      --low;
+      lowChance = below;
+      inside += below;
+    }
+  }
+  return {low, high, std::min(1.0, std::pow(inside, kLottoNumbers))};
 }
 
-double BandZ() {
-  // A constant of the check: worked out once, not at every paint.
-  static const double z = [] {
-    // 1 − 0.95^(1/49), without losing digits to the subtraction.
-    const double eachOutside = -std::expm1(std::log(kBandCoverage) / kLottoNumbers);
-    return boost::math::quantile(
-        boost::math::complement(boost::math::normal_distribution<double, Quiet>(), eachOutside / 2));
-  }();
-  return z;
+double CountChance(int count, int draws, int perDraw) {
+  const CountDistribution d(draws, perDraw);
+  if (count < 0 || count > d.draws) return 0;
+  // Counts likelier than this one by more than rounding; equally likely ones count as
+  // "as unlikely", which keeps the chance on the safe side.
+  const double level = d.LogChance(count) + 1e-9;
+  const int mode = d.Mode();
+  if (d.LogChance(mode) <= level) return 1;
+  // The likelier counts form one run [first, last] around the mode: find its ends by
+  // halving, the chance rising up to the mode and falling after it.
+  int lo = 0, hi = mode;  // first: the lowest x ≤ mode above the level
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (d.LogChance(mid) > level)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  const int first = lo;
+  lo = mode, hi = d.draws;  // last: the highest x ≥ mode above the level
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (d.LogChance(mid) > level)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  const int last = lo;
+  const boost::math::binomial_distribution<double, Quiet> count_of(d.draws, d.p);
+  double outside = 0;
+  if (first > 0) outside += boost::math::cdf(count_of, first - 1);
+  if (last < d.draws) outside += boost::math::cdf(boost::math::complement(count_of, last));
+  return std::clamp(AnyOf49(std::min(1.0, outside)), 0.0, 1.0);
 }
 
 double RawChiSquare(const CountsOf49& counts, int draws, int perDraw) {
@@ -89,6 +158,16 @@ double AbsenceChance(int absentDraws, int perDraw) {
   return static_cast<double>(std::clamp(sum, 0.0L, 1.0L));
 }
 
+const char* FigureWord(RandomnessFigure f) {
+  switch (f) {
+    case RandomnessFigure::Counts: return "counts";
+    case RandomnessFigure::Spread: return "spread";
+    case RandomnessFigure::Absence: return "absence";
+    case RandomnessFigure::None: break;
+  }
+  return "none";
+}
+
 RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, int perDraw) {
   RandomnessFigures f;
   f.perDraw = CountedPerDraw(perDraw);
@@ -106,25 +185,37 @@ RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, in
   }
 
   f.expected = ExpectedCount(f.draws, f.perDraw);
-  f.sigma = CountSigma(f.draws, f.perDraw);
-  const double halfWidth = BandZ() * f.sigma;
-  f.bandLow = f.expected - halfWidth;
-  f.bandHigh = f.expected + halfWidth;
+  f.band = ExactCountBand(f.draws, f.perDraw);
+  int lowest = 1, highest = 1;
   for (int n = 1; n <= kLottoNumbers; ++n) {
     const int c = f.counts[static_cast<std::size_t>(n)];
-    if (c < f.bandLow || c > f.bandHigh) f.outside.push_back(n);
+    if (c < f.band.low || c > f.band.high) f.outside.push_back(n);
+    if (c < f.counts[static_cast<std::size_t>(lowest)]) lowest = n;
+    if (c > f.counts[static_cast<std::size_t>(highest)]) highest = n;
   }
+  // With one peak, the least likely count is the lowest or the highest one.
+  const CountDistribution d(f.draws, f.perDraw);
+  const double lowestChance = d.LogChance(f.counts[static_cast<std::size_t>(lowest)]);
+  const double highestChance = d.LogChance(f.counts[static_cast<std::size_t>(highest)]);
+  f.extremeNumber = highestChance < lowestChance || (highestChance == lowestChance && highest < lowest) ? highest : lowest;
+  f.countsChance = CountChance(f.counts[static_cast<std::size_t>(f.extremeNumber)], f.draws, f.perDraw);
+
   f.chiSquare = CorrectedChiSquare(f.counts, f.draws, f.perDraw);
   f.pValue = ChiSquareUpperTail(f.chiSquare, kCountDegreesOfFreedom);
 
-  for (int n = 1; n <= kLottoNumbers; ++n) {
-    const int absent = f.draws - 1 - lastSeen[static_cast<std::size_t>(n)];
-    if (f.absentNumber == 0 || absent > f.absentDraws) {
-      f.absentNumber = n;
-      f.absentDraws = absent;
-    }
-  }
+  for (int n = 1; n <= kLottoNumbers; ++n) f.absentDraws = std::max(f.absentDraws, f.draws - 1 - lastSeen[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kLottoNumbers; ++n)
+    if (f.draws - 1 - lastSeen[static_cast<std::size_t>(n)] == f.absentDraws) f.absentNumbers.push_back(n);
   f.absenceChance = AbsenceChance(f.absentDraws, f.perDraw);
+  f.absenceTooShort = AbsenceChance(f.draws, f.perDraw) >= kFigureMark;
+
+  for (const auto& [figure, chance] : {std::pair{RandomnessFigure::Counts, f.countsChance},
+                                       std::pair{RandomnessFigure::Spread, f.pValue},
+                                       std::pair{RandomnessFigure::Absence, f.absenceChance}})
+    if (chance < kFigureMark && chance < f.verdictChance) {
+      f.verdictFigure = figure;
+      f.verdictChance = chance;
+    }
   return f;
 }
 

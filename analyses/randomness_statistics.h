@@ -1,8 +1,9 @@
 #pragma once
-// How unusual the counts of a run of draws are for a fair draw: the spread of the 49
-// counts (a chi-square test corrected for numbers drawn together without replacement),
-// a band that holds all 49 counts of a fair draw 95 % of the time, and the chance of
-// an absence as long as the longest one. No window and no drawing.
+// How unusual the counts of a run of draws are for a fair draw: the band that holds all
+// 49 counts of a fair draw at least 95 % of the time, the count farthest out, the spread
+// of the 49 counts (a chi-square test corrected for numbers drawn together without
+// replacement), the longest absence; and one verdict over the three figures whose
+// false-alarm rate is at most 5 %. No window and no drawing.
 #include <array>
 #include <span>
 #include <vector>
@@ -13,19 +14,34 @@ namespace tw {
 
 inline constexpr int kLottoNumbers = 49;
 inline constexpr int kCountDegreesOfFreedom = kLottoNumbers - 1;
-// A figure is called unusual when a fair draw would give one as extreme less often than this.
+// A fair history is called unusual by one view at most this often.
 inline constexpr double kUnusualLevel = 0.05;
+// The verdict looks at three figures; each gets a third of the level (Bonferroni), so
+// whatever their dependence the three together stay within it.
+inline constexpr int kVerdictFigures = 3;
+inline constexpr double kFigureMark = kUnusualLevel / kVerdictFigures;  // 1 in 60
+// A fair history keeps all 49 counts inside the band at least this often.
+inline constexpr double kBandCoverage = 0.95;
 
 // Counts per number 1..49; index 0 is unused. int, so that 32,767 draws cannot overflow.
 using CountsOf49 = std::array<int, kLottoNumbers + 1>;
 
 // E = k·N/49: the expected count of each number when k numbers of each of N draws count.
 double ExpectedCount(int draws, int perDraw);
-// √(N·(k/49)·(1 − k/49)): the standard deviation of one number's count.
-double CountSigma(int draws, int perDraw);
-// z for which a fair draw puts all 49 counts inside E ± z·σ 95 % of the time
-// (each count outside with chance 1 − 0.95^(1/49), two-sided): about 3.28.
-double BandZ();
+
+// The whole counts a fair draw keeps each number's count between: each count is
+// Binomial(N, k/49), and the band is the narrowest run of counts around the most likely
+// one whose chance, taken to the 49th power, is at least 95 %. `coverage` is that power.
+struct CountBand {
+  int low = 0;
+  int high = 0;
+  double coverage = 1;
+};
+CountBand ExactCountBand(int draws, int perDraw);
+
+// Chance that a fair history of N draws has at least one of its 49 counts as unlikely as
+// `count` or less likely (each count Binomial(N, k/49), the 49 taken as independent).
+double CountChance(int count, int draws, int perDraw);
 
 // Σ (O − E)² / E over the 49 counts.
 double RawChiSquare(const CountsOf49& counts, int draws, int perDraw);
@@ -39,24 +55,34 @@ double ChiSquareUpperTail(double x, int degreesOfFreedom);
 // never comes up: Σ_j (−1)^(j+1) C(49, j) (C(49 − j, k) / C(49, k))^S, exact.
 double AbsenceChance(int absentDraws, int perDraw);
 
+enum class RandomnessFigure { None, Counts, Spread, Absence };
+// "counts", "spread", "absence" (the command line's words); "none".
+const char* FigureWord(RandomnessFigure f);
+
 struct RandomnessFigures {
   int draws = 0;    // N
   int perDraw = 7;  // k: 7 with the bonus number, 6 without
   CountsOf49 counts{};
   double expected = 0;
-  double sigma = 0;
-  double bandLow = 0;   // E − z·σ
-  double bandHigh = 0;  // E + z·σ
+  CountBand band;
   std::vector<int> outside;  // numbers whose count lies outside the band, ascending
+  int extremeNumber = 1;     // the number whose count is least likely (the lowest of equals)
+  double countsChance = 1;   // CountChance of its count
   double chiSquare = 0;      // corrected
   double pValue = 1;
-  int absentNumber = 0;      // the number longest absent (the lowest of equals)
-  int absentDraws = 0;       // draws since it last came up (N when not in these draws)
-  double absenceChance = 1;  // AbsenceChance(absentDraws, perDraw)
+  int absentDraws = 0;               // the longest absence: draws since a number last came up (N if never)
+  std::vector<int> absentNumbers;    // every number absent that long, ascending
+  double absenceChance = 1;          // AbsenceChance(absentDraws, perDraw)
+  // Even a number absent from every draw of the period would not reach the mark.
+  bool absenceTooShort = true;
+  // The figure with the smallest chance below the mark, if any, and that chance.
+  RandomnessFigure verdictFigure = RandomnessFigure::None;
+  double verdictChance = 1;
 
-  bool SpreadUnusual() const { return pValue < kUnusualLevel; }
-  bool AbsenceUnusual() const { return absenceChance < kUnusualLevel; }
-  bool Unusual() const { return SpreadUnusual() || AbsenceUnusual() || !outside.empty(); }
+  bool CountsUnusual() const { return countsChance < kFigureMark; }
+  bool SpreadUnusual() const { return pValue < kFigureMark; }
+  bool AbsenceUnusual() const { return absenceChance < kFigureMark; }
+  bool Unusual() const { return verdictFigure != RandomnessFigure::None; }
 };
 
 // The figures of `draws` (oldest first), counting bytes 1..perDraw (6 or 7) of each.

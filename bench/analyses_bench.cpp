@@ -106,6 +106,15 @@ void BM_Paint_RandomnessCheck(benchmark::State& state) {
 TW_ON_BOTH_HISTORIES(BM_Compute_RandomnessCheck);
 TW_ON_BOTH_HISTORIES(BM_Paint_RandomnessCheck);
 
+// The whole check on the most draws a history holds, both bonus modes: its band, the
+// count's chance and the absence grow with the history.
+void BM_Compute_RandomnessCheckLargest(benchmark::State& state) {
+  static const DrawStore store(SyntheticHistory(32767));
+  const BonusMode bonusMode = static_cast<BonusMode>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeRandomnessCheck(store, kSkippingAllDraws, bonusMode));
+}
+BENCHMARK(BM_Compute_RandomnessCheckLargest)->ArgName("bonus")->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond);
+
 // The random set does not depend on the history; one run each is enough.
 void BM_Compute_RandomNumbers(benchmark::State& state) {
   RandomSet set{};

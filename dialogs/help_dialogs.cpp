@@ -226,27 +226,28 @@ const std::vector<DialogTemplate>& Templates() {
         Text(6, 16, 155, 18,
              "To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button."),
         Ok(61, 38)}},
-      {"DIALOG_R", "Randomness Check Help", 55, 14, 210, 233,
-       {Text(6, 3, 198, 27,
+      {"DIALOG_R", "Randomness Check Help", 20, 14, 300, 196,
+       {Text(6, 3, 288, 18,
              "Every number has the same chance in every draw. A number that has not come up for a while is no more "
              "likely to come up next: the draw has no memory."),
-        Text(6, 33, 198, 45,
+        Text(6, 24, 288, 36,
              "The bars show how often each number was drawn in the chosen period; the blue line is the count a fair "
-             "draw gives on average. A fair draw keeps all 49 bars between the dotted lines (the band) 95 times in "
-             "100; bars outside the band are red."),
-        Text(6, 81, 198, 27,
-             "The chi-square test weighs the spread of all 49 counts together: p is the chance that a fair draw "
-             "spreads them at least as widely."),
-        Text(6, 111, 198, 27,
-             "The absence figure is the chance that in a fair draw at least one of the 49 numbers stays away as long "
-             "as the longest absent number has."),
-        Text(6, 141, 198, 27,
-             "A figure is called unusual when a fair draw gives one so extreme less than 5 times in 100. Even so, "
-             "about one fair history in twenty shows such a figure by chance."),
-        Text(6, 171, 198, 27,
+             "draw gives on average. A fair draw keeps all 49 counts inside the band (between the dotted lines) at "
+             "least 95 times in 100; bars outside it are red. A number never drawn is a ring on the axis."),
+        Text(6, 63, 288, 27,
+             "Each figure comes with its chance: how often a fair draw gives one at least as extreme. The count "
+             "farthest out, the spread of all 49 counts together (chi-square), and the longest absence."),
+        Text(6, 93, 288, 27,
+             "The verdict speaks for the view on screen only. It calls the history unusual when one of the three "
+             "chances is below 1 in 60, so one view calls at most 5 fair histories in 100 unusual."),
+        Text(6, 123, 288, 27,
+             "Looking at many views finds more: at least one of the 12 views (6 periods, bonus numbers included or "
+             "excluded) calls a fair history of 513 draws unusual about 19 times in 100, as measured on 100,000 "
+             "simulated fair histories. Choose the view before you look."),
+        Text(6, 153, 288, 18,
              "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
              "press Appropriate Button."),
-        Ok(85, 209)}},
+        Ok(130, 174)}},
   };
   return all;
 }

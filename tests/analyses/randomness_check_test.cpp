@@ -14,6 +14,7 @@
 
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
+#include "dialogs/help_dialogs.h"
 #include "randomness_reference.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
@@ -60,43 +61,81 @@ class RandomnessBuiltIn : public ::testing::TestWithParam<std::tuple<PeriodCase,
   }
 };
 
-TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
+// A chance as the screen writes it, by printf: three significant digits, trailing zeros kept.
+std::string Chance(double p) { return p < 0.001 ? "below 0.001" : Format("%#.3g", p); }
 
+std::string Commas(const std::vector<int>& numbers) {
+  std::string s;
+  for (std::size_t i = 0; i < numbers.size(); ++i) s += (i ? ", " : "") + std::to_string(numbers[i]);
+  return s;
+}
+
+int WidthOf(const std::string& s) {
+  QImage scratch = NewSurface();
+  RasterCanvas dc(scratch);
+  return dc.TextWidth(s.data(), static_cast<int>(s.size()));
+}
+
+// The absence in words as the reference sees it: joined, the screen's lines read this.
+std::string AbsenceWords(const Expected& x) {
+  const std::string head = x.absentDraws == x.draws ? "Absent all " + std::to_string(x.draws) + " draws: "
+                                                    : "Longest absent, for " + std::to_string(x.absentDraws) + " draws: ";
+  const std::string tail = x.tooShort ? "; " + std::to_string(x.draws) + " draws are too few for any absence to be unusual."
+                                      : "; chance of an absence so long: " + Chance(x.chance);
+  return head + Commas(x.absentNumbers) + tail;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += (s.empty() ? "" : " ") + l;
+  return s;
+}
+
+TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
   EXPECT_TRUE(ShowsText(img, 150, 5, "Bonus Numbers:", Navy));
   EXPECT_TRUE(ShowsText(img, 265, 5, k == 7 ? "Included" : "Excluded", Blue));
   EXPECT_TRUE(ShowsText(img, 420, 5, c.title, Maroon));
 
-  const std::string band = "Expected count " + Format("%.2f", x.e) + ", band " + Format("%.2f", std::max(0.0, x.low)) +
-                           " to " + Format("%.2f", x.high);
-  EXPECT_TRUE(ShowsText(img, 46, 23, band, Blue)) << band;
+  // The built-in history holds nothing a fair draw would not give in any view.
+  ASSERT_EQ(x.verdictFigure, "none");
+  EXPECT_TRUE(ShowsText(img, 46, 23, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.", DarkGreen));
+
+  const std::string band = "Expected count " + Format("%.2f", x.e) + ", band " + std::to_string(x.low) + " to " +
+                           std::to_string(x.high);
+  EXPECT_TRUE(ShowsText(img, 46, 39, band, Blue)) << band;
   std::string list;
   for (int n : x.outside) list += (list.empty() ? "" : " ") + std::to_string(n);
   const std::string outside = "Outside the band: " + (list.empty() ? std::string("none") : list);
-  EXPECT_TRUE(ShowsText(img, 350, 23, outside, x.outside.empty() ? Navy : Red)) << outside;
+  EXPECT_TRUE(ShowsText(img, 350, 39, outside, x.outside.empty() ? Navy : Red)) << outside;
 
-  const std::string spread = "Chi-square " + Format("%.4f", x.chi2) + " with 48 degrees of freedom: p = " +
-                             Format("%.4f", x.p);
-  EXPECT_TRUE(ShowsText(img, 46, 39, spread, x.p < 0.05 ? Red : Navy)) << spread;
-  const std::string absence = "Longest absent: " + std::to_string(x.absentNumber) + ", for " +
-                              std::to_string(x.absentDraws) + " draws; chance of an absence so long: " +
-                              Format("%.4f", x.chance);
-  EXPECT_TRUE(ShowsText(img, 46, 55, absence, x.chance < 0.05 ? Red : Navy)) << absence;
+  const std::string counts = "Farthest out: " + std::to_string(x.extreme) + ", drawn " +
+                             std::to_string(x.counts[x.extreme]) + " times; chance of a count so far out: " +
+                             Chance(x.countsChance);
+  EXPECT_TRUE(ShowsText(img, 46, 55, counts, Navy)) << counts;
+  const std::string spread = "Chi-square " + Format("%.2f", x.chi2) + " with 48 degrees of freedom: p = " + Chance(x.p);
+  EXPECT_TRUE(ShowsText(img, 46, 71, spread, Navy)) << spread;
 
-  // The built-in history holds nothing a fair draw would not give in any period.
-  ASSERT_TRUE(x.outside.empty() && x.p >= 0.05 && x.chance >= 0.05);
-  EXPECT_TRUE(ShowsText(img, 46, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
+  EXPECT_EQ(Joined(m.absenceLines), AbsenceWords(x));
+  ASSERT_FALSE(m.absenceLines.empty());
+  for (std::size_t i = 0; i < m.absenceLines.size(); ++i) {
+    EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Navy)) << m.absenceLines[i];
+    EXPECT_LE(46 + WidthOf(m.absenceLines[i]), 630) << m.absenceLines[i];
+  }
+  // The chart starts below the last line.
+  EXPECT_EQ(m.barAreaTop, 87 + 16 * static_cast<int>(m.absenceLines.size()) + 5);
 }
 
 TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
-
-  // The scale holds every count and the whole band (down to zero), over 255 pixels.
+  // The scale holds every count and both band lines, half a count outside the band's
+  // limits (the lower one only where the band starts above 0), from barAreaTop to 355.
   const int lowest = *std::min_element(x.counts.begin() + 1, x.counts.end());
   const int highest = *std::max_element(x.counts.begin() + 1, x.counts.end());
+  const double top = std::max(highest + 0.0, x.high + 0.5);
   EXPECT_GE(m.scaleLow, 0);
-  EXPECT_LE(m.scaleLow, std::max(0.0, std::min<double>(lowest, x.low)));
-  EXPECT_GE(m.scaleHigh, std::max<double>(highest, x.high));
-  EXPECT_LT(m.scaleHigh, std::max<double>(highest, x.high) + 1);
-  ASSERT_DOUBLE_EQ(m.pixelsPerCount, 255.0 / (m.scaleHigh - m.scaleLow));
+  EXPECT_LE(m.scaleLow, std::min(lowest + 0.0, x.low > 0 ? x.low - 0.5 : 0.0));
+  EXPECT_GE(m.scaleHigh, top);
+  EXPECT_LT(m.scaleHigh, top + 1);
+  ASSERT_DOUBLE_EQ(m.pixelsPerCount, (355.0 - m.barAreaTop) / (m.scaleHigh - m.scaleLow));
   auto row = [&](double v) { return 355 - static_cast<int>((v - m.scaleLow) * m.pixelsPerCount); };
 
   for (int n = 1; n <= 49; ++n) {
@@ -108,9 +147,9 @@ TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
     const int h = 355 - row(x.counts[n]);
     const int topRow = h == 0 ? 355 : 356 - h;
     int first = 0;
-    for (int y = 90; y <= 355 && first == 0; ++y)
+    for (int y = m.barAreaTop - 4; y <= 355 && first == 0; ++y)
       if (PixelOf(img, col, y) == colour) first = y;
-    EXPECT_EQ(first, topRow);
+    EXPECT_EQ(first, x.counts[n] == 0 ? 349 : topRow);  // a count of 0: its ring's top
     // The axis below keeps its colour.
     EXPECT_EQ(PixelOf(img, col, 356), DarkGreen);
     for (int y = topRow; y <= 355; ++y) {
@@ -118,21 +157,18 @@ TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
       EXPECT_EQ(PixelOf(img, col + 1, y), colour);
     }
   }
-  // The expected count as a solid line between the bars, the band's upper edge dotted.
+  // The expected count as a solid line between the bars, the band's edges dotted.
   for (int col : {45, 300, 625}) EXPECT_EQ(PixelOf(img, col, row(x.e)), Blue) << col;
-  EXPECT_EQ(PixelOf(img, 44, row(x.high)), Blue);
-  EXPECT_EQ(PixelOf(img, 45, row(x.high)), LightGrey);
-  if (x.low >= m.scaleLow) {
-    EXPECT_EQ(PixelOf(img, 44, row(x.low)), Blue);
+  EXPECT_EQ(PixelOf(img, 44, row(x.high + 0.5)), Blue);
+  EXPECT_EQ(PixelOf(img, 45, row(x.high + 0.5)), LightGrey);
+  if (x.low > 0) {
+    EXPECT_EQ(PixelOf(img, 44, row(x.low - 0.5)), Blue);
   }
   // Every scale label stands at its own value's row, left of its tick.
   ASSERT_FALSE(m.labels.empty());
-  QImage scratch = NewSurface();
-  RasterCanvas dc(scratch);
   for (const RandomnessScaleLabel& l : m.labels) {
     const std::string text = std::to_string(l.value);
-    const int x = 38 - dc.TextWidth(text.data(), static_cast<int>(text.size()));
-    EXPECT_TRUE(ShowsText(img, x, row(l.value) - 8, text, Navy)) << l.value;
+    EXPECT_TRUE(ShowsText(img, 38 - WidthOf(text), row(l.value) - 8, text, Navy)) << l.value;
     EXPECT_EQ(PixelOf(img, 38, row(l.value)), Purple) << l.value;
   }
 }
@@ -153,30 +189,68 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   EXPECT_EQ(f.draws, 32767);
   EXPECT_EQ(f.counts[7], 32767);
   EXPECT_EQ(f.outside.size(), 49u);  // seven far above, forty-two far below
-  EXPECT_EQ(f.absentNumber, 8);
+  std::vector<int> never;
+  for (int n = 8; n <= 49; ++n) never.push_back(n);
+  EXPECT_EQ(f.absentNumbers, never);
   EXPECT_EQ(f.absentDraws, 32767);
   EXPECT_EQ(m.outsideText, "Outside the band: 1 2 3 4 5 and 44 more");
-  EXPECT_EQ(m.verdict, "Unusual for a fair draw (5 % level): the spread, 49 counts outside the band and the absence of 8.");
-  EXPECT_EQ(m.spreadText.substr(m.spreadText.size() - 14), "p below 0.0001");
-  EXPECT_EQ(m.absenceText, "Longest absent: 8, for 32767 draws; chance of an absence so long: below 0.0001");
+  // 32,767 of 32,767 is far less likely than none: number 1 is the one farthest out.
+  EXPECT_EQ(m.verdict, "Unusual for a fair draw in this view: the count of 1, chance below 0.001.");
+  EXPECT_EQ(m.countsText, "Farthest out: 1, drawn 32767 times; chance of a count so far out: below 0.001");
+  // E = 4681: (7 · 28086² / 4681 + 42 · 4681) · 48/42 = 1,572,816.
+  EXPECT_EQ(m.spreadText, "Chi-square 1572816.00 with 48 degrees of freedom: p below 0.001");
+  EXPECT_EQ(Joined(m.absenceLines),
+            "Absent all 32767 draws: " + Commas(never) + "; chance of an absence so long: below 0.001");
+  ASSERT_EQ(m.absenceLines.size(), 3u);
 
   const QImage img = Painted(m);
   EXPECT_TRUE(ShowsText(img, 420, 5, "Since Day One (32767 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(img, 46, 71, m.verdict, Red));
-  QImage scratch = NewSurface();
-  RasterCanvas dc(scratch);
-  auto width = [&](const std::string& s) { return dc.TextWidth(s.data(), static_cast<int>(s.size())); };
-  EXPECT_LT(46 + width(m.bandText), 350);
-  for (const std::string& s : {m.spreadText, m.absenceText, m.verdict}) EXPECT_LE(46 + width(s), 635) << s;
-  EXPECT_LE(350 + width(m.outsideText), 635);
-  EXPECT_LE(420 + width(m.title), 635);
+  EXPECT_TRUE(ShowsText(img, 46, 23, m.verdict, Red));
+  EXPECT_TRUE(ShowsText(img, 46, 55, m.countsText, Red));
+  EXPECT_TRUE(ShowsText(img, 46, 71, m.spreadText, Red));
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Red));
+  EXPECT_LT(46 + WidthOf(m.bandText), 350);
+  for (const std::string& s : {m.verdict, m.countsText, m.spreadText}) EXPECT_LE(46 + WidthOf(s), 630) << s;
+  for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
+  EXPECT_LE(350 + WidthOf(m.outsideText), 635);
+  EXPECT_LE(420 + WidthOf(m.title), 635);
   // The five-digit labels end at their ticks (column 38) and stay clear of the border.
-  for (const RandomnessScaleLabel& l : m.labels) EXPECT_GE(38 - width(std::to_string(l.value)), 3) << l.value;
+  for (const RandomnessScaleLabel& l : m.labels) EXPECT_GE(38 - WidthOf(std::to_string(l.value)), 3) << l.value;
   EXPECT_EQ(PixelOf(img, 2, 200), Red);
-  // Every bar inside the bar area: the seven drawn ones reach its top, the rest are stubs.
+  // Every bar inside the bar area below the three absence lines: the seven drawn ones
+  // reach its top, the rest are stubs with their rings.
+  EXPECT_EQ(m.barAreaTop, 87 + 3 * 16 + 5);
   for (int n = 1; n <= 49; ++n) {
-    EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], n <= 7 ? 100 : 356) << n;
+    EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], n <= 7 ? m.barAreaTop : 356) << n;
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Red) << n;
+  }
+}
+
+// A count of 0 is a ring standing on the axis, 7 pixels across, in its bar's colour: red
+// where the band starts above 0 (the latest 208 draws of one repeated draw), purple where
+// 0 lies inside it (the latest 12).
+TEST(RandomnessExtremes, ACountOfZeroStandsOutAsARing) {
+  const DrawStore store = testing::StoreEndingWith({}, testing::Rec(1, 2, 3, 4, 5, 6, 7), 208);
+  for (const auto& [period, colour] : {std::pair{1, Red}, std::pair{5, Purple}}) {
+    SCOPED_TRACE(period);
+    const RandomnessCheck m = ComputeRandomnessCheck(store, testing::PeriodNumber(period), BonusMode::Included);
+    ASSERT_EQ(m.figures.counts[20], 0);
+    ASSERT_EQ(m.figures.band.low > 0, colour == Red);
+    const QImage img = Painted(m);
+    const int x = 12 * 20 + 39;
+    for (int d = -3; d <= 3; ++d) {
+      EXPECT_EQ(PixelOf(img, x + d, 349), colour) << d;
+      EXPECT_EQ(PixelOf(img, x + d, 355), colour) << d;
+      EXPECT_EQ(PixelOf(img, x - 3, 352 + d), colour) << d;
+      EXPECT_EQ(PixelOf(img, x + 3, 352 + d), colour) << d;
+    }
+    // Hollow, and nothing beside it: the neighbours' bars are 12 pixels apart.
+    EXPECT_EQ(PixelOf(img, x, 352), LightGrey);
+    EXPECT_EQ(PixelOf(img, x - 4, 352), LightGrey);
+    EXPECT_EQ(PixelOf(img, x + 4, 352), LightGrey);
+    EXPECT_EQ(PixelOf(img, x, 348), LightGrey);
+    // A number that was drawn has no ring.
+    EXPECT_NE(PixelOf(img, 12 * 1 + 39 - 3, 352), colour);
   }
 }
 
@@ -187,29 +261,73 @@ TEST(RandomnessExtremes, ShortestHistoryAndShortestPeriodKeepTheirBarsInTheArea)
       const RandomnessCheck m = ComputeRandomnessCheck(store, testing::PeriodNumber(period), testing::BonusCount(k));
       SCOPED_TRACE(::testing::Message() << period << " " << k);
       for (int n = 1; n <= 49; ++n) {
-        EXPECT_GE(m.barTop[static_cast<std::size_t>(n)], 100);
+        EXPECT_GE(m.barTop[static_cast<std::size_t>(n)], m.barAreaTop);
         EXPECT_LE(m.barTop[static_cast<std::size_t>(n)], 356);
       }
-      EXPECT_GE(m.bandHighY, 100);
+      EXPECT_GE(m.barAreaTop, 87 + 16 * static_cast<int>(m.absenceLines.size()) + 5);
+      EXPECT_GE(m.bandHighY, m.barAreaTop);
       EXPECT_TRUE(m.bandLowY == 0 || m.bandLowY <= 355);
+      for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
     }
 }
 
-TEST(RandomnessTexts, VerdictNamesEachUnusualFigure) {
+TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
   RandomnessFigures f;
-  f.pValue = 0.5;
-  f.absenceChance = 0.5;
-  f.absentNumber = 17;
-  EXPECT_EQ(RandomnessVerdict(f), "Nothing here is unusual for a fair draw.");
-  f.pValue = 0.049;
-  EXPECT_EQ(RandomnessVerdict(f), "Unusual for a fair draw (5 % level): the spread.");
-  f.outside = {3};
-  EXPECT_EQ(RandomnessVerdict(f), "Unusual for a fair draw (5 % level): the spread and 1 count outside the band.");
-  f.pValue = 0.05;  // exactly at the level is not below it
-  f.absenceChance = 0.01;
+  f.extremeNumber = 17;
+  f.absentNumbers = {8};
+  struct Case {
+    RandomnessFigure figure;
+    double chance;
+    std::vector<int> absent;
+    const char* want;
+  };
+  for (const Case& c : {
+           Case{RandomnessFigure::None, 1, {8}, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60."},
+           Case{RandomnessFigure::Spread, 0.0123, {8}, "Unusual for a fair draw in this view: the spread, chance 0.0123."},
+           Case{RandomnessFigure::Counts, 0.0004, {8}, "Unusual for a fair draw in this view: the count of 17, chance below 0.001."},
+           Case{RandomnessFigure::Absence, 0.00201, {8}, "Unusual for a fair draw in this view: the absence of 8, chance 0.00201."},
+           Case{RandomnessFigure::Absence, 0.01, {7, 9}, "Unusual for a fair draw in this view: the absence of 2 numbers, chance 0.0100."}}) {
+    f.verdictFigure = c.figure;
+    f.verdictChance = c.chance;
+    f.absentNumbers = c.absent;
+    EXPECT_EQ(RandomnessVerdict(f), c.want);
+  }
   f.outside = {3, 40};
-  EXPECT_EQ(RandomnessVerdict(f), "Unusual for a fair draw (5 % level): 2 counts outside the band and the absence of 17.");
   EXPECT_EQ(OutsideList(f), "3 40");
+}
+
+TEST(RandomnessTexts, ChancesToThreeSignificantDigits) {
+  struct Case {
+    double p;
+    const char* want;
+  };
+  for (const Case& c : {Case{1, "1.00"}, Case{0.99951, "1.00"}, Case{0.524, "0.524"}, Case{0.10004, "0.100"},
+                        Case{0.09996, "0.100"}, Case{0.0312, "0.0312"}, Case{0.0099951, "0.0100"},
+                        Case{0.0012345, "0.00123"}, Case{0.001, "0.00100"}, Case{0.000999, "below 0.001"},
+                        Case{0, "below 0.001"}})
+    EXPECT_EQ(ChanceText(c.p), c.want) << c.p;
+  EXPECT_EQ(NumberList({}), "");
+  EXPECT_EQ(NumberList({7}), "7");
+  EXPECT_EQ(NumberList({7, 14, 16, 18, 22, 26, 30, 41, 47, 48}), "7, 14, 16, 18, 22, 26, 30, 41, 47, 48");
+}
+
+// Where no absence could reach the mark the screen says so instead of a chance; the
+// longest absence is named by every number absent that long.
+TEST(RandomnessTexts, AbsenceNamesEveryNumberAndSaysWhenThePeriodIsTooShort) {
+  RandomnessFigures f;
+  f.draws = 12;
+  f.absentDraws = 12;
+  f.absentNumbers = {7, 14, 16, 18, 22, 26, 30, 41, 47, 48};
+  f.absenceChance = 0.9999;
+  f.absenceTooShort = true;
+  EXPECT_EQ(AbsenceText(f),
+            "Absent all 12 draws: 7, 14, 16, 18, 22, 26, 30, 41, 47, 48; 12 draws are too few for any absence to be unusual.");
+  f.draws = 513;
+  f.absentDraws = 40;
+  f.absentNumbers = {1, 30};
+  f.absenceChance = 0.0123;
+  f.absenceTooShort = false;
+  EXPECT_EQ(AbsenceText(f), "Longest absent, for 40 draws: 1, 30; chance of an absence so long: 0.0123");
 }
 
 // --- the window ---
@@ -232,7 +350,8 @@ TEST(RandomnessWindow, OpensFromTheHistoryPopupOnSinceDayOneAndGreysTheMainItems
   for (int id : MainItems()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   // What it shows is the built-in history's check.
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(f.Top().Surface(), 46, 71, "Nothing here is unusual for a fair draw.", DarkGreen));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 46, 23, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.",
+                        DarkGreen));
 
   ASSERT_TRUE(f.Press(cmd::Exit));
   EXPECT_EQ(f.state.ScreenState, 0);
@@ -245,6 +364,18 @@ TEST(RandomnessWindow, OpensFromTheHistoryPopupOnSinceDayOneAndGreysTheMainItems
   f.Settle();
   EXPECT_EQ(f.state.ScreenState, 0);
   for (int id : MainItems()) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id)) << id;
+}
+
+// The help says what looking at every view does, with the figure the simulation checks.
+TEST(RandomnessHelp, StatesHowOftenSomeViewCallsAFairHistoryUnusual) {
+  const platform::DialogTemplate* t = FindDialogTemplate("DIALOG_R");
+  ASSERT_NE(t, nullptr);
+  std::string all;
+  for (const auto& c : t->controls) all += c.text + " ";
+  const std::string figure = std::to_string(static_cast<int>(std::lround(100 * testing::kStatedAnyOfTwelveViews)));
+  EXPECT_NE(all.find("at least one of the 12 views"), std::string::npos) << all;
+  EXPECT_NE(all.find("unusual about " + figure + " times in 100"), std::string::npos) << all;
+  EXPECT_NE(all.find("below 1 in 60"), std::string::npos) << all;
 }
 
 TEST(RandomnessWindow, GreyWhileAnotherScreenIsOpen) {
@@ -278,9 +409,8 @@ TEST(RandomnessWindow, PeriodAndBonusRepaintTheChartAreaWithTheirFigures) {
     const Expected x = Work(f.state.store.DrawHistory(), c.length, s.bonus);
     EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, c.title, Maroon));
     EXPECT_TRUE(ShowsText(w.Surface(), 265, 5, s.bonus == 7 ? "Included" : "Excluded", Blue));
-    EXPECT_TRUE(ShowsText(w.Surface(), 46, 39,
-                          "Chi-square " + Format("%.4f", x.chi2) + " with 48 degrees of freedom: p = " +
-                              Format("%.4f", x.p),
+    EXPECT_TRUE(ShowsText(w.Surface(), 46, 71,
+                          "Chi-square " + Format("%.2f", x.chi2) + " with 48 degrees of freedom: p = " + Chance(x.p),
                           Navy));
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reference values of the randomness figures, worked out by other means than the
-// program's: closed forms, a draw-by-draw recurrence, a bisection; no Boost.
+// program's: closed forms, draw-by-draw recurrences, trying every band; no Boost.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -61,23 +62,69 @@ inline std::string Format(const char* pattern, double v) {
   return buf;
 }
 
-// z with (1 − erfc(z/√2))^49 = 0.95, by bisection.
-inline double BandZByBisection() {
-  double lo = 2, hi = 5;
-  for (int i = 0; i < 100; ++i) {
-    const double mid = (lo + hi) / 2;
-    (std::pow(1 - std::erfc(mid / std::sqrt(2.0)), 49) < 0.95 ? lo : hi) = mid;
-  }
-  return lo;
+// The chances of one number's count in N draws of k, Binomial(N, k/49), built up draw by
+// draw (each draw adds the number with chance k/49) rather than from a formula.
+inline std::vector<long double> CountChancesByDraws(int draws, int k) {
+  const long double p = k / 49.0L;
+  std::vector<long double> c(static_cast<std::size_t>(draws) + 1, 0);
+  c[0] = 1;
+  for (int d = 1; d <= draws; ++d)
+    for (int x = d; x >= 0; --x)
+      c[static_cast<std::size_t>(x)] = c[static_cast<std::size_t>(x)] * (1 - p) + (x > 0 ? c[static_cast<std::size_t>(x - 1)] * p : 0);
+  return c;
 }
+
+// The narrowest run of counts whose chance to the 49th power is at least 95 %, by trying
+// every run: for each width the likeliest run, the first width that reaches the chance.
+struct BandByTrial {
+  int low = 0, high = 0;
+};
+inline BandByTrial NarrowestBand(const std::vector<long double>& c) {
+  const long double each = std::pow(0.95L, 1 / 49.0L);
+  const int n = static_cast<int>(c.size());
+  for (int width = 1; width <= n; ++width) {
+    long double best = -1;
+    int bestLow = 0;
+    for (int low = 0; low + width <= n; ++low) {
+      long double sum = 0;
+      for (int x = low; x < low + width; ++x) sum += c[static_cast<std::size_t>(x)];
+      if (sum > best) best = sum, bestLow = low;
+    }
+    if (best >= each) return {bestLow, bestLow + width - 1};
+  }
+  return {0, n - 1};
+}
+
+// Chance that some of 49 independent counts is as unlikely as `count` or less likely.
+inline double CountChanceByTrial(const std::vector<long double>& c, int count) {
+  const long double mine = c[static_cast<std::size_t>(count)];
+  long double outside = 0;
+  for (long double v : c)
+    if (v <= mine * (1 + 1e-7L)) outside += v;
+  // 1 − (1 − outside)^49 without losing a tiny `outside` to the subtraction.
+  return static_cast<double>(-std::expm1(49 * std::log1p(-std::min(1.0L, outside))));
+}
+
+// A figure of the verdict is unusual below a third of 5 %.
+inline constexpr double kMark = 0.05 / 3;
+
+// How often at least one of the 12 views (6 periods, bonus in or out) calls a fair history
+// of 513 draws unusual: the figure the help and the README state ("about 19 times in
+// 100"), measured on 100,000 histories (seed 20261225) as 19.3 %.
+inline constexpr double kStatedAnyOfTwelveViews = 0.193;
 
 // The figures of the latest `length` draws (0: all), worked out from the draws alone.
 struct Expected {
   int draws = 0;
   std::array<int, 50> counts{};
-  double e = 0, low = 0, high = 0, chi2 = 0, p = 0, chance = 0;
+  double e = 0, chi2 = 0, p = 0, chance = 0, countsChance = 0;
+  int low = 0, high = 0, extreme = 0;
   std::vector<int> outside;
-  int absentNumber = 0, absentDraws = -1;
+  int absentDraws = -1;
+  std::vector<int> absentNumbers;
+  bool tooShort = false;
+  std::string verdictFigure = "none";  // the command line's word
+  double verdictChance = 1;
 };
 
 inline Expected Work(const std::vector<DrawRecord>& history, int length, int k) {
@@ -92,19 +139,44 @@ inline Expected Work(const std::vector<DrawRecord>& history, int length, int k) 
       since[history[i][j]] = static_cast<int>(history.size() - 1 - i);
     }
   x.e = x.draws * k / 49.0;
-  const double sigma = std::sqrt(x.draws * (k / 49.0) * (1 - k / 49.0));
-  x.low = x.e - BandZByBisection() * sigma;
-  x.high = x.e + BandZByBisection() * sigma;
+  const std::vector<long double> chances = CountChancesByDraws(x.draws, k);
+  const BandByTrial band = NarrowestBand(chances);
+  x.low = band.low;
+  x.high = band.high;
   double sum = 0;
+  long double least = 2;
   for (int n = 1; n <= 49; ++n) {
     sum += (x.counts[n] - x.e) * (x.counts[n] - x.e) / x.e;
     if (x.counts[n] < x.low || x.counts[n] > x.high) x.outside.push_back(n);
-    if (since[n] > x.absentDraws) x.absentNumber = n, x.absentDraws = since[n];
+    if (chances[static_cast<std::size_t>(x.counts[n])] < least) least = chances[static_cast<std::size_t>(x.counts[n])], x.extreme = n;
+    x.absentDraws = std::max(x.absentDraws, since[n]);
   }
+  for (int n = 1; n <= 49; ++n)
+    if (since[n] == x.absentDraws) x.absentNumbers.push_back(n);
+  x.countsChance = CountChanceByTrial(chances, x.counts[x.extreme]);
   x.chi2 = sum * 48 / (49 - k);
   x.p = EvenChiSquareTail(x.chi2, 48);
   x.chance = AbsenceByCoverage(x.absentDraws, k);
+  x.tooShort = AbsenceByCoverage(x.draws, k) >= kMark;
+  for (const auto& [word, chance] : {std::pair<const char*, double>{"counts", x.countsChance}, {"spread", x.p},
+                                     {"absence", x.chance}})
+    if (chance < kMark && chance < x.verdictChance) x.verdictFigure = word, x.verdictChance = chance;
   return x;
+}
+
+// What `tidewell randomness` prints for these figures, line by line.
+inline std::string ReportLines(const Expected& x) {
+  std::string absent, outside;
+  for (int n : x.absentNumbers) absent += " " + std::to_string(n);
+  for (int n : x.outside) outside += " " + std::to_string(n);
+  const std::string verdict = x.verdictFigure == std::string("none")
+                                  ? "usual"
+                                  : "unusual " + x.verdictFigure + " " +
+                                        (x.verdictChance == 0 ? std::string("0") : Format("%#.3g", x.verdictChance));
+  return "draws " + std::to_string(x.draws) + "\nchi2 " + Format("%.4f", x.chi2) + "\ndf 48\np " + Format("%.4f", x.p) +
+         "\nabsent " + std::to_string(x.absentDraws) + absent + "\nabsence " + Format("%.4f", x.chance) + "\noutside" +
+         (outside.empty() ? " none" : outside) + "\nband " + std::to_string(x.low) + " " + std::to_string(x.high) +
+         "\nverdict " + verdict + "\n";
 }
 
 }  // namespace tw::testing

@@ -1,13 +1,16 @@
-// The randomness figures: exact values on small constructed histories, the corrected
-// chi-square against simulated fair histories, and the absence chance against an
-// independent exact computation and a simulation.
+// The randomness figures: exact values on small constructed histories, the band and the
+// count's chance against computations by trial, the corrected chi-square and the absence
+// chance against independent exact computations, and the verdict and the band on
+// simulated fair histories of every period's length.
 #include "analyses/randomness_statistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <span>
 #include <vector>
 
+#include <boost/math/distributions/binomial.hpp>
 #include <gtest/gtest.h>
 
 #include "fair_draws.h"
@@ -35,19 +38,71 @@ double UniformDistance(std::vector<double> p) {
   return d;
 }
 
-TEST(RandomnessFigures, BandHoldsAllFortyNineCountsWithNinetyFivePercent) {
-  const double z = BandZ();
-  EXPECT_NEAR(z, 3.28, 0.005);
-  // Each count inside with chance 1 − erfc(z/√2); all 49 (taken as independent) 95 %.
-  EXPECT_NEAR(std::pow(1 - std::erfc(z / std::sqrt(2.0)), 49), 0.95, 1e-9);
-}
-
-TEST(RandomnessFigures, ExpectationAndSpreadOfOneCount) {
+TEST(RandomnessFigures, ExpectedCount) {
   EXPECT_DOUBLE_EQ(ExpectedCount(49, 7), 7);
   EXPECT_DOUBLE_EQ(ExpectedCount(513, 6), 513 * 6 / 49.0);
-  EXPECT_DOUBLE_EQ(CountSigma(49, 7), std::sqrt(6.0));
-  EXPECT_DOUBLE_EQ(CountSigma(2401, 6), std::sqrt(6.0 * 43));  // 2401·(6/49)·(43/49)
   EXPECT_DOUBLE_EQ(ExpectedCount(32767, 7), 32767 / 7.0);
+}
+
+// The band against trying every run of counts of the draw-by-draw chances.
+TEST(CountBand, IsTheNarrowestRunHoldingAllFortyNineCountsNinetyFivePercent) {
+  for (int k : {6, 7})
+    for (int n : {1, 5, 12, 13, 26, 52, 100, 104, 208, 513, 777}) {
+      SCOPED_TRACE(::testing::Message() << "k " << k << " N " << n);
+      const testing::BandByTrial want = testing::NarrowestBand(testing::CountChancesByDraws(n, k));
+      const CountBand band = ExactCountBand(n, k);
+      EXPECT_EQ(band.low, want.low);
+      EXPECT_EQ(band.high, want.high);
+      EXPECT_GE(band.coverage, 0.95);
+    }
+  // The case: at 12 draws with the bonus a count of 6 lies inside, 7 outside.
+  EXPECT_EQ(ExactCountBand(12, 7).low, 0);
+  EXPECT_EQ(ExactCountBand(12, 7).high, 6);
+}
+
+// At every length a history can have, both modes: the 49 counts inside with at least 95 %
+// (taken as independent, by Boost's binomial tails), and neither end could come one count
+// closer without falling below it.
+TEST(CountBand, AtEveryLengthHoldsNinetyFivePercentAndNoMore) {
+  auto all49 = [](int n, int k, int low, int high) {
+    const boost::math::binomial_distribution<double> d(n, k / 49.0);
+    const double below = low > 0 ? boost::math::cdf(d, low - 1) : 0;
+    const double above = high < n ? boost::math::cdf(boost::math::complement(d, high)) : 0;
+    return std::pow(1 - below - above, 49);
+  };
+  int failures = 0;
+  for (int k : {6, 7})
+    for (int n = 12; n <= 32767 && failures < 5; ++n) {
+      const CountBand b = ExactCountBand(n, k);
+      const double inside = all49(n, k, b.low, b.high);
+      const bool ok = inside >= 0.95 && std::abs(inside - b.coverage) < 1e-9 &&
+                      (b.low == b.high || (all49(n, k, b.low + 1, b.high) < 0.95 && all49(n, k, b.low, b.high - 1) < 0.95));
+      if (!ok) {
+        ++failures;
+        ADD_FAILURE() << "k " << k << " N " << n << ": band " << b.low << " to " << b.high << " holds " << inside;
+      }
+    }
+}
+
+TEST(CountChance, EqualsTheChanceWorkedOutByTrial) {
+  struct Case {
+    int n, k;
+    std::vector<int> counts;
+  };
+  for (const Case& c : {Case{12, 7, {0, 1, 2, 4, 6, 7, 8, 12}}, Case{12, 6, {0, 3, 5, 6, 9}},
+                        Case{52, 6, {0, 1, 3, 6, 10, 15, 16, 20}}, Case{208, 7, {10, 14, 15, 30, 47, 48, 60}},
+                        Case{513, 6, {30, 39, 40, 62, 63, 88, 89, 100}}}) {
+    const std::vector<long double> chances = testing::CountChancesByDraws(c.n, c.k);
+    for (int count : c.counts) {
+      SCOPED_TRACE(::testing::Message() << "k " << c.k << " N " << c.n << " count " << count);
+      const double want = testing::CountChanceByTrial(chances, count);
+      EXPECT_NEAR(CountChance(count, c.n, c.k), want, 1e-9 + 1e-7 * want);
+    }
+  }
+  // The likeliest count is nothing out of the way; a count of every draw is beyond anything.
+  EXPECT_EQ(CountChance(73, 513, 7), 1);
+  EXPECT_LT(CountChance(32767, 32767, 7), 1e-300);
+  EXPECT_GE(CountChance(32767, 32767, 7), 0);
 }
 
 TEST(RandomnessFigures, UpperTailOfChiSquareMatchesItsClosedForm) {
@@ -85,7 +140,8 @@ struct ConstructedCase {
   int draws;
   double chiSquare;  // worked out by hand from the counts
   std::vector<int> outside;
-  int absentNumber, absentDraws;
+  std::vector<int> absentNumbers;
+  int absentDraws;
 };
 
 void PrintTo(const ConstructedCase& c, std::ostream* os) { *os << c.name; }
@@ -104,38 +160,61 @@ TEST_P(RandomnessConstructed, FiguresWorkedOutByHand) {
   EXPECT_NEAR(f.chiSquare, c.chiSquare, 1e-9);
   EXPECT_NEAR(f.pValue, EvenChiSquareTail(c.chiSquare, 48), 1e-12);
   EXPECT_EQ(f.outside, c.outside);
-  EXPECT_EQ(f.absentNumber, c.absentNumber);
+  EXPECT_EQ(f.absentNumbers, c.absentNumbers);
   EXPECT_EQ(f.absentDraws, c.absentDraws);
   EXPECT_NEAR(f.absenceChance, AbsenceByCoverage(c.absentDraws, c.perDraw), 1e-12);
-  const double halfWidth = 3.28 * std::sqrt(c.draws * (c.perDraw / 49.0) * (1 - c.perDraw / 49.0));
-  EXPECT_NEAR(f.bandLow, c.draws * c.perDraw / 49.0 - halfWidth, 0.005 * halfWidth);
-  EXPECT_NEAR(f.bandHigh, c.draws * c.perDraw / 49.0 + halfWidth, 0.005 * halfWidth);
+  const testing::BandByTrial band = testing::NarrowestBand(testing::CountChancesByDraws(c.draws, c.perDraw));
+  EXPECT_EQ(f.band.low, band.low);
+  EXPECT_EQ(f.band.high, band.high);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SmallHistories, RandomnessConstructed,
     ::testing::Values(
         // Every count 1 = E: no spread. Numbers 1..7 were last drawn 6 draws ago.
-        ConstructedCase{"each_once_with_bonus", EachNumberOnce, 7, 7, 0.0, {}, 1, 6},
+        ConstructedCase{"each_once_with_bonus", EachNumberOnce, 7, 7, 0.0, {}, {1, 2, 3, 4, 5, 6, 7}, 6},
         // Without the bonus, 7, 14, .., 49 count 0 and the rest 1; E = 6/7:
         // (42·(1/7)² + 7·(6/7)²) / (6/7) = 7, times 48/43.
-        ConstructedCase{"each_once_without_bonus", EachNumberOnce, 6, 7, 7.0 * 48 / 43, {}, 7, 7},
+        ConstructedCase{"each_once_without_bonus", EachNumberOnce, 6, 7, 7.0 * 48 / 43, {}, {7, 14, 21, 28, 35, 42, 49}, 7},
         // Number 1: 48, the others 6; E = 48/7: ((288/7)² + 48·(6/7)²) / (48/7) = 252, times 48/42.
-        ConstructedCase{"one_in_every_draw_with_bonus", OneInEveryDraw, 7, 48, 252.0 * 48 / 42, {1}, 2, 7},
+        // Group 0 (2..7) was last drawn 7 draws ago, the later groups since.
+        ConstructedCase{"one_in_every_draw_with_bonus", OneInEveryDraw, 7, 48, 252.0 * 48 / 42, {1}, {2, 3, 4, 5, 6, 7}, 7},
         // Number 1: 48, forty numbers 6, the eight bonuses 0; E = 288/49:
         // ((2064/49)² + 40·(6/49)² + 8·(288/49)²) / (288/49) = 349, times 48/43.
-        ConstructedCase{"one_in_every_draw_without_bonus", OneInEveryDraw, 6, 48, 349.0 * 48 / 43, {1}, 7, 48}),
+        ConstructedCase{"one_in_every_draw_without_bonus", OneInEveryDraw, 6, 48, 349.0 * 48 / 43, {1},
+                        {7, 13, 19, 25, 31, 37, 43, 49}, 48}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomnessFigures, ConstructedHistoriesNamedByTheirVerdict) {
   const RandomnessFigures even = ComputeRandomnessFigures(EachNumberOnce(), 7);
-  EXPECT_FALSE(even.SpreadUnusual());
-  EXPECT_FALSE(even.AbsenceUnusual());
   EXPECT_FALSE(even.Unusual());
+  EXPECT_EQ(even.verdictFigure, RandomnessFigure::None);
+  EXPECT_EQ(even.verdictChance, 1);
+  // Number 1 in all 48 draws: its count is the least likely thing here by far.
   const RandomnessFigures lopsided = ComputeRandomnessFigures(OneInEveryDraw(), 7);
   EXPECT_TRUE(lopsided.SpreadUnusual());
   EXPECT_LT(lopsided.pValue, 1e-20);
+  EXPECT_EQ(lopsided.extremeNumber, 1);
+  EXPECT_EQ(lopsided.verdictFigure, RandomnessFigure::Counts);
+  EXPECT_EQ(lopsided.verdictChance, lopsided.countsChance);
+  EXPECT_LT(lopsided.countsChance, 1e-30);
   EXPECT_TRUE(lopsided.Unusual());
+  // Seven draws cannot show an absence that means anything.
+  EXPECT_TRUE(even.absenceTooShort);
+}
+
+// Which view lengths can show an unusual absence at all: those where a number absent from
+// every draw has a chance below the mark.
+TEST(AbsenceChance, TooShortExactlyWhereEvenTheWholePeriodsAbsenceIsLikely) {
+  for (int k : {6, 7})
+    for (int n : {12, 26, 51, 52, 53, 60, 104}) {
+      SCOPED_TRACE(::testing::Message() << "k " << k << " N " << n);
+      const std::vector<DrawRecord> h(static_cast<std::size_t>(n), Draw({1, 2, 3, 4, 5, 6, 7}));
+      EXPECT_EQ(ComputeRandomnessFigures(h, k).absenceTooShort, AbsenceByCoverage(n, k) >= 0.05 / 3);
+    }
+  // 52 draws with the bonus just reach the mark; without it they do not.
+  EXPECT_LT(AbsenceByCoverage(52, 7), 0.05 / 3);
+  EXPECT_GE(AbsenceByCoverage(52, 6), 0.05 / 3);
 }
 
 TEST(AbsenceChance, CertainWhenTheDrawsCannotCoverEveryNumber) {
@@ -218,6 +297,53 @@ TEST(RandomnessSimulation, AbsenceChanceMatchesFairHistories) {
       EXPECT_NEAR(seen, p, 4 * std::sqrt(p * (1 - p) / kHistories) + 1e-4);
     }
   }
+}
+
+// Fair histories of 513 draws, each looked at as the screen does: its latest 12, 26, 52,
+// 104, 208 and all 513 draws, with and without the bonus number.
+TEST(RandomnessSimulation, EachViewCallsAFairHistoryUnusualAtMostFivePercentOfTheTime) {
+  constexpr int kHistories = 6000;
+  constexpr int kLengths[] = {12, 26, 52, 104, 208, 513};
+  struct Tally {
+    int unusual = 0, outside = 0, counts = 0, spread = 0, absence = 0;
+  };
+  std::array<std::array<Tally, 2>, 6> tally{};
+  int anyView = 0;
+  std::mt19937_64 rng(20250101);
+  for (int i = 0; i < kHistories; ++i) {
+    const std::vector<DrawRecord> h = testing::FairHistory(rng, 513);
+    bool any = false;
+    for (std::size_t v = 0; v < 6; ++v)
+      for (int m = 0; m < 2; ++m) {
+        const RandomnessFigures f = ComputeRandomnessFigures(std::span<const DrawRecord>(h).last(kLengths[v]), 6 + m);
+        Tally& t = tally[v][static_cast<std::size_t>(m)];
+        t.unusual += f.Unusual();
+        t.outside += !f.outside.empty();
+        t.counts += f.CountsUnusual();
+        t.spread += f.SpreadUnusual();
+        t.absence += f.AbsenceUnusual();
+        any = any || f.Unusual();
+      }
+    anyView += any;
+  }
+  auto rate = [](int n) { return static_cast<double>(n) / kHistories; };
+  auto standardError = [](double p) { return std::sqrt(p * (1 - p) / kHistories); };
+  for (std::size_t v = 0; v < 6; ++v)
+    for (int m = 0; m < 2; ++m) {
+      const Tally& t = tally[v][static_cast<std::size_t>(m)];
+      SCOPED_TRACE(::testing::Message() << kLengths[v] << " draws, k " << 6 + m);
+      // The verdict, and the band's joint coverage, within one standard error.
+      EXPECT_LE(rate(t.unusual), 0.05 + standardError(0.05));
+      EXPECT_GE(1 - rate(t.outside), 0.95 - standardError(0.05));
+      // Each figure on its own keeps to its third; within three standard errors, since
+      // these are 36 checks at once.
+      for (const auto& [figure, n] : {std::pair{"counts", t.counts}, std::pair{"spread", t.spread},
+                                      std::pair{"absence", t.absence}})
+        EXPECT_LE(rate(n), 0.05 / 3 + 3 * standardError(0.05 / 3)) << figure;
+    }
+  EXPECT_NEAR(rate(anyView), testing::kStatedAnyOfTwelveViews, 3 * standardError(testing::kStatedAnyOfTwelveViews));
+  // Many views are far worse than one: what the help warns of.
+  EXPECT_GT(rate(anyView), 0.1);
 }
 
 }  // namespace

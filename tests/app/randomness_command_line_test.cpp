@@ -32,9 +32,7 @@ TEST(RandomnessCommand, TheBuiltInHistoryByDefault) {
   EXPECT_EQ(r.err, "");
   const testing::Expected x = testing::Work(EmbeddedStore().DrawHistory(), 0, 7);
   ASSERT_TRUE(x.outside.empty());
-  EXPECT_EQ(r.out, "draws 513\nchi2 " + testing::Format("%.4f", x.chi2) + "\ndf 48\np " + testing::Format("%.4f", x.p) +
-                       "\nabsent " + std::to_string(x.absentNumber) + " " + std::to_string(x.absentDraws) + " " +
-                       testing::Format("%.4f", x.chance) + "\noutside none\n");
+  EXPECT_EQ(r.out, testing::ReportLines(x));
   // Reading the history in use changes nothing in the data folder.
   EXPECT_TRUE(Files(f).isEmpty());
 }
@@ -43,19 +41,26 @@ TEST(RandomnessCommand, ASavedHistoryOfOneRepeatedDraw) {
   DataFolder f;
   f.Write("data/draws.csv", RepeatedDrawCsv(208));
   // With the bonus: 1..7 drawn 208 times, E = 208/7, so Σ(O−E)²/E = 8736 and times 48/42
-  // it is 9984; number 8 has never come up; every count is far from E.
+  // it is 9984; 8..49 have never come up; every count is far outside the band.
   const Outcome all = f.Tidewell({"randomness"});
   ASSERT_EQ(all.exitCode, 0) << all.err;
-  EXPECT_EQ(all.out,
-            "draws 208\nchi2 9984.0000\ndf 48\np 0.0000\nabsent 8 208 0.0000\noutside 1 2 3 4 5 6 7 8 9 10 11 12 13 "
-            "14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 "
-            "48 49\n");
+  DrawRecord draw;
+  for (int j = 1; j <= 7; ++j) draw[j] = static_cast<std::uint8_t>(j);
+  const std::vector<DrawRecord> repeated(208, draw);
+  const testing::Expected x = testing::Work(repeated, 0, 7);
+  ASSERT_NEAR(x.chi2, 9984, 1e-9);
+  ASSERT_EQ(x.outside.size(), 49u);
+  ASSERT_EQ(x.absentNumbers.size(), 42u);
+  EXPECT_EQ(all.out, testing::ReportLines(x));
+  EXPECT_NE(all.out.find("\nverdict unusual "), std::string::npos) << all.out;
   // The latest 12 without the bonus: 1..6 drawn 12 times, E = 72/49, the statistic 12·48 = 576;
-  // the band E ± 3.28·1.136 reaches 5.19, so only 1..6 lie outside it; 7 never came up.
+  // the band reaches 6, so only 1..6 lie outside it; 7..49 never came up.
   const Outcome six = f.Tidewell({"randomness", "--period", "5", "--bonus", "6"});
   ASSERT_EQ(six.exitCode, 0) << six.err;
-  EXPECT_EQ(six.out, "draws 12\nchi2 576.0000\ndf 48\np 0.0000\nabsent 7 12 " +
-                         testing::Format("%.4f", testing::AbsenceByCoverage(12, 6)) + "\noutside 1 2 3 4 5 6\n");
+  const testing::Expected y = testing::Work(repeated, 12, 6);
+  ASSERT_NEAR(y.chi2, 576, 1e-9);
+  ASSERT_EQ(y.outside, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(six.out, testing::ReportLines(y));
   EXPECT_EQ(Files(f), QStringList{"draws.csv"});
 }
 

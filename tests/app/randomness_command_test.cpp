@@ -55,16 +55,9 @@ TEST(RandomnessReport, TheBuiltInHistoryLineByLine) {
   for (const Case& c : {Case{6, 0, 7}, Case{6, 0, 6}, Case{1, 208, 7}, Case{5, 12, 6}}) {
     SCOPED_TRACE(::testing::Message() << c.period << " " << c.bonus);
     const testing::Expected x = testing::Work(store.DrawHistory(), c.length, c.bonus);
-    std::string outside;
-    for (int n : x.outside) outside += " " + std::to_string(n);
-    const std::string want = "draws " + std::to_string(x.draws) + "\nchi2 " + testing::Format("%.4f", x.chi2) +
-                             "\ndf 48\np " + testing::Format("%.4f", x.p) + "\nabsent " +
-                             std::to_string(x.absentNumber) + " " + std::to_string(x.absentDraws) + " " +
-                             testing::Format("%.4f", x.chance) + "\noutside" + (outside.empty() ? " none" : outside) +
-                             "\n";
     std::ostringstream out;
     PrintRandomnessReport(store, RandomnessRequest{testing::PeriodNumber(c.period), testing::BonusCount(c.bonus)}, out);
-    EXPECT_EQ(out.str(), want);
+    EXPECT_EQ(out.str(), testing::ReportLines(x));
   }
 }
 

@@ -135,7 +135,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_7A", {57, 14, 207, 112, 83, 92}},  {"DIALOG_7B", {19, 14, 280, 150, 120, 130}},
     {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
-    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {55, 14, 210, 233, 85, 209}},
+    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
