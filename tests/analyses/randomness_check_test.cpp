@@ -306,6 +306,17 @@ TEST(RandomnessTexts, ChancesToThreeSignificantDigits) {
                         Case{0.0012345, "0.00123"}, Case{0.001, "0.00100"}, Case{0.000999, "below 0.001"},
                         Case{0, "below 0.001"}})
     EXPECT_EQ(ChanceText(c.p), c.want) << c.p;
+  // For scripts: the same three digits, and below 0.0001 with an exponent, as printf's %#.3g.
+  RandomnessFigures f;
+  f.verdictFigure = RandomnessFigure::Spread;
+  for (double p : {0.0123, 0.000099996, 0.00012345, 1.2345e-7, 9.9996e-12, 4.9e-175}) {
+    f.verdictChance = p;
+    EXPECT_EQ(RandomnessReportLines(f).back(), "verdict unusual spread " + Format("%#.3g", p)) << p;
+  }
+  f.verdictChance = 0;
+  EXPECT_EQ(RandomnessReportLines(f).back(), "verdict unusual spread 0");
+  f.verdictFigure = RandomnessFigure::None;
+  EXPECT_EQ(RandomnessReportLines(f).back(), "verdict usual");
   EXPECT_EQ(NumberList({}), "");
   EXPECT_EQ(NumberList({7}), "7");
   EXPECT_EQ(NumberList({7, 14, 16, 18, 22, 26, 30, 41, 47, 48}), "7, 14, 16, 18, 22, 26, 30, 41, 47, 48");
