@@ -4,13 +4,15 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+#include "data/replacement_file.h"
 
 namespace tw {
 
@@ -63,19 +65,33 @@ SaveResult ExportHistory(const std::string& path, const DrawStore& store) {
   const auto failed = [&path](const std::string& reason) {
     return SaveResult{false, "Could not write the draw history to " + path + ": " + reason, {}};
   };
-  const std::string text = WriteHistoryCsv(store);
-  // Unbuffered, so a write cut short (a full disk) shows before the file is put in place.
-  QSaveFile file(Path(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString().toStdString());
-  const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-  if (written != static_cast<qint64>(text.size())) {
-    const std::string reason = written >= 0 ? "the write stopped after " + std::to_string(written) + " of " +
-                                                  std::to_string(text.size()) + " bytes (the disk may be full)"
-                                            : file.errorString().toStdString();
-    file.cancelWriting();
-    return failed(reason);
+  // Only a regular file is replaced, or a new name made: writing "into" a pipe, a
+  // device or a folder would replace something that is not a file of draws at all.
+  std::string target = path;
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      char* resolved = realpath(path.c_str(), nullptr);
+      if (!resolved || stat(resolved, &st) != 0) {
+        std::free(resolved);
+        return failed("it is a link that leads nowhere; nothing was written");
+      }
+      target = resolved;
+      std::free(resolved);
+      if (!S_ISREG(st.st_mode)) return failed("it is a link to " + KindOfFile(st.st_mode) + "; only a regular file is written");
+    } else if (!S_ISREG(st.st_mode)) {
+      return failed("it is " + KindOfFile(st.st_mode) + "; only a regular file is written");
+    }
+  } else if (errno != ENOENT) {
+    return failed(std::strerror(errno));
+  } else if (struct stat folder {}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    return failed("the folder " + FolderOf(path) + " does not exist");
   }
-  if (!file.commit()) return failed(file.errorString().toStdString());
+  ReplacementFile file(FolderOf(target), NameOf(target));
+  if (file.failed()) return failed(file.error());
+  if (const std::string owner = file.TakeOverOwnership(target); !owner.empty()) return failed(owner);
+  if (const std::string written = file.WriteWhole(WriteHistoryCsv(store)); !written.empty()) return failed(written);
+  if (const int error = file.Replace(target); error != 0) return failed(std::strerror(error));
   return {true, {}, {}};
 }
 
@@ -86,31 +102,22 @@ KeptCopy KeepHistoryCopy(const std::string& dir, const DrawStore& store, std::st
     return out;
   }
   const std::string base = dir + "/" + kUserHistoryFileName + "." + std::string(tag) + "-" + std::string(stamp);
-  const std::string text = WriteHistoryCsv(store);
+  // Written whole under a temporary name first, so that a kill never leaves a torn copy.
+  ReplacementFile copy(dir, kUserHistoryFileName);
+  std::string problem = copy.error();
+  if (problem.empty()) problem = copy.TakeOverOwnership(base);
+  if (problem.empty()) problem = copy.WriteWhole(WriteHistoryCsv(store));
+  if (!problem.empty()) {
+    out.failure = "The draw history in use could not be kept as " + base + ": " + problem;
+    return out;
+  }
   for (int n = 1; n <= 1000; ++n) {
     const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-    // A new file only: one (or a link) already of that name is never written through.
-    // The path is used as bytes, as the data folder's name is.
-    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      out.failure = "The draw history in use could not be kept as " + target + ": " + std::strerror(errno);
-      return out;
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t w = write(fd, text.data() + done, text.size() - done);
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) break;
-      done += static_cast<std::size_t>(w);
-    }
-    int error = done < text.size() ? (errno ? errno : ENOSPC) : 0;
-    if (!error && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    if (error) {
-      const std::string reason = std::strerror(error);
-      unlink(target.c_str());
-      out.failure = "The draw history in use could not be kept as " + target + ": " + reason;
+    // A new name only: a file (or a link) already of that name is never replaced.
+    const int error = copy.PlaceAsNew(target);
+    if (error == EEXIST) continue;
+    if (error != 0) {
+      out.failure = "The draw history in use could not be kept as " + target + ": " + std::strerror(error);
       return out;
     }
     out.path = target;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,23 +12,14 @@
 #include <unistd.h>
 
 #include "data/history_csv.h"
+#include "data/replacement_file.h"
 
 namespace tw {
 namespace {
 
-constexpr std::string_view kTemporarySuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kTemporarySuffixLength = 6;
-
 std::string JoinPath(const std::string& dir, const std::string& name) {
   if (dir.empty() || dir.back() == '/') return dir + name;
   return dir + "/" + name;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
@@ -42,16 +32,6 @@ FileState StateOf(const struct stat& st, std::string content) {
   return {true, static_cast<std::int64_t>(st.st_size),
           static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
           std::make_shared<const std::string>(std::move(content))};
-}
-
-// What a thing that is not a regular file is, in the user's words.
-std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  return "not a regular file";
 }
 
 // Opens `path` for reading only when it is a regular file (or a link to one): never a
@@ -67,7 +47,7 @@ int OpenRegularFile(const std::string& path, int& error, std::string& kind) {
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     error = errno;
-    kind = KindOf(st.st_mode);
+    kind = KindOfFile(st.st_mode);
     close(fd);
     return -1;
   }
@@ -124,67 +104,6 @@ std::optional<std::string> ChangedSince(const std::string& path, const FileState
   if (!read || !statted) return "the file cannot be checked before it is replaced (" + ErrorText(error) + ")";
   if (StateOf(now, std::move(content)) != expected) return changed;
   return std::nullopt;
-}
-
-std::string RandomSuffix() {
-  static std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, kTemporarySuffixLetters.size() - 1);
-  std::string s;
-  for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) s.push_back(kTemporarySuffixLetters[pick(random)]);
-  return s;
-}
-
-bool IsLeftoverName(std::string_view name) {
-  const std::string prefix = std::string(kUserHistoryFileName) + ".";
-  if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) return false;
-  return name.substr(prefix.size()).find_first_not_of(kTemporarySuffixLetters) == std::string_view::npos;
-}
-
-// Gives the new copy the owner, group and mode of the file it replaces, or, for a new
-// file that root makes in a user's folder, that user's. Only root can give a file
-// away: anyone else's copy stays theirs, which in their own folder is what they need.
-std::string TakeOverOwnership(int fd, const std::string& target) {
-  struct stat old {}, mine {};
-  if (fstat(fd, &mine) != 0) return ErrorText(errno);
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    if ((old.st_uid != mine.st_uid || old.st_gid != mine.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0 &&
-        geteuid() == 0)
-      return "the file's owner cannot be kept (" + ErrorText(errno) + ")";
-    if (fchmod(fd, old.st_mode & 07777) != 0) return "its permissions cannot be kept (" + ErrorText(errno) + ")";
-    return {};
-  }
-  struct stat folder {};
-  if (geteuid() == 0 && stat(FolderOf(target).c_str(), &folder) == 0 && folder.st_uid != mine.st_uid &&
-      fchown(fd, folder.st_uid, folder.st_gid) != 0)
-    return "the new file cannot be given to the folder's owner (" + ErrorText(errno) + ")";
-  return {};
-}
-
-// Makes sure a rename in `folder` has reached the disk.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  // The file is already in place; a folder that cannot be synced (some file systems
-  // refuse) leaves the save done, only less sure to outlive a power cut.
-  fsync(fd);
-  close(fd);
-}
-
-// Renames `from` to `to` only while nothing at all, a dangling link included, has the
-// name `to`; the test and the rename are one step, so nothing can take the name between
-// them. Never copies: QFile::rename falls back to a copy that writes through a link at
-// `to` to wherever it points. Returns 0 or the errno.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the no-replace rename: a hard link is refused on any taken name too.
-  if (link(from.c_str(), to.c_str()) != 0) return errno;
-  if (unlink(from.c_str()) != 0) {
-    const int error = errno;
-    unlink(to.c_str());
-    return error;
-  }
-  return 0;
 }
 
 // Moves a refused file to <path>.rejected-<stamp>, numbering the name when taken.
@@ -268,62 +187,16 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text, cons
     std::free(resolved);
   }
 
-  // The new history goes to a temporary file beside the old one, named so that a
-  // later start knows it as a leftover of a save cut short.
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + "." + RandomSuffix();
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return Failed(path, ErrorText(errno));
-  }
-  if (fd < 0) return Failed(path, "no free name for a temporary file");
-  const auto abandon = [&](const std::string& reason) {
-    close(fd);
-    unlink(temporary.c_str());
-    return Failed(path, reason);
-  };
-  if (const std::string owner = TakeOverOwnership(fd, target); !owner.empty()) return abandon(owner);
-
-  std::size_t done = 0;
-  int error = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (done < text.size()) {
-    if (done == 0) return abandon(ErrorText(error));
-    return abandon("the write stopped after " + std::to_string(done) + " of " + std::to_string(text.size()) +
-                   " bytes (the disk may be full)");
-  }
-  // On the disk before it takes the old file's place, so a power cut leaves one or the other.
-  if (fsync(fd) != 0) return abandon("the file could not be written to the disk (" + ErrorText(errno) + ")");
-  struct stat written {};
-  if (fstat(fd, &written) != 0) return abandon(ErrorText(errno));
-  if (close(fd) != 0) {
-    error = errno;
-    unlink(temporary.c_str());
-    return Failed(path, ErrorText(error));
-  }
-
+  // Beside the file it replaces, so that the rename stays in one file system.
+  ReplacementFile replacement(FolderOf(target), NameOf(target));
+  if (replacement.failed()) return Failed(path, replacement.error());
+  if (const std::string owner = replacement.TakeOverOwnership(target); !owner.empty()) return Failed(path, owner);
+  if (const std::string written = replacement.WriteWhole(text); !written.empty()) return Failed(path, written);
   if (expected) {
-    if (const std::optional<std::string> changed = ChangedSince(path, *expected)) {
-      unlink(temporary.c_str());
-      return Failed(path, *changed);
-    }
+    if (const std::optional<std::string> changed = ChangedSince(path, *expected)) return Failed(path, *changed);
   }
-  if (rename(temporary.c_str(), target.c_str()) != 0) {
-    error = errno;
-    unlink(temporary.c_str());
-    return Failed(path, ErrorText(error));
-  }
-  SyncFolder(FolderOf(target));
-  return {true, {}, StateOf(written, text)};
+  if (const int error = replacement.Replace(target); error != 0) return Failed(path, ErrorText(error));
+  return {true, {}, FileState{true, replacement.size(), replacement.modifiedNs(), std::make_shared<const std::string>(text)}};
 }
 
 SavedFile ReadSavedFile(const std::string& path) {
@@ -346,7 +219,7 @@ SavedFile ReadSavedFile(const std::string& path) {
     if (error == ENOENT || error == ENOTDIR) return out;
     return unusable("cannot be read (" + ErrorText(error) + ")");
   }
-  if (!S_ISREG(st.st_mode)) return unusable("is " + KindOf(st.st_mode) + ", not a file of draws");
+  if (!S_ISREG(st.st_mode)) return unusable("is " + KindOfFile(st.st_mode) + ", not a file of draws");
   int error = 0;
   std::string kind;
   const int fd = OpenRegularFile(path, error, kind);
@@ -407,17 +280,35 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   return out;
 }
 
-int RemoveSaveLeftovers(const std::string& dir) {
-  DIR* folder = opendir(dir.c_str());
-  if (!folder) return 0;
+namespace {
+// Removes the temporary files of saves of `name` cut short in `folder`.
+int RemoveLeftoversOf(const std::string& folder, const std::string& name) {
+  DIR* entries = opendir(folder.c_str());
+  if (!entries) return 0;
   int removed = 0;
-  while (const dirent* entry = readdir(folder)) {
-    if (!IsLeftoverName(entry->d_name)) continue;
-    const std::string path = JoinPath(dir, entry->d_name);
+  while (const dirent* entry = readdir(entries)) {
+    if (!IsTemporaryNameOf(entry->d_name, name)) continue;
+    const std::string path = JoinPath(folder, entry->d_name);
     struct stat st {};
     if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
   }
-  closedir(folder);
+  closedir(entries);
+  return removed;
+}
+}  // namespace
+
+int RemoveSaveLeftovers(const std::string& dir) {
+  int removed = RemoveLeftoversOf(dir, kUserHistoryFileName);
+  // A save through a link writes beside the file the link leads to.
+  const std::string path = JoinPath(dir, kUserHistoryFileName);
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+      const std::string target = resolved;
+      std::free(resolved);
+      if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) removed += RemoveLeftoversOf(FolderOf(target), NameOf(target));
+    }
+  }
   return removed;
 }
 

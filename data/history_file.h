@@ -84,9 +84,10 @@ LoadOutcome LoadStartupHistory(const std::string& dir);
 // The same with the time stamp of a refused file's new name given ("YYYYMMDD-HHMMSS").
 LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp);
 
-// Removes what saves cut short left in dir: regular files named draws.csv.XXXXXX (six
-// letters or digits, the temporary name of a save) and nothing else. Run only while
-// no other program can be saving there. Returns how many were removed.
+// Removes what saves cut short left: regular files named .draws.csv.saving-XXXXXX (six
+// letters or digits) in dir and, when draws.csv is a link, the same for the file it
+// leads to beside that file; nothing else, whatever its name. Run only while no other
+// program can be saving there. Returns how many were removed.
 int RemoveSaveLeftovers(const std::string& dir);
 
 }  // namespace tw

@@ -16,7 +16,7 @@ using testing::DataFolder;
 using testing::Outcome;
 
 // What the data folder holds.
-QStringList Files(const DataFolder& f) { return QDir(f.data).entryList(QDir::Files); }
+QStringList Files(const DataFolder& f) { return QDir(f.data).entryList(QDir::Files | QDir::Hidden); }
 
 // `count` draws of 1 2 3 4 5 6 and bonus 7, in the program's own form.
 std::string RepeatedDrawCsv(int count) {

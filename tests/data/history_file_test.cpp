@@ -29,6 +29,7 @@
 #include "data/history_exchange.h"
 #include "data/history_fixtures.h"
 #include "data/ordinary_user.h"
+#include "data/cut_short.h"
 
 namespace tw {
 namespace {
@@ -353,7 +354,7 @@ TEST_F(HistoryFile, ARefusedFileThatCannotBeRenamedIsNeverCopied) {
   EXPECT_EQ(*outcome, file + ": file too large for a draw history. The file could not be moved aside (Operation not "
                              "permitted); the built-in draw history is used instead.\nThe draw history is not saved this "
                              "time: the refused file " + file + " is still in its place and would be overwritten.\n");
-  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
             QStringList{"draws.csv"});
   EXPECT_EQ(ReadAll(file), refused);
 }
@@ -405,7 +406,7 @@ TEST_F(HistoryFile, AFileThatCannotBeReadStaysInPlaceAndSavingIsOff) {
                             "). It stays where it is; the built-in draw history is used instead, and nothing is "
                             "saved during this run.\nThe draw history is not saved this time: " +
                             file + " could not be used at start-up and would be replaced.\n");
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               QStringList{"draws.csv"});
     struct stat st {};
     if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -458,7 +459,7 @@ TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
     struct stat st {};
     ASSERT_EQ(lstat(file.c_str(), &st), 0) << "it was not left in place";
     EXPECT_EQ(st.st_mode & S_IFMT, c.type);
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               QStringList{"draws.csv"});
     if (S_ISDIR(st.st_mode)) rmdir(file.c_str());
     else unlink(file.c_str());
@@ -502,6 +503,64 @@ TEST_F(HistoryFile, ADataFolderNamedInOtherBytesThanUtf8Works) {
   ASSERT_FALSE(copy.failure.has_value()) << *copy.failure;
   EXPECT_EQ(copy.path, odd + "/draws.csv.before-import-20240102-030405");
   EXPECT_EQ(ReadAll(copy.path), WriteHistoryCsv(loaded.store));
+}
+
+// The copy kept before an import or a return to the built-in history is written as the
+// saved history is: whole under a temporary name, then renamed, never over a file of
+// the same name. Cut short, it leaves no torn copy, only the temporary file a start clears.
+TEST_F(HistoryFile, AKeptCopyIsWholeOrNotThere) {
+  const DrawStore store(DistinctHistory(2000));
+  const std::string copy = file + ".before-import-20240102-030405";
+  const auto names = [&] {
+    return QDir(QString::fromStdString(dir))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  };
+  ASSERT_TRUE(testing::KilledAtFileSizeLimit(4096, [&] { KeepHistoryCopy(dir, store, "before-import", "20240102-030405"); }));
+  EXPECT_FALSE(Exists(copy)) << "a torn copy of " << ReadAll(copy).size() << " bytes";
+  ASSERT_EQ(names().size(), 1) << names().join(' ').toStdString();
+  EXPECT_TRUE(names().front().startsWith(".draws.csv.saving-")) << names().front().toStdString();
+  EXPECT_EQ(RemoveSaveLeftovers(dir), 1);
+  EXPECT_EQ(names(), QStringList{});
+
+  // A write that fails leaves nothing at all and says why.
+  const std::optional<std::string> failed = testing::InChildWithin(10, [&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+    return KeepHistoryCopy(dir, store, "before-import", "20240102-030405").failure.value_or("kept");
+  });
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(*failed, "The draw history in use could not be kept as " + copy + ": the write stopped after 4096 of " +
+                         std::to_string(WriteHistoryCsv(store).size()) + " bytes (the disk may be full)");
+  EXPECT_EQ(names(), QStringList{});
+
+  // Two copies in the same second both stay; a link on the name is never written through.
+  const std::string pointedAt = dir + "/pointed-at";
+  ASSERT_EQ(symlink(pointedAt.c_str(), (copy + "-2").c_str()), 0);
+  const KeptCopy first = KeepHistoryCopy(dir, store, "before-import", "20240102-030405");
+  const KeptCopy second = KeepHistoryCopy(dir, store, "before-import", "20240102-030405");
+  ASSERT_FALSE(first.failure.has_value()) << *first.failure;
+  ASSERT_FALSE(second.failure.has_value()) << *second.failure;
+  EXPECT_EQ(first.path, copy);
+  EXPECT_EQ(second.path, copy + "-3");
+  EXPECT_EQ(ReadAll(first.path), WriteHistoryCsv(store));
+  EXPECT_EQ(ReadAll(second.path), WriteHistoryCsv(store));
+  EXPECT_FALSE(Exists(pointedAt));
+  EXPECT_EQ(names(), (QStringList{"draws.csv.before-import-20240102-030405", "draws.csv.before-import-20240102-030405-2",
+                                  "draws.csv.before-import-20240102-030405-3"}));
+}
+
+// A copy kept by root in a user's folder (sudo with the user's environment) is the
+// user's, like the saved history.
+TEST_F(HistoryFile, ACopyKeptByRootBelongsToTheFoldersUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to write into another user's folder";
+  ASSERT_EQ(chown(dir.c_str(), testing::kOrdinaryUser, testing::kOrdinaryUser), 0);
+  const KeptCopy copy = KeepHistoryCopy(dir, DrawStore(DistinctHistory(300)), "before-builtin", "20240102-030405");
+  ASSERT_FALSE(copy.failure.has_value()) << *copy.failure;
+  struct stat st {};
+  ASSERT_EQ(stat(copy.path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, testing::kOrdinaryUser);
+  EXPECT_EQ(st.st_gid, testing::kOrdinaryUser);
 }
 
 // A save killed at any moment leaves either the previous or the new file, whole.

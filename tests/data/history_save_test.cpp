@@ -25,6 +25,7 @@
 #include "data/history_file.h"
 #include "data/history_fixtures.h"
 #include "data/ordinary_user.h"
+#include "data/cut_short.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST_F(HistorySave, ASaveGoesAheadOnlyWhileTheFileIsTheOneItRead) {
     } else {
       EXPECT_EQ(ReadAll(file), c.left);
     }
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               c.left.empty() ? QStringList{} : QStringList{"draws.csv"});
   }
 
@@ -224,34 +225,39 @@ TEST_F(HistorySave, ASaveGoesAheadOnlyWhileTheFileIsTheOneItRead) {
   EXPECT_EQ(stale.message, refusal);
 }
 
-// A save cut short between making its temporary file and the rename leaves a full copy
-// behind; a start clears exactly such leftovers, and nothing else.
+// A save cut short between making its temporary file and the rename leaves it behind;
+// a start clears exactly such leftovers (a hidden name no person gives a copy), and
+// nothing else: the user's own copies and what an earlier version left stay.
 TEST_F(HistorySave, LeftoversOfSavesCutShortAreClearedAndNothingElse) {
-  const std::vector<std::string> leftovers = {"draws.csv.AbC123", "draws.csv.zzzzzz", "draws.csv.000000"};
-  const std::vector<std::string> others = {"draws.csv",         "draws.csv.AbC12",  "draws.csv.AbC1234",
-                                           "draws.csv.Ab-123",  "draws.csv.Ab 123", "other.csv.AbC123",
-                                           "Tidewell.lock",     "draws.csv.rejected-20240102-030405",
-                                           "xdraws.csv.AbC123", "draws.csvXAbC123"};
+  const std::vector<std::string> leftovers = {".draws.csv.saving-AbC123", ".draws.csv.saving-zzzzzz",
+                                              ".draws.csv.saving-000000"};
+  const std::vector<std::string> others = {
+      "draws.csv",          "draws.csv.backup",          "draws.csv.old123",          "draws.csv.bak",
+      "draws.csv.AbC123",   "draws.csv.saving-AbC123",   ".draws.csv.saving-AbC12",   ".draws.csv.saving-AbC1234",
+      ".draws.csv.saving-Ab-123", ".draws.csv.saving-Ab 123", "..draws.csv.saving-AbC123", ".draws.csv.savingXAbC123",
+      ".other.csv.saving-AbC123", ".draws.csvXsaving-AbC123", "Tidewell.lock", "draws.csv.rejected-20240102-030405",
+      "draws.csv.before-import-20240102-030405"};
   for (const std::string& n : leftovers) WriteAll(dir + "/" + n, "left over");
   for (const std::string& n : others) WriteAll(dir + "/" + n, "kept");
-  ASSERT_EQ(mkdir((dir + "/draws.csv.Dir123").c_str(), 0700), 0);
-  ASSERT_EQ(symlink((dir + "/draws.csv").c_str(), (dir + "/draws.csv.LnK123").c_str()), 0);
+  ASSERT_EQ(mkdir((dir + "/.draws.csv.saving-Dir123").c_str(), 0700), 0);
+  ASSERT_EQ(symlink((dir + "/draws.csv").c_str(), (dir + "/.draws.csv.saving-LnK123").c_str()), 0);
   ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0700), 0);
-  WriteAll(dir + "/sub/draws.csv.AbC123", "another folder's");
+  WriteAll(dir + "/sub/.draws.csv.saving-AbC123", "another folder's");
 
   EXPECT_EQ(RemoveSaveLeftovers(dir), 3);
   QStringList expected;
   for (const std::string& n : others) expected << QString::fromStdString(n);
-  expected << "draws.csv.Dir123" << "draws.csv.LnK123" << "sub";
+  expected << ".draws.csv.saving-Dir123" << ".draws.csv.saving-LnK123" << "sub";
   expected.sort();
-  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                                                       QDir::Name),
+  EXPECT_EQ(QDir(QString::fromStdString(dir))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name),
             expected);
-  EXPECT_EQ(ReadAll(dir + "/sub/draws.csv.AbC123"), "another folder's");
+  for (const std::string& n : others) EXPECT_EQ(ReadAll(dir + "/" + n), "kept") << n;
+  EXPECT_EQ(ReadAll(dir + "/sub/.draws.csv.saving-AbC123"), "another folder's");
 
   // Real saves killed at random moments: whatever they leave, a start clears it.
   for (const std::string& n : others) unlink((dir + "/" + n).c_str());
-  unlink((dir + "/draws.csv.LnK123").c_str());
+  unlink((dir + "/.draws.csv.saving-LnK123").c_str());
   ASSERT_TRUE(SaveUserHistory(dir, DistinctHistory(300)).ok);
   std::mt19937 random(2718);
   int leftBehind = 0;
@@ -266,9 +272,47 @@ TEST_F(HistorySave, LeftoversOfSavesCutShortAreClearedAndNothingElse) {
     waitpid(child, nullptr, 0);
     leftBehind += RemoveSaveLeftovers(dir);
   }
-  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::System),
+  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
             QStringList{"draws.csv"});
   std::printf("%d of 40 killed saves left a temporary file\n", leftBehind);
+}
+
+// draws.csv may be a link to a file kept elsewhere: a save writes the file it leads to
+// and keeps the link; a save cut short there leaves its temporary file beside that
+// file, and the next start clears it in that folder, with nothing else of the folder's.
+TEST_F(HistorySave, ASaveThroughALinkWritesItsTargetAndAStartClearsWhatItLeftThere) {
+  const std::string elsewhere = dir + "/elsewhere";
+  const std::string target = elsewhere + "/lotto.csv";
+  const std::string data = dir + "/data";
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+  WriteAll(target, WriteHistoryCsv(DistinctHistory(300)));
+  ASSERT_EQ(symlink("../elsewhere/lotto.csv", (data + "/draws.csv").c_str()), 0);
+  const std::vector<std::string> theirs = {"lotto.csv.backup", "lotto.csv.AbC123", ".draws.csv.saving-AbC123",
+                                           ".lotto.csv.saving-AbC12"};
+  for (const std::string& n : theirs) WriteAll(elsewhere + "/" + n, "kept");
+
+  const SaveResult saved = SaveUserHistory(data, DistinctHistory(301), LoadStartupHistory(data).file);
+  ASSERT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(ReadAll(target), WriteHistoryCsv(DistinctHistory(301)));
+  char link[256] = {};
+  ASSERT_GT(readlink((data + "/draws.csv").c_str(), link, sizeof link - 1), 0) << "the link is gone";
+  EXPECT_STREQ(link, "../elsewhere/lotto.csv");
+
+  ASSERT_TRUE(testing::KilledAtFileSizeLimit(4096, [&] { SaveUserHistory(data, DistinctHistory(2000)); }));
+  const auto names = [&] {
+    return QDir(QString::fromStdString(elsewhere))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+  };
+  QStringList expected{"lotto.csv"};
+  for (const std::string& n : theirs) expected << QString::fromStdString(n);
+  expected.sort();
+  ASSERT_EQ(names().size(), expected.size() + 1) << "the save cut short left no temporary file: " << names().join(' ').toStdString();
+  EXPECT_EQ(RemoveSaveLeftovers(data), 1);
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(ReadAll(target), WriteHistoryCsv(DistinctHistory(301)));
+  EXPECT_EQ(QDir(QString::fromStdString(data)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+            QStringList{"draws.csv"});
 }
 
 }  // namespace

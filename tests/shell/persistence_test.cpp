@@ -18,6 +18,8 @@
 #include "support/qt_print.h"
 
 #include "data/history_csv.h"
+#include "data/history_file.h"
+#include "data/history_fixtures.h"
 #include "data/ordinary_user.h"
 #include "shell/kept_history.h"
 
@@ -443,14 +445,17 @@ TEST(Persistence, APipeNamedDrawsCsvDoesNotHoldUpTheStart) {
 }
 
 // A save killed between making its temporary file and the rename leaves a full copy;
-// the next start of the program clears it, and only it.
+// the next start of the program clears it, and only it: the user's own copies, whatever
+// their names, and what an earlier version left under its own pattern stay.
 TEST(Persistence, TheProgramClearsLeftoversOfASaveCutShortAtStartUp) {
   Folders f;
   ASSERT_TRUE(f.valid());
-  const QString leftover = f.data.path() + "/draws.csv.Qx7Lm2";
-  const QStringList kept = {"draws.csv", "draws.csv.rejected-20240102-030405", "draws.csv.notes"};
+  const QString leftover = f.data.path() + "/.draws.csv.saving-Qx7Lm2";
+  const QStringList kept = {"draws.csv",        "draws.csv.rejected-20240102-030405", "draws.csv.notes",
+                            "draws.csv.backup", "draws.csv.old123",                   "draws.csv.bak",
+                            "draws.csv.Qx7Lm2"};
   const std::string history = tw::WriteHistoryCsv(tw::EmbeddedStore().DrawHistory());
-  const QStringList made = kept + QStringList{"draws.csv.Qx7Lm2"};
+  const QStringList made = kept + QStringList{".draws.csv.saving-Qx7Lm2"};
   for (const QString& name : made) {
     QFile file(f.data.path() + "/" + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -470,6 +475,27 @@ TEST(Persistence, TheProgramClearsLeftoversOfASaveCutShortAtStartUp) {
   expected.sort();
   EXPECT_EQ(QDir(f.data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
             expected);
+}
+
+// A replacement whose save is refused (here draws.csv changed behind the program's back)
+// takes back the copy it kept: nothing of it is left.
+TEST(Persistence, AReplacementThatFailsLeavesNoCopyBehind) {
+  QTemporaryDir temp;
+  const std::string dir = temp.path().toStdString();
+  const tw::DrawStore inUse(tw::testing::DistinctHistory(300));
+  ASSERT_TRUE(tw::SaveUserHistory(dir, inUse).ok);
+  const tw::KeptHistory kept = tw::OpenKeptHistory(dir);
+  const std::string theirs = tw::WriteHistoryCsv(tw::testing::DistinctHistory(301));
+  {
+    QFile changed(temp.path() + "/draws.csv");
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(theirs.data(), static_cast<qint64>(theirs.size()));
+  }
+  const tw::HistoryReplacement done = kept.replace(kept.store, tw::EmbeddedStore(), "before-builtin");
+  ASSERT_TRUE(done.failure.has_value());
+  EXPECT_NE(done.failure->find("changed by another program"), std::string::npos) << *done.failure;
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"draws.csv"});
 }
 
 }  // namespace
