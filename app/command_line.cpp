@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/randomness_command.h"
+#include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
 #include "platform/single_instance.h"
@@ -68,6 +69,10 @@ int Export(const std::vector<std::string>& operands, const Io& io) {
   // Read only, so it serves while the program runs on the same folder.
   const SavedHistory saved = ReadSavedHistory(UserDataDir());
   if (saved.error) return io.Fail(*saved.error + ". Nothing was written.");
+  if (operands[0] == "-") {
+    io.out << WriteHistoryCsv(saved.store) << std::flush;
+    return io.out ? kExitDone : io.Fail("the draw history could not be written to standard output");
+  }
   const SaveResult written = ExportHistory(operands[0], saved.store);
   if (!written.ok) return io.Fail(written.message);
   const DrawStore& s = saved.store;
@@ -96,7 +101,7 @@ const std::vector<Command>& Commands() {
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Check(a, io) : -1; }},
       {"import", "FILE", "make FILE the draw history in use; the one in use is kept beside draws.csv",
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Import(a, io) : -1; }},
-      {"export", "FILE", "write the draw history in use to FILE in Tidewell's own form, with dates",
+      {"export", "FILE", "write the draw history in use to FILE (- for standard output) in Tidewell's own form, with dates",
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
       {"randomness", "[--period K] [--bonus 6|7]", "the randomness check's figures",
        Randomness},

@@ -8,6 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
 #include "data/history_fixtures.h"
 #include "platform/single_instance.h"
 #include "support/command_process.h"
@@ -134,6 +143,88 @@ TEST(CommandLine, WhileTheProgramRunsImportIsRefusedButCheckAndExportServe) {
   const Outcome exported = f.Tidewell({"export", f.Path("built-in.csv")});
   EXPECT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_EQ(exported.out, "513 draws, 1992-01-29 to 1996-12-25 written to " + f.Path("built-in.csv").toStdString() + "\n");
+}
+
+// Export writes only a regular file (or the file a link leads to, keeping the link) or
+// a new name in a folder that exists; anything else is refused by name, exit 1, and
+// nothing is made or replaced. "-" writes the history to standard output.
+TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse) {
+  DataFolder f;
+  const std::string weekly = DistinctDatedCsv(300);
+  f.Write("data/draws.csv", weekly);
+  const std::string dir = f.temp.path().toStdString();
+  const auto kindAt = [](const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+  };
+
+  const Outcome piped = f.Tidewell({"export", "-"});
+  EXPECT_EQ(piped.exitCode, 0) << piped.err;
+  EXPECT_EQ(piped.out, weekly);
+  EXPECT_EQ(piped.err, "");
+
+  f.Write("old.csv", "an older export");
+  ASSERT_EQ(chmod((dir + "/old.csv").c_str(), 0640), 0);
+  f.Write("kept/real.csv", "the file the link leads to");
+  ASSERT_EQ(symlink("kept/real.csv", (dir + "/link.csv").c_str()), 0);
+  for (const char* name : {"new.csv", "old.csv", "link.csv"}) {
+    SCOPED_TRACE(name);
+    const Outcome r = f.Tidewell({"export", f.Path(name)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(f.Read(f.Path(name)), weekly);
+  }
+  EXPECT_EQ(kindAt(dir + "/link.csv"), static_cast<unsigned>(S_IFLNK)) << "the link was replaced";
+  EXPECT_EQ(f.Read(f.Path("kept/real.csv")), weekly);
+  EXPECT_EQ(QFileInfo(f.Path("old.csv")).permissions() & 0x7777,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> make;
+    std::string says;  // after the path
+    unsigned kind;     // what must still be there; 0 for nothing
+  } cases[] = {
+      {"pipe", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; },
+       "it is a named pipe (FIFO); only a regular file is written", S_IFIFO},
+      {"socket",
+       [](const std::string& p) {
+         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (p.size() >= sizeof address.sun_path) return false;
+         std::memcpy(address.sun_path, p.c_str(), p.size() + 1);
+         const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+         close(fd);
+         return bound;
+       },
+       "it is a socket; only a regular file is written", S_IFSOCK},
+      {"device", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       "it is a character device; only a regular file is written", S_IFCHR},
+      {"link-to-device", [&](const std::string& p) { return symlink((dir + "/device").c_str(), p.c_str()) == 0; },
+       "it is a link to a character device; only a regular file is written", S_IFLNK},
+      {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; },
+       "it is a folder; only a regular file is written", S_IFDIR},
+      {"dangling", [&](const std::string& p) { return symlink((dir + "/nowhere.csv").c_str(), p.c_str()) == 0; },
+       "it is a link that leads nowhere; nothing was written", S_IFLNK},
+      {"missing/new.csv", [](const std::string&) { return true; },
+       "the folder " + dir + "/missing does not exist", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    if (!c.make(path)) {
+      if (std::string(c.name) == "device" && geteuid() != 0) continue;  // only root makes a device node
+      FAIL() << "could not make " << path;
+    }
+    const QStringList before = QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const Outcome r = f.Tidewell({"export", QString::fromStdString(path)});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "tidewell: Could not write the draw history to " + path + ": " + c.says + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(kindAt(path), c.kind);
+    EXPECT_EQ(QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
+  }
+  EXPECT_FALSE(QFileInfo::exists(f.Path("nowhere.csv")));
 }
 
 }  // namespace
