@@ -131,6 +131,21 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
   SavedHistory out;
   out.store = EmbeddedStore();
   if (dir.empty()) return out;
+  // A data folder that is there but is no folder is no reason to pass off the built-in
+  // draws as the history in use.
+  if (struct stat st {}; stat(dir.c_str(), &st) != 0) {
+    const int error = errno;
+    if (error != ENOENT) {
+      out.error = "the data folder " + dir + " cannot be reached (" + std::strerror(error) + ")";
+    } else if (lstat(dir.c_str(), &st) == 0) {
+      out.error = "the data folder " + dir + " is a link that leads nowhere";
+    }
+    if (error != ENOENT || out.error) return out;
+  } else if (!S_ISDIR(st.st_mode)) {
+    out.error = "the data folder " + dir + " is " + (S_ISREG(st.st_mode) ? "a file" : KindOfFile(st.st_mode)) +
+                ", not a folder";
+    return out;
+  }
   const std::string path = dir + "/" + kUserHistoryFileName;
   // Read the way a start reads it: the path as bytes, and only a regular file.
   const SavedFile found = ReadSavedFile(path);

@@ -227,4 +227,45 @@ TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse
   EXPECT_FALSE(QFileInfo::exists(f.Path("nowhere.csv")));
 }
 
+// A saved history that cannot be used is never replaced by the built-in draws in what
+// export writes or randomness counts: both say why and end with exit 1.
+TEST(CommandLine, ExportAndRandomnessRefuseASavedHistoryThatCannotBeUsed) {
+  struct Case {
+    const char* what;
+    std::function<void(const DataFolder&)> make;
+    std::string says;  // after "tidewell: " and the data folder
+  } cases[] = {
+      {"draws.csv is a folder", [](const DataFolder& f) { QDir().mkpath(f.data + "/draws.csv"); },
+       "/draws.csv: is a folder, not a file of draws"},
+      {"draws.csv is a pipe",
+       [](const DataFolder& f) {
+         QDir().mkpath(f.data);
+         ASSERT_EQ(mkfifo((f.data + "/draws.csv").toLocal8Bit().constData(), 0600), 0);
+       },
+       "/draws.csv: is a named pipe (FIFO), not a file of draws"},
+      {"a refused line", [](const DataFolder& f) { f.Write("data/draws.csv", "draw,n1\n"); },
+       "/draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus"},
+      {"the data folder is a file", [](const DataFolder& f) { f.Write("data", "not a folder"); },
+       " is a file, not a folder"},
+      {"the data folder is a link that leads nowhere",
+       [](const DataFolder& f) { ASSERT_TRUE(QFile::link(f.Path("unmounted/drive"), f.data)); },
+       " is a link that leads nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataFolder f;
+    c.make(f);
+    const std::string data = f.data.toStdString();
+    const std::string head = c.says.starts_with("/") ? "tidewell: " + data : "tidewell: the data folder " + data;
+    const Outcome exported = f.Tidewell({"export", f.Path("out.csv")});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_EQ(exported.err, head + c.says + ". Nothing was written.\n");
+    EXPECT_FALSE(QFileInfo::exists(f.Path("out.csv")));
+    const Outcome random = f.Tidewell({"randomness"});
+    EXPECT_EQ(random.exitCode, 1);
+    EXPECT_EQ(random.err, head + c.says + "\n");
+    EXPECT_EQ(random.out, "");
+  }
+}
+
 }  // namespace
