@@ -1,5 +1,7 @@
 #include "data/history_csv.h"
 
+#include "data/text_format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -63,19 +65,19 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
   if (!dated && f.count != 8)
     return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(f.count);
   std::vector<std::string_view> fields(f.at, f.at + f.kept());
-  for (std::string_view field : fields)
-    if (field.empty()) return "empty field";
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].empty()) return "field " + std::to_string(i + 1) + " is empty";
   if (dated) {
     const std::optional<DayNumber> d = ParseIsoDate(fields[1]);
-    if (!d) return "date " + std::string(fields[1]) + " is not a date of the years 1900 to 9999 written YYYY-MM-DD";
+    if (!d) return "date " + ShownText(fields[1]) + " is not a date of the years 1900 to 9999 written YYYY-MM-DD";
     day = *d;
     fields.erase(fields.begin() + 1);
   }
   for (std::string_view field : fields)
-    if (!AllDigits(field)) return "field is not a whole number";
+    if (!AllDigits(field)) return "field \"" + ShownText(field) + "\" is not a whole number";
   // Leading zeros are allowed, but not past nine digits: say so rather than call it out of range.
   for (std::string_view field : fields)
-    if (field.size() > 9) return "field too long";
+    if (field.size() > 9) return "field " + ShownText(field) + " is longer than 9 digits";
 
   const std::optional<long> draw = WholeNumber(fields[0]);
   if (!draw || *draw != expectedDraw)
@@ -84,15 +86,16 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
 
   for (int j = 1; j <= 7; ++j) {
     const std::optional<long> v = WholeNumber(fields[static_cast<std::size_t>(j)]);
-    if (!v || *v < 1 || *v > 49) return "number outside 1 to 49";
+    if (!v || *v < 1 || *v > 49) return "number " + std::string(fields[static_cast<std::size_t>(j)]) + " is outside 1 to 49";
     out[j] = static_cast<std::uint8_t>(*v);
   }
   for (int j = 1; j <= 6; ++j)
     for (int k = 1; k < j; ++k)
-      if (out[j] == out[k]) return "repeated number";
+      if (out[j] == out[k]) return "number " + std::to_string(out[j]) + " appears twice";
   for (int j = 2; j <= 6; ++j)
-    if (out[j] < out[j - 1]) return "regular numbers not in ascending order";
-  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number among the regular numbers";
+    if (out[j] < out[j - 1])
+      return "regular numbers not in ascending order: " + std::to_string(out[j - 1]) + " before " + std::to_string(out[j]);
+  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
   return {};
 }
 
@@ -171,7 +174,7 @@ HistoryParse ParseHistoryCsv(std::string_view text, std::string_view fileName) {
   if (header.empty() && lines.OnlyBlankLinesLeft()) return refuse(0, "file is empty");
   const bool dated = header == kHeader;
   if (!dated && header != kUndatedHeader)
-    return refuse(1, "first line must be the header " + std::string(kHeader));
+    return refuse(1, "first line must be the header " + std::string(kHeader) + ", not \"" + ShownText(header) + "\"");
   result.dated = dated;
 
   // Room for every draw the text can hold, a draw line being at least 16 bytes with its

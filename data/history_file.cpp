@@ -1,6 +1,7 @@
 #include "data/history_file.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -158,6 +159,15 @@ std::string UserDataDir() {
 }
 
 SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store, const std::optional<FileState>& expected) {
+  // A history that runs on past the year 9999 has dates no file of draws can hold.
+  const std::vector<DayNumber>& days = store.DrawDays();
+  const DayNumber pastTheLastDay = DayNumberOf(10000, 1, 1);
+  if (const auto late = std::find_if(days.begin(), days.end(), [&](DayNumber d) { return d >= pastTheLastDay; });
+      late != days.end()) {
+    return Failed(JoinPath(dir, kUserHistoryFileName),
+                  "draw " + std::to_string(late - days.begin() + 1) + " would fall on " + MonthDayYearText(DateOfDay(*late)) +
+                      ", after December 31, 9999, the last day a draw history can hold");
+  }
   return SaveHistoryText(dir, WriteHistoryCsv(store), expected);
 }
 
@@ -170,10 +180,11 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text, cons
   if (dir.empty()) return {false, "Could not save the draw history: no folder for the user's data was found", {}};
   const std::string path = JoinPath(dir, kUserHistoryFileName);
 
-  // Never write what the next start would refuse.
+  // Never write what the next start would refuse. The text is not yet a file, so the
+  // fault is named by its draw, not by a line nobody can look up.
   if (const HistoryParse check = ParseHistoryCsv(text, path); !check.ok()) {
     const HistoryError& e = *check.error;
-    return Failed(path, (e.line ? "line " + std::to_string(e.line) + ": " : std::string()) + e.rule);
+    return Failed(path, (e.line > 1 ? "draw " + std::to_string(e.line - 1) + ": " : std::string()) + e.rule);
   }
   if (const std::string folder = MakeDataFolder(dir); !folder.empty()) return Failed(path, folder);
 

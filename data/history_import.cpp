@@ -5,6 +5,8 @@
 #include <cctype>
 #include <limits>
 
+#include "data/text_format.h"
+
 namespace tw {
 
 namespace {
@@ -101,7 +103,7 @@ std::optional<DayNumber> Day(std::optional<int> year, std::optional<int> month, 
 // A date in one of the forms people write; `rule` says why not when it is none.
 std::optional<DayNumber> ReadDate(std::string_view text, std::string& rule) {
   const std::string_view t = Trimmed(text);
-  const std::string shown(t);
+  const std::string shown = ShownText(t);
   if (t.find('/') != std::string_view::npos) {
     rule = "date " + shown + " has slashes, which read two ways (day first or month first); write it as " + kDateForms;
     return std::nullopt;
@@ -137,14 +139,14 @@ std::optional<DayNumber> ReadDate(std::string_view text, std::string& rule) {
 std::string ReadNumbers(const std::array<std::string, 7>& fields, DrawRecord& out) {
   for (int j = 1; j <= 7; ++j) {
     const std::optional<int> v = SmallNumber(fields[static_cast<std::size_t>(j - 1)]);
-    if (!v) return "number " + fields[static_cast<std::size_t>(j - 1)] + " is not a whole number";
-    if (*v < 1 || *v > 49) return "number outside 1 to 49";
+    if (!v) return "number " + ShownText(fields[static_cast<std::size_t>(j - 1)]) + " is not a whole number";
+    if (*v < 1 || *v > 49) return "number " + std::to_string(*v) + " is outside 1 to 49";
     out[j] = static_cast<std::uint8_t>(*v);
   }
   std::sort(out.bytes.begin(), out.bytes.begin() + 6);
   for (int j = 2; j <= 6; ++j)
-    if (out[j] == out[j - 1]) return "repeated number";
-  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number among the regular numbers";
+    if (out[j] == out[j - 1]) return "number " + std::to_string(out[j]) + " appears twice";
+  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
   return {};
 }
 
@@ -246,9 +248,9 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
       return refuse(lineNo, "expected at least " + std::to_string(c.needed) + " fields, found " + std::to_string(f->size()));
     if (official) {
       const std::string& product = (*f)[static_cast<std::size_t>(c.product)];
-      if (product != "649") return refuse(lineNo, "PRODUCT is " + product + ", not 649 (Lotto 6/49)");
+      if (product != "649") return refuse(lineNo, "PRODUCT is " + ShownText(product) + ", not 649 (Lotto 6/49)");
       const std::optional<int> sequence = SmallNumber((*f)[static_cast<std::size_t>(c.sequence)]);
-      if (!sequence) return refuse(lineNo, "SEQUENCE NUMBER is not a whole number");
+      if (!sequence) return refuse(lineNo, "SEQUENCE NUMBER " + ShownText((*f)[static_cast<std::size_t>(c.sequence)]) + " is not a whole number");
       if (*sequence != 0) {
         // An extra draw of the same date, not a draw of the game's history.
         ++out.skipped;
@@ -292,7 +294,7 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
     return refuse(0, std::to_string(out.draws.size()) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
   if (official) {
     out.layout = "official lottery export (PRODUCT 649)";
-    if (out.skipped > 0) out.skippedWhy = "extra draws (SEQUENCE NUMBER not 0)";
+    if (out.skipped > 0) out.skippedWhy = out.skipped == 1 ? "extra draw (SEQUENCE NUMBER not 0)" : "extra draws (SEQUENCE NUMBER not 0)";
   } else {
     out.layout = std::string("date, six numbers and bonus by column name, separated by ") + DelimiterName(delimiter) +
                  (newestFirst ? ", newest first" : "");

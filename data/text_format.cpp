@@ -51,4 +51,47 @@ std::string FixedPoint(double v, int decimals) {
 
 std::string FixedRight(double v, int n, int decimals) { return PadLeft(FixedPoint(v, decimals), n); }
 
+namespace {
+// The length of the well-formed UTF-8 sequence at the start of `s`, or 0.
+std::size_t Utf8Length(std::string_view s) {
+  const unsigned char c = static_cast<unsigned char>(s[0]);
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || s.size() < n) return 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+}  // namespace
+
+std::string ShownText(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size() && i < kLongest) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // Letters of other languages pass; a byte of no character is shown as its value.
+      if (const std::size_t n = Utf8Length(text.substr(i))) {
+        out.append(text.substr(i, n));
+        i += n;
+        continue;
+      }
+    }
+    ++i;
+    if (c == '\0') out += "\\0";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c < 0x20 || c >= 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  if (i < text.size()) out += "...";
+  return out;
+}
+
 }  // namespace tw

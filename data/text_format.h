@@ -1,6 +1,7 @@
 #pragma once
 // Numbers and texts laid out in fixed character cells, as the screens write them.
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -13,5 +14,10 @@ std::string RightAligned(long v, int n);
 std::string FixedPoint(double v, int decimals);
 // FixedPoint right-aligned in `n` characters; never cut.
 std::string FixedRight(double v, int n, int decimals);
+
+// Text taken from a file, fit to quote in a message: control characters and bytes that
+// are no UTF-8 character escaped (\0, \t, \r, \n, \xNN), so that a NUL or a tab never
+// reaches the user raw; cut after about 40 bytes.
+std::string ShownText(std::string_view text);
 
 }  // namespace tw

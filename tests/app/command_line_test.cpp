@@ -79,7 +79,7 @@ TEST(CommandLine, CheckSaysWhatAFileHoldsAndChangesNothing) {
   f.Write("bad.csv", bad);
   const Outcome refused = f.Tidewell({"check", f.Path("bad.csv")});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "tidewell: " + f.Path("bad.csv").toStdString() + ", line 15: repeated number\n");
+  EXPECT_EQ(refused.err, "tidewell: " + f.Path("bad.csv").toStdString() + ", line 15: number 5 appears twice\n");
   EXPECT_EQ(refused.out, "");
 
   const Outcome missing = f.Tidewell({"check", f.Path("none.csv")});
@@ -244,7 +244,7 @@ TEST(CommandLine, ExportAndRandomnessRefuseASavedHistoryThatCannotBeUsed) {
        },
        "/draws.csv: is a named pipe (FIFO), not a file of draws"},
       {"a refused line", [](const DataFolder& f) { f.Write("data/draws.csv", "draw,n1\n"); },
-       "/draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus"},
+       "/draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"draw,n1\""},
       {"the data folder is a file", [](const DataFolder& f) { f.Write("data", "not a folder"); },
        " is a file, not a folder"},
       {"the data folder is a link that leads nowhere",

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <regex>
 #include <sstream>
 
+#include "data/calendar.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_fixtures.h"
@@ -194,7 +196,7 @@ TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
          h[9] = Record(1, 2, 3, 4, 5, 6, 6);
          return h;
        }(),
-       old, ": line 11: bonus number among the regular numbers"},
+       old, ": draw 10: bonus number 6 is among the regular numbers"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,6 +213,33 @@ TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
       EXPECT_EQ(ReadAll(c.dir + "/draws.csv"), c.oldFile);
     }
   }
+}
+
+// A history that runs past the year 9999 cannot be written: the save names the draw and
+// its date, not a line of a file that was never written, and leaves the old file.
+TEST_F(HistoryFile, ASaveOfADrawPastTheYear9999NamesTheDraw) {
+  const QDate first(9995, 6, 1);
+  std::vector<DayNumber> days;
+  int late = 0;  // the first draw (from 1) dated after 9999, found by Qt's calendar
+  QDate lateDate;
+  for (int i = 0; i < 300; ++i) {
+    const QDate d = first.addDays(7 * i);
+    days.push_back(static_cast<DayNumber>(DayNumberOf(9995, 6, 1) + 7 * i));
+    if (!late && d.year() > 9999) {
+      late = i + 1;
+      lateDate = d;
+    }
+  }
+  ASSERT_GT(late, 0);
+  const std::string old = WriteHistoryCsv(DistinctHistory(250));
+  WriteAll(file, old);
+  const SaveResult r = SaveUserHistory(dir, DrawStore(DistinctHistory(300), days));
+  EXPECT_FALSE(r.ok);
+  const QLocale c = QLocale::c();
+  EXPECT_EQ(r.message, "Could not save the draw history to " + file + ": draw " + std::to_string(late) +
+                           " would fall on " + c.monthName(lateDate.month()).toStdString() + " " + std::to_string(lateDate.day()) + ", " +
+                           std::to_string(lateDate.year()) + ", after December 31, 9999, the last day a draw history can hold");
+  EXPECT_EQ(ReadAll(file), old);
 }
 
 TEST_F(HistoryFile, ReadOnlyFolderRefusesTheSave) {
@@ -281,12 +310,12 @@ TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
     std::string content;
     std::string refusal;
   } cases[] = {
-      {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"), file + ", line 14: number outside 1 to 49"},
+      {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"), file + ", line 14: number 50 is outside 1 to 49"},
       {"cut off inside a line", good.substr(0, lineStart(126)) + "125,3,11,",
        file + ", line 126: expected 8 fields (draw, six numbers, bonus), found 4"},
       {"too few draws", DistinctCsv(100), file + ": 100 draws, at least 208 needed"},
       {"empty", "", file + ": file is empty"},
-      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus"},
+      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"\\x89PNG\""},
       {"far too big", std::string(kMaximumHistoryBytes + 10, '1'), file + ": file too large for a draw history"},
   };
   for (const Case& c : cases) {

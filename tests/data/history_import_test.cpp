@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "data/history_fixtures.h"
 
 namespace tw {
@@ -84,6 +86,24 @@ TEST(HistoryImport, OfficialExportWithQuotesBomCrlfAndExtraDraws) {
     EXPECT_EQ(again.days, h.days);
     EXPECT_EQ(again.layout, "Tidewell's own, with dates");
   }
+}
+
+// One extra draw is said in the singular, in the summary as in the reason kept.
+TEST(HistoryImport, OneExtraDrawIsSaidInTheSingular) {
+  std::string text;
+  bool keptOne = false;
+  std::istringstream lines(Official(250));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t third = line.find("\",\"", line.find("\",\"") + 3);
+    const bool extra = line.compare(third, 6, "\",\"1\",") == 0;
+    if (extra && keptOne) continue;
+    keptOne = keptOne || extra;
+    text += line + "\n";
+  }
+  const HistoryImport h = ReadAnyHistory(text, "649.csv");
+  ASSERT_TRUE(h.ok()) << h.error->Message();
+  EXPECT_EQ(h.skipped, 1);
+  EXPECT_EQ(ImportSummaryLines(h).back(), "skipped: 1 extra draw (SEQUENCE NUMBER not 0)");
 }
 
 TEST(HistoryImport, GeneralLayoutsByColumnNameInAnyOrder) {
@@ -181,11 +201,11 @@ TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
       {"no such day", WithLine(general, 11, "31.04.1999,1,2,3,4,5,6,7"),
        "f.csv, line 11: date 31.04.1999 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, D Mon "
        "YYYY, D-Mon-YYYY or Month D, YYYY"},
-      {"number 50", WithLine(general, 11, "1999-05-05,1,2,3,4,5,50,7"), "f.csv, line 11: number outside 1 to 49"},
+      {"number 50", WithLine(general, 11, "1999-05-05,1,2,3,4,5,50,7"), "f.csv, line 11: number 50 is outside 1 to 49"},
       {"repeated number in drawn order", WithLine(general, 11, "1999-05-05,6,2,3,4,5,6,7"),
-       "f.csv, line 11: repeated number"},
+       "f.csv, line 11: number 6 appears twice"},
       {"bonus among the six", WithLine(general, 11, "1999-05-05,1,2,3,4,5,6,3"),
-       "f.csv, line 11: bonus number among the regular numbers"},
+       "f.csv, line 11: bonus number 3 is among the regular numbers"},
       {"a field missing", WithLine(general, 11, "1999-05-05,1,2,3,4,5,6"),
        "f.csv, line 11: expected at least 8 fields, found 7"},
       {"unknown header", WithLine(general, 1, "when,a,b,c,d,e,f,extra"),
@@ -203,6 +223,15 @@ TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
       {"a quote left open", WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-07-03,\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
        "f.csv, line 5: a quoted field is not closed"},
       {"own layout still by its own rules", testing::DistinctDatedCsv(100), "f.csv: 100 draws, at least 208 needed"},
+      // What a file holds is quoted, its control characters escaped, never raw.
+      {"a NUL byte in a date", WithLine(general, 11, std::string("1999-05\0-05,1,2,3,4,5,6,7", 25)),
+       "f.csv, line 11: date 1999-05\\0-05 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, "
+       "D Mon YYYY, D-Mon-YYYY or Month D, YYYY"},
+      {"a control character in PRODUCT",
+       WithLine(official, 5, "\"6\x01" "49\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+       "f.csv, line 5: PRODUCT is 6\\x0149, not 649 (Lotto 6/49)"},
+      {"a number that is none", WithLine(general, 11, "1999-05-05,1,2,x\x7f,4,5,6,7"),
+       "f.csv, line 11: number x\\x7F is not a whole number"},
   };
   for (const Case& c : cases) {
     const HistoryImport h = ReadAnyHistory(c.text, "f.csv");

@@ -257,7 +257,7 @@ TEST(Persistence, ARefusedFileIsNeverOverwritten) {
     });
     chmod(dir.c_str(), 0755);
     ASSERT_TRUE(outcome.has_value()) << "the start did not run as an ordinary user";
-    const std::string warningStart = dir + "/draws.csv, line 2: bonus number among the regular numbers. ";
+    const std::string warningStart = dir + "/draws.csv, line 2: bonus number 45 is among the regular numbers. ";
     EXPECT_EQ(outcome->rfind(warningStart, 0), 0u) << *outcome;
     EXPECT_TRUE(outcome->ends_with("\nbuilt-in")) << *outcome;
 
