@@ -148,7 +148,7 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
   }
   const std::string path = dir + "/" + kUserHistoryFileName;
   // Read the way a start reads it: the path as bytes, and only a regular file.
-  const SavedFile found = ReadSavedFile(path);
+  const SavedFile found = ReadOwnSavedFile(path);
   if (found.kind == SavedFile::Kind::Absent) return out;
   if (found.kind == SavedFile::Kind::Unusable) {
     out.error = path + ": " + found.problem;

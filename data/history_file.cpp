@@ -248,6 +248,37 @@ SavedFile ReadSavedFile(const std::string& path) {
   return out;
 }
 
+SavedFile ReadOwnSavedFile(const std::string& path) {
+  SavedFile found = ReadSavedFile(path);
+  if (found.kind != SavedFile::Kind::Read) return found;
+  const std::string folder = FolderOf(path);
+  char* resolved = realpath(path.c_str(), nullptr);
+  const std::string real = resolved ? resolved : path;
+  std::free(resolved);
+  if (!FolderOpenToOthers(folder) && !FolderOpenToOthers(FolderOf(real))) return found;
+  const auto refuse = [&](const std::string& problem) {
+    found.kind = SavedFile::Kind::Unusable;
+    found.problem = problem;
+    found.state = {};
+    return found;
+  };
+  const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
+  struct stat entry {}, file {};
+  if (lstat(path.c_str(), &entry) != 0 || stat(real.c_str(), &file) != 0)
+    return refuse("cannot be checked (" + ErrorText(errno) + ")");
+  for (const struct stat* st : {&entry, &file}) {
+    if (!trusted(st->st_uid))
+      return refuse(std::string(S_ISLNK(st->st_mode) ? "is a link that belongs" : "belongs") + " to another user (uid " +
+                    std::to_string(st->st_uid) +
+                    ") in a folder other users may write to, so it is not taken as your draw history. If you trust "
+                    "it, make the folder yours alone: chmod go-w " + (st == &entry ? folder : FolderOf(real)));
+  }
+  if (file.st_mode & (S_IWGRP | S_IWOTH))
+    return refuse("may be changed by other users (it is writable by group or others, in a folder they may write to), "
+                  "so it is not taken as your draw history. Make it yours alone: chmod go-w " + real);
+  return found;
+}
+
 LoadOutcome LoadStartupHistory(const std::string& dir) {
   return LoadStartupHistory(dir, QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
 }
@@ -260,7 +291,7 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
 
   // What is there but cannot be read, or is no file at all, stays as it is: only the
   // user can tell what it is for, and a save would replace it.
-  const SavedFile found = ReadSavedFile(path);
+  const SavedFile found = ReadOwnSavedFile(path);
   if (found.kind == SavedFile::Kind::Absent) return out;
   if (found.kind == SavedFile::Kind::Unusable) {
     out.warning = path + ": " + found.problem +

@@ -69,6 +69,11 @@ struct SavedFile {
 };
 SavedFile ReadSavedFile(const std::string& path);
 
+// draws.csv as a start takes it: read as ReadSavedFile does, and in a folder that other
+// users may write to, Unusable unless it is the user's (or root's) and no one else may
+// write it, so that a file planted there is never taken as the user's history.
+SavedFile ReadOwnSavedFile(const std::string& path);
+
 struct LoadOutcome {
   DrawStore store;
   bool fromUserFile = false;

@@ -495,6 +495,103 @@ TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
   }
 }
 
+// A data folder that other users can reach and write to: a draws.csv there that anyone
+// but the user or root owns, or that others may write, is not taken as the user's
+// history. The start says so, with the fix, and runs on the built-in draws, saving
+// nothing. In a folder of the user's alone, nothing changes.
+TEST_F(HistoryFile, AFolderOthersMayWriteToHoldsNoHistoryOfTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave files of other users";
+  TW_NEEDS_ORDINARY_USER();
+  const uid_t other = testing::kOrdinaryUser;
+  const std::string content = WriteHistoryCsv(DistinctHistory(300));
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // reachable, so that its sub-folders are as open as their modes
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    uid_t fileOwner;
+    mode_t fileMode;
+    bool asOther;  // the start runs as the ordinary user, else as root
+    std::string refusal;  // empty: the file is used
+    bool shutAway = false;  // inside a folder of root's that no one else can enter
+  } cases[] = {
+      {"another user's file in a shared folder", 0777, other, 0644, false, "belongs"},
+      {"the user's own file writable by others", 0777, other, 0666, true, "writable"},
+      {"the user's own file writable by the group, in a shared folder with the sticky bit", 01777, other, 0620, true,
+       "writable"},
+      {"the user's own file, kept from others", 0777, other, 0644, true, ""},
+      {"root's file, kept from others", 0777, 0, 0644, true, ""},
+      {"another user's writable file in a folder of the user's alone", 0700, other, 0666, false, ""},
+      {"a folder its group may write to, another user's file", 0770, other, 0644, false, "belongs"},
+      {"an open folder inside one no one else can enter, another user's writable file", 0777, other, 0666, false, "",
+       true},
+  };
+  const std::string closed = dir + "/closed";
+  ASSERT_EQ(mkdir(closed.c_str(), 0700), 0);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string folder = (c.shutAway ? closed : dir) + "/f" + std::to_string(++n);
+    const std::string path = folder + "/draws.csv";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    WriteAll(path, content);
+    ASSERT_EQ(chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+    const auto start = [&] {
+      const LoadOutcome loaded = LoadStartupHistory(folder, "20240102-030405");
+      return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("none") +
+             "\n" + loaded.noSaving.value_or("saving on");
+    };
+    const std::optional<std::string> outcome = c.asOther ? AsOrdinaryUser(start) : testing::InChildWithin(10, start);
+    ASSERT_TRUE(outcome.has_value());
+    const std::string kept = ". It stays where it is; the built-in draw history is used instead, and nothing is saved "
+                             "during this run.\nThe draw history is not saved this time: " + path +
+                             " could not be used at start-up and would be replaced.";
+    if (c.refusal.empty()) {
+      EXPECT_EQ(*outcome, "user file\nnone\nsaving on");
+    } else if (c.refusal == "belongs") {
+      EXPECT_EQ(*outcome, "built-in\n" + path + ": belongs to another user (uid " + std::to_string(other) +
+                              ") in a folder other users may write to, so it is not taken as your draw history. If you "
+                              "trust it, make the folder yours alone: chmod go-w " + folder + kept);
+    } else {
+      EXPECT_EQ(*outcome, "built-in\n" + path + ": may be changed by other users (it is writable by group or others, "
+                              "in a folder they may write to), so it is not taken as your draw history. Make it yours "
+                              "alone: chmod go-w " + path + kept);
+    }
+    EXPECT_EQ(ReadAll(path), content) << "the file was touched";
+    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{"draws.csv"});
+  }
+}
+
+// What the program writes into a folder other users may write to is never theirs to
+// change, even when the file it replaces was, or the user's umask would let them.
+TEST_F(HistoryFile, FilesWrittenWhereOthersMayWriteAreKeptFromThem) {
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  const std::string inner = dir + "/private";
+  ASSERT_EQ(mkdir(inner.c_str(), 0700), 0);
+  const mode_t oldMask = umask(0);
+  const auto modeOf = [](const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  ASSERT_TRUE(SaveUserHistory(dir, DistinctHistory(300)).ok);
+  EXPECT_EQ(modeOf(file), 0644u) << "a new file";
+  ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+  ASSERT_TRUE(SaveUserHistory(dir, DistinctHistory(301)).ok);
+  EXPECT_EQ(modeOf(file), 0644u) << "a file that others could write";
+  const KeptCopy copy = KeepHistoryCopy(dir, DrawStore(DistinctHistory(300)), "before-import", "20240102-030405");
+  ASSERT_FALSE(copy.failure.has_value()) << *copy.failure;
+  EXPECT_EQ(modeOf(copy.path), 0644u) << "a kept copy";
+  ASSERT_TRUE(ExportHistory(dir + "/export.csv", DrawStore(DistinctHistory(300))).ok);
+  EXPECT_EQ(modeOf(dir + "/export.csv"), 0644u) << "an export";
+  // In a folder of the user's alone the mode stays the user's choice.
+  ASSERT_TRUE(SaveUserHistory(inner, DistinctHistory(300)).ok);
+  EXPECT_EQ(modeOf(inner + "/draws.csv"), 0666u);
+  umask(oldMask);
+  chmod(dir.c_str(), 0700);
+}
+
 // Paths are bytes: a data folder whose name is not valid UTF-8 is used as it is, for
 // saving and reading alike, and nothing lands under a re-encoded name.
 TEST_F(HistoryFile, ADataFolderNamedInOtherBytesThanUtf8Works) {
