@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <dirent.h>
+#include <ftw.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,8 +73,18 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Removes `path` and all it holds, its names taken as bytes: QTemporaryDir cannot
+// remove a name that is not valid UTF-8.
+void RemoveTree(const std::string& path) {
+  nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { remove(p);
+    return 0;
+  }, 16,
+       FTW_DEPTH | FTW_PHYS);
+}
+
 class HistoryFile : public ::testing::Test {
  protected:
+  ~HistoryFile() override { RemoveTree(dir); }
   QTemporaryDir temp;
   std::string dir = temp.path().toStdString();
   std::string file = dir + "/draws.csv";

@@ -68,7 +68,11 @@ TEST(SingleInstance, SecondStartOnTheSameDataEndsAtOnceWhateverItsRuntimeFolder)
   for (const QString& r : {runtime.path(), otherRuntime.path(), QString()}) {
     SCOPED_TRACE(r.isEmpty() ? std::string("no runtime folder") : r.toStdString());
     QProcess second;
-    second.setProcessEnvironment(Environment(r, data.path()));
+    QProcessEnvironment env = Environment(r, data.path());
+    // Without a runtime folder Qt makes one in the temporary folder: one that goes with the test.
+    PrivateDir scratch;
+    if (r.isEmpty()) env.insert("TMPDIR", scratch.path());
+    second.setProcessEnvironment(env);
     second.start(kProgram, {});
     ASSERT_TRUE(second.waitForFinished(20000)) << "a second program runs on the same data";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);

@@ -1,5 +1,6 @@
 // Every test binary runs with a QApplication on Qt's offscreen platform.
 #include <QApplication>
+#include <QDir>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,20 @@ int main(int argc, char** argv) {
   // however it is started.
   putenv(const_cast<char*>(TW_TEST_ENVIRONMENT));
 #endif
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  // Without a runtime folder Qt makes one in the temporary folder and leaves it there:
+  // the tests get one of their own, gone when they end.
+  QByteArray runtime;
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    runtime = QDir::tempPath().toLocal8Bit() + "/tidewell-tests-runtime-XXXXXX";
+    if (mkdtemp(runtime.data())) setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+    else runtime.clear();
+  }
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  if (!runtime.isEmpty()) QDir(QString::fromLocal8Bit(runtime)).removeRecursively();
+  return result;
 }
