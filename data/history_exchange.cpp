@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <cerrno>
-#include <cstring>
-
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/stat.h>
 

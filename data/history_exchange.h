@@ -19,7 +19,9 @@ std::string FileTimeStamp();
 // regular file or is larger than any history is refused like a bad one.
 HistoryImport ReadHistoryFile(const std::string& path);
 
-// The store in the program's own form, with dates, written to `path` atomically.
+// The store in the program's own form, with dates, written to `path` atomically: only
+// over a regular file (or the one a link leads to, keeping the link) or as a new name
+// in a folder that exists; anything else at `path` is refused and left as it is.
 SaveResult ExportHistory(const std::string& path, const DrawStore& store);
 
 struct KeptCopy {
@@ -27,7 +29,7 @@ struct KeptCopy {
   std::optional<std::string> failure;  // for the user, when nothing could be kept
 };
 // Writes `store` as dir/draws.csv.<tag>-<stamp> ("-2", "-3" ... when the name is
-// taken), never over an existing file.
+// taken), whole under a temporary name and then renamed, never over an existing file.
 KeptCopy KeepHistoryCopy(const std::string& dir, const DrawStore& store, std::string_view tag, std::string_view stamp);
 
 struct SavedHistory {
