@@ -24,6 +24,14 @@ inline DrawRecord FairDraw(std::mt19937_64& rng) {
   return r;
 }
 
+// A draw of the seven numbers given, in their order: a record as the tests need it,
+// sound or not.
+inline DrawRecord DrawOf(std::array<int, 7> v) {
+  DrawRecord r;
+  for (int j = 1; j <= 7; ++j) r[j] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(j - 1)]);
+  return r;
+}
+
 inline std::vector<DrawRecord> FairHistory(std::mt19937_64& rng, int draws) {
   std::vector<DrawRecord> h;
   h.reserve(static_cast<std::size_t>(draws));

@@ -1,0 +1,66 @@
+#pragma once
+// How often each of the 1,176 pairs of numbers came up together in a run of draws,
+// against what a fair draw gives: the expected count, each pair's own binomial chance,
+// the most frequent pairs, and a bound on the chance that some pair reaches the top
+// count in a fair history. No window and no drawing.
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/draw_record.h"
+
+namespace tw {
+
+inline constexpr int kPairCount = 49 * 48 / 2;  // 1,176
+
+// Counts of pair (a, b), a < b, at [a][b]; the rest of the table stays 0.
+using PairTable = std::array<std::array<int, 50>, 50>;
+
+struct PairCount {
+  int low = 0;   // the lower number of the pair
+  int high = 0;  // the higher
+  int count = 0;
+  bool operator==(const PairCount&) const = default;
+};
+
+// k(k−1) / (49·48): the chance that a given pair is among the k numbers of a fair draw.
+double PairChancePerDraw(int perDraw);
+// N·k(k−1) / (49·48).
+double ExpectedPairCount(int draws, int perDraw);
+// √(N·p·(1 − p)), p as above: the standard deviation of one pair's count.
+double PairCountSigma(int draws, int perDraw);
+// P(Binomial(N, p) ≥ count) and P(Binomial(N, p) ≤ count), exact.
+double PairChanceAtLeast(int count, int draws, int perDraw);
+double PairChanceAtMost(int count, int draws, int perDraw);
+// A pair's own chance, the tail on the side its count lies: as high or higher when the
+// count is at least the expected one, as low or lower otherwise.
+double PairOwnChance(int count, int draws, int perDraw);
+// 1,176 × P(Binomial(N, p) ≥ count), at most 1: no fair history makes some pair reach
+// `count` more often than this, whatever the pairs' dependence on each other.
+double SomePairReachesBound(int count, int draws, int perDraw);
+
+struct PairFigures {
+  int draws = 0;    // N
+  int perDraw = 7;  // k: 7 with the bonus number, 6 without
+  PairTable counts{};
+  double expected = 0;
+  double sigma = 0;
+  std::vector<PairCount> top;  // most frequent first, ties by the lower numbers
+  double mostChance = 1;       // SomePairReachesBound of the top count
+
+  int Count(int a, int b) const;  // either order; 0 for a == b or a number outside 1..49
+  bool MostUnusual() const;       // the bound at most 5 %
+};
+
+inline constexpr int kPairTopDefault = 10;
+
+// The figures of `draws` (oldest first), counting numbers 1..perDraw (6 or 7) of each,
+// with the `topCount` most frequent pairs (0..1,176).
+PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, int topCount = kPairTopDefault);
+
+// The figures one per line, for scripts: "draws N", "expected E", a "pair A B COUNT" for
+// each of the top pairs and "most-chance P", with four decimals.
+std::vector<std::string> PairReportLines(const PairFigures& f);
+
+}  // namespace tw
