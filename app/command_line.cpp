@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/pairs_shapes_command.h"
 #include "app/randomness_command.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
@@ -81,18 +82,24 @@ int Export(const std::vector<std::string>& operands, const Io& io) {
   return kExitDone;
 }
 
-int Randomness(const std::vector<std::string>& options, const Io& io) {
-  std::string why;
-  const std::optional<RandomnessRequest> request = ParseRandomnessOptions(options, why);
-  if (!request) {
-    io.err << "tidewell: " << why << "\n";
-    return -1;
-  }
-  // Read only, so it serves while the program runs on the same folder.
-  const SavedHistory saved = ReadSavedHistory(UserDataDir());
-  if (saved.error) return io.Fail(*saved.error);
-  PrintRandomnessReport(saved.store, *request, io.out);
-  return kExitDone;
+// A report on the history in use: options read by `parse`, figures written by `print`.
+template <class Request>
+std::function<int(const std::vector<std::string>&, const Io&)> Report(
+    std::optional<Request> (*parse)(const std::vector<std::string>&, std::string&),
+    void (*print)(const DrawStore&, const Request&, std::ostream&)) {
+  return [parse, print](const std::vector<std::string>& options, const Io& io) {
+    std::string why;
+    const std::optional<Request> request = parse(options, why);
+    if (!request) {
+      io.err << "tidewell: " << why << "\n";
+      return -1;
+    }
+    // Read only, so it serves while the program runs on the same folder.
+    const SavedHistory saved = ReadSavedHistory(UserDataDir());
+    if (saved.error) return io.Fail(*saved.error);
+    print(saved.store, *request, io.out);
+    return kExitDone;
+  };
 }
 
 const std::vector<Command>& Commands() {
@@ -104,7 +111,10 @@ const std::vector<Command>& Commands() {
       {"export", "FILE", "write the draw history in use to FILE (- for standard output) in Tidewell's own form, with dates",
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
       {"randomness", "[--period K] [--bonus 6|7]", "the randomness check's figures",
-       Randomness},
+       Report(ParseRandomnessOptions, PrintRandomnessReport)},
+      {"pairs", "[--period K] [--bonus 6|7] [--top N]", "the pairs screen's figures",
+       Report(ParsePairsOptions, PrintPairsReport)},
+      {"shapes", "[--period K]", "the draw-shapes screen's figures", Report(ParseShapesOptions, PrintShapesReport)},
   };
   return commands;
 }
@@ -120,7 +130,10 @@ std::string Usage() {
   s += "\n";
   s += "randomness prints draws, chi2, df, p, absent and outside, one a line. K is the time\n"
        "period: 1 the latest 208 draws, 2 104, 3 52, 4 26, 5 12, 6 every draw (the default);\n"
-       "--bonus 6 leaves the bonus number out, 7 (the default) counts it.\n\n";
+       "--bonus 6 leaves the bonus number out, 7 (the default) counts it.\n"
+       "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance;\n"
+       "shapes prints the six regular numbers' shape against a fair draw and a verdict.\n"
+       "Both take K as randomness does, pairs its --bonus too.\n\n";
   s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
        "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"
        "standard error), 2 a command line that is not understood.\n";

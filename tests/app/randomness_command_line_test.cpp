@@ -14,16 +14,9 @@ namespace {
 
 using testing::DataFolder;
 using testing::Outcome;
+using testing::RepeatedDrawCsv;
 
-// What the data folder holds.
-QStringList Files(const DataFolder& f) { return QDir(f.data).entryList(QDir::Files | QDir::Hidden); }
-
-// `count` draws of 1 2 3 4 5 6 and bonus 7, in the program's own form.
-std::string RepeatedDrawCsv(int count) {
-  std::string s = "draw,n1,n2,n3,n4,n5,n6,bonus\n";
-  for (int d = 1; d <= count; ++d) s += std::to_string(d) + ",1,2,3,4,5,6,7\n";
-  return s;
-}
+QStringList Files(const DataFolder& f) { return f.Files(); }
 
 TEST(RandomnessCommand, TheBuiltInHistoryByDefault) {
   DataFolder f;

@@ -56,6 +56,15 @@ struct DataFolder {
     return f.readAll().toStdString();
   }
   QStringList Kept() const { return QDir(data).entryList({"draws.csv.before-import-*"}, QDir::Files); }
+  // What the data folder holds, hidden files too.
+  QStringList Files() const { return QDir(data).entryList(QDir::Files | QDir::Hidden); }
 };
+
+// `count` draws of 1 2 3 4 5 6 and bonus 7, in the program's own form.
+inline std::string RepeatedDrawCsv(int count) {
+  std::string s = "draw,n1,n2,n3,n4,n5,n6,bonus\n";
+  for (int d = 1; d <= count; ++d) s += std::to_string(d) + ",1,2,3,4,5,6,7\n";
+  return s;
+}
 
 }  // namespace tw::testing
