@@ -1,6 +1,8 @@
 #include "analyses/draw_shape_statistics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <type_traits>
 
@@ -21,6 +23,9 @@ constexpr int kRegular = 6;
 constexpr int kOddNumbers = 25;  // 1, 3, …, 49
 constexpr int kLowNumbers = 24;  // 1..24
 constexpr double kLeastExpected = 5;
+// Bit n stands for number n.
+constexpr std::uint64_t kOddBits = 0x2AAAAAAAAAAAAull;  // 1, 3, …, 49
+constexpr std::uint64_t kLowBits = 0x1FFFFFEull;        // 1..24
 
 // C(n, r), exact in a double for every n ≤ 49.
 double Choose(int n, int r) {
@@ -37,6 +42,17 @@ std::array<double, 7> MarkedChances(int marked) {
     p[static_cast<std::size_t>(j)] =
         Choose(marked, j) * Choose(kLottoNumbers - marked, kRegular - j) / Choose(kLottoNumbers, kRegular);
   return p;
+}
+
+// The band of every sum, so that counting a draw takes no search.
+const std::array<std::uint8_t, kSumHighest + 1>& BandOfSum() {
+  static const std::array<std::uint8_t, kSumHighest + 1> band = [] {
+    std::array<std::uint8_t, kSumHighest + 1> out{};
+    for (std::size_t b = 0; b < kSumBands.size(); ++b)
+      for (int s = kSumBands[b].first; s <= kSumBands[b].last; ++s) out[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(b);
+    return out;
+  }();
+  return band;
 }
 
 template <std::size_t n>
@@ -171,28 +187,22 @@ ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
   ShapeFigures f;
   f.draws = static_cast<int>(draws.size());
   long sum = 0;
+  std::uint64_t before = 0;  // the numbers of the draw before, bit n for number n
   for (std::size_t i = 0; i < draws.size(); ++i) {
     const DrawRecord& r = draws[i];
-    int odd = 0, low = 0, drawSum = 0;
-    bool neighbours = false;
+    std::uint64_t drawn = 0;
+    int drawSum = 0;
     for (int j = 1; j <= kRegular; ++j) {
-      odd += r[j] % 2;
-      low += r[j] <= kLowNumbers ? 1 : 0;
+      drawn |= std::uint64_t{1} << (r[j] & 63);
       drawSum += r[j];
-      for (int m = 1; m <= kRegular; ++m) neighbours = neighbours || r[m] == r[j] + 1;
     }
-    ++f.odd[static_cast<std::size_t>(odd)];
-    ++f.low[static_cast<std::size_t>(low)];
-    for (std::size_t b = 0; b < kSumBands.size(); ++b)
-      if (drawSum >= kSumBands[b].first && drawSum <= kSumBands[b].last) ++f.sumBands[b];
+    ++f.odd[static_cast<std::size_t>(std::popcount(drawn & kOddBits))];
+    ++f.low[static_cast<std::size_t>(std::popcount(drawn & kLowBits))];
+    ++f.sumBands[BandOfSum()[static_cast<std::size_t>(std::clamp(drawSum, 0, kSumHighest))]];
     sum += drawSum;
-    if (neighbours) ++f.consecutive;
-    if (i > 0) {
-      int same = 0;
-      for (int j = 1; j <= kRegular; ++j)
-        for (int m = 1; m <= kRegular; ++m) same += r[j] == draws[i - 1][m] ? 1 : 0;
-      ++f.repeats[static_cast<std::size_t>(std::min(same, 3))];
-    }
+    if ((drawn & (drawn << 1)) != 0) ++f.consecutive;
+    if (i > 0) ++f.repeats[static_cast<std::size_t>(std::min(std::popcount(drawn & before), 3))];
+    before = drawn;
   }
   f.repeatPairs = std::max(0, f.draws - 1);
   f.sumMean = f.draws > 0 ? static_cast<double>(sum) / f.draws : 0;

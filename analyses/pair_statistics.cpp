@@ -66,13 +66,19 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
   PairFigures f;
   f.perDraw = CountedPerDraw(perDraw);
   f.draws = static_cast<int>(draws.size());
+  const auto counted = [](int x) { return x >= 1 && x <= kLottoNumbers; };
   for (const DrawRecord& r : draws) {
-    // The bonus is not in order with the regular numbers: each pair goes by its lower number.
-    for (int i = 1; i <= f.perDraw; ++i)
-      for (int j = i + 1; j <= f.perDraw; ++j) {
-        const int a = std::min(r[i], r[j]), b = std::max(r[i], r[j]);
-        if (a >= 1 && b <= kLottoNumbers && a != b) ++f.counts[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)];
-      }
+    // The regular numbers ascend, so each of their pairs is under its lower number at once;
+    // the bonus pairs with each of them whichever is lower.
+    for (int i = 1; i <= 6; ++i) {
+      if (!counted(r[i])) continue;
+      std::array<int, 50>& row = f.counts[r[i]];
+      for (int j = i + 1; j <= 6; ++j)
+        if (counted(r[j]) && r[j] > r[i]) ++row[r[j]];
+    }
+    if (f.perDraw == 7 && counted(r[7]))
+      for (int i = 1; i <= 6; ++i)
+        if (counted(r[i]) && r[i] != r[7]) ++f.counts[std::min(r[i], r[7])][std::max(r[i], r[7])];
   }
   f.expected = ExpectedPairCount(f.draws, f.perDraw);
   f.sigma = PairCountSigma(f.draws, f.perDraw);
