@@ -1,5 +1,5 @@
 #pragma once
-// The randomness check's window: opened from the main window's History popup, it starts
+// The randomness check's window: opened from the main window's Analyses popup, it starts
 // on Since Day One and is recomputed at every paint.
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "analyses/randomness_check_window.h"
 #include "analyses/regression_analyzer_window.h"
 #include "analyses/skipping_table_window.h"
+#include "analyses/ticket_check_window.h"
 #include "dated/data_entry_window.h"
 #include "dated/date_picker_window.h"
 #include "dated/frequency_chart_window.h"
@@ -42,6 +43,7 @@ void RegisterAllScreens(AnalyzerApp& app) {
   app.RegisterScreen(screen::TrendGraph, Make<TrendGraphWindow>());
   app.RegisterScreen(screen::DataEntry, Make<DataEntryWindow>());
   app.RegisterScreen(screen::RandomnessCheck, Make<RandomnessCheckWindow>());
+  app.RegisterScreen(screen::TicketCheck, Make<TicketCheckWindow>());
 }
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 #pragma once
-// Command ids, grouped by range: buttons 1000..1026, menu items 12..15, 101..119 and
-// 1131..1171, date navigation 301..404, numbers 601..649.
+// Command ids, grouped by range: buttons 1000..1028, menu items 12..15, 101..119 and
+// 1131..1172, date navigation 301..404, numbers 601..649.
 // Every id has its name here, and only here.
 #include "data/time_period.h"
 
@@ -34,6 +34,8 @@ inline constexpr int EightDrawsBack = 1023;
 inline constexpr int EightDrawsAhead = 1024;
 inline constexpr int FirstEnteredDraw = 1025;
 inline constexpr int LastEnteredDraw = 1026;
+inline constexpr int RandomTicket = 1027;
+inline constexpr int ClearTicket = 1028;
 // The data-entry screen's own button shares the id of the first main-window button.
 inline constexpr int SaveAndExit = 1000;
 
@@ -61,8 +63,9 @@ inline constexpr int HelpDataEntry = 1152;
 inline constexpr int HelpTrendPicker = 1161;
 inline constexpr int HelpTrendGraph = 1162;
 
-// The main window's History popup.
+// The main window's Analyses popup: the screens it opens.
 inline constexpr int OpenRandomnessCheck = 1171;
+inline constexpr int OpenTicketCheck = 1172;
 
 // Menu items in families: the item for TimePeriod p is TimePeriodFirst - 1 + p,
 // the item for TestedNumber n is NumberFirst - 1 + n, the steps of Go Back and

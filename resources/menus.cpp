@@ -50,8 +50,10 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   std::map<std::string, MenuTable, std::less<>> m;
   m["menum"] = {Popup("History", {Item(cmd::ImportHistory, "Import Draw History..."),
                                   Item(cmd::ExportHistory, "Export Draw History..."),
-                                  Item(cmd::UseBuiltInHistory, "Use Built-in History"),
-                                  Item(cmd::OpenRandomnessCheck, "Randomness Check...")}),
+                                  Item(cmd::UseBuiltInHistory, "Use Built-in History")}),
+                // One item for each screen of the popup.
+                Popup("Analyses", {Item(cmd::OpenRandomnessCheck, "Randomness Check..."),
+                                   Item(cmd::OpenTicketCheck, "Ticket Check...")}),
                 Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
                 Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help"), Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help"),
                       Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"), Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help"),
@@ -74,6 +76,7 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   m["menu_1"] = {Help({Item(cmd::HelpFrequencyChart, "Frequency Chart Help")})};
   m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
   m["menur"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
+  m["menut"] = {TimePeriodMenu("Past Year", true)};
   m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};
   return m;
 }

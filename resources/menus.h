@@ -1,6 +1,6 @@
 #pragma once
 // The menu resources of every window, loaded by their lower-case names
-// ("menum", "menu1" .. "menu9", "menu0", "menu_1" .. "menu_3", "menur").
+// ("menum", "menu1" .. "menu9", "menu0", "menu_1" .. "menu_3", "menur", "menut").
 #include <string_view>
 
 #include "resources/menu_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The values of ScreenState: which screen is on top. 0 is the main window, 1..10 the
-// screens its buttons open, 11..13 the screens the three date pickers lead on to, 14 the
-// screen its History popup opens.
+// screens its buttons open, 11..13 the screens the three date pickers lead on to, 14 on the
+// screens its Analyses popup opens.
 #include <cstdint>
 
 namespace tw::screen {
@@ -22,12 +22,13 @@ enum State : std::int16_t {
   TrendGraph = 12,
   DataEntry = 13,
   RandomnessCheck = 14,
+  TicketCheck = 15,
 };
 
-inline constexpr int kStateCount = 15;
+inline constexpr int kStateCount = 16;
 
 constexpr bool IsFirstLevel(int state) {
-  return (state >= FrequencyAnalyzer && state <= RandomGenerator) || state == RandomnessCheck;
+  return (state >= FrequencyAnalyzer && state <= RandomGenerator) || (state >= RandomnessCheck && state < kStateCount);
 }
 constexpr bool IsFollowOn(int state) { return state >= FrequencyChart && state <= DataEntry; }
 

@@ -1,7 +1,5 @@
 #include "shell/screen_table.h"
 
-#include <array>
-
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
 
@@ -44,8 +42,8 @@ std::vector<ButtonDef> Picker(const char* proceed, bool withFirst) {
   return b;
 }
 
-const std::array<ScreenDef, 14>& Screens() {
-  static const std::array<ScreenDef, 14> screens = {{
+const std::vector<ScreenDef>& Screens() {
+  static const std::vector<ScreenDef> screens = {
       {screen::FrequencyAnalyzer, OpenFrequencyAnalyzer, "Frequency Analyzer", "menu1", WideBonus(), true},
       {screen::RegressionAnalyzer, OpenRegressionAnalyzer, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit), true},
       {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), true},
@@ -73,7 +71,13 @@ const std::array<ScreenDef, 14>& Screens() {
        false},
       // Starts on Since Day One, which its window sets.
       {screen::RandomnessCheck, OpenRandomnessCheck, "Randomness Check", "menur", MidBonus(), false},
-  }};
+      // Starts on every draw, which its window sets.
+      {screen::TicketCheck, OpenTicketCheck, "Ticket Check", "menut",
+       {{RandomTicket, "Random Ticket", 7, 395, 223, 40},
+        {ClearTicket, "Clear Ticket", 230, 395, 223, 40},
+        {Exit, "Exit", 453, 395, 179, 40}},
+       false},
+  };
   return screens;
 }
 

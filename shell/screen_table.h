@@ -21,7 +21,7 @@ struct ScreenDef {
   bool followOnGreysSteps = false;
 };
 
-// States 1..14 (screen::FrequencyAnalyzer..screen::RandomnessCheck); nullptr for any other.
+// States 1 to screen::kStateCount - 1; nullptr for any other.
 const ScreenDef* FindScreen(int state);
 // The picker that `followOn` is opened from; nullptr for a state no picker leads to.
 const ScreenDef* FindPickerOf(int followOn);

@@ -10,20 +10,21 @@
 #include "dated/data_entry_window.h"
 #include "draw/raster_canvas.h"
 #include "resources/command_ids.h"
+#include "resources/screen_state.h"
 #include "testing/user_input.h"
 
 namespace tw::testing {
 
 std::vector<int> StormCommandIds() {
   std::vector<int> ids;
-  for (int id = 1000; id <= 1026; ++id) ids.push_back(id);
+  for (int id = 1000; id <= 1028; ++id) ids.push_back(id);
   ids.push_back(12);
   for (int id = 101; id <= 119; ++id) ids.push_back(id);
-  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171}) ids.push_back(id);
+  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 1170, 1172, 11114,
+  for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
                  11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;
@@ -56,7 +57,7 @@ std::string Storm::Step() {
   startFault_.clear();
   if (fault.empty()) fault = CheckState();
   const int st = state_->ScreenState;
-  if (st >= 0 && st <= 14) ++counts_.stepsInState[static_cast<std::size_t>(st)];
+  if (st >= 0 && st < screen::kStateCount) ++counts_.stepsInState[static_cast<std::size_t>(st)];
   return fault;
 }
 
@@ -247,7 +248,7 @@ std::string Storm::CheckState() const {
       return "window of state " + std::to_string(w->OwnState()) + " is open but not shown" + at;
   std::vector<int> expected;
   if (st == 0) expected = {0};
-  else if ((st >= 1 && st <= 10) || st == 14) expected = {0, st};
+  else if (screen::IsFirstLevel(st)) expected = {0, st};
   else if (st == 11) expected = {0, 5, 11};
   else if (st == 12) expected = {0, 8, 12};
   else if (st == 13) expected = {0, 7, 13};
@@ -263,17 +264,14 @@ std::string Storm::CheckState() const {
     if (open[i]->Parent() != open[i - 1]) return "a screen is not above the window it was opened from" + at;
   if (app_->Topmost() != open.back()) return "the topmost window is not the newest screen" + at;
 
-  // Greyed items: the main window's History, About and help while a screen is open; a
-  // picker's steps and help while its follow-on screen is open; nothing else, ever.
-  std::set<int> greyedWhenCovered = {cmd::About, cmd::OpenRandomnessCheck, cmd::ImportHistory, cmd::ExportHistory,
-                                     cmd::UseBuiltInHistory};
-  for (int id = 109; id <= 119; ++id) greyedWhenCovered.insert(id);
+  // Greyed items: every item of the main window's menu while a screen is open; a picker's
+  // steps and help while its follow-on screen is open; nothing else, ever.
   for (std::size_t i = 0; i < open.size(); ++i) {
     const AnalyzerWindow& w = *open[i];
     const bool covered = i + 1 < open.size();
     std::set<int> greyable;
     if (i == 0) {
-      greyable = greyedWhenCovered;
+      for (int id : w.MenuItemIds()) greyable.insert(id);
     } else if (w.OwnState() == 5 || w.OwnState() == 7 || w.OwnState() == 8) {
       for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) greyable.insert(id);
       for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) greyable.insert(id);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/start_program.h"
+#include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
 #include "shell/kept_history.h"
@@ -37,7 +38,7 @@ class Storm {
     long restarts = 0;      // times a step ended the program
     long readsFromDisk = 0; // starts from a history saved to disk
     long dialogsClosed = 0;
-    std::array<long, 15> stepsInState{};
+    std::array<long, screen::kStateCount> stepsInState{};
   };
 
   explicit Storm(std::uint64_t seed);

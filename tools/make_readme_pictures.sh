@@ -80,7 +80,7 @@ press 1009
 expect-state 10
 save $out/random_numbers.png
 button 1013
-# The randomness check since Day One, from the History popup.
+# The randomness check since Day One, from the Analyses popup.
 menu 1171
 expect-state 14
 save-window $out/randomness_check.png

@@ -1,6 +1,6 @@
 // Randomness check: the texts and bars of the built-in history in every period and
 // bonus mode, read off the painted surface against figures worked out here; extreme
-// histories that must still fit the layout; the window opened from the History popup.
+// histories that must still fit the layout; the window opened from the Analyses popup.
 #include "analyses/randomness_check.h"
 
 #include <QWidget>
@@ -344,12 +344,12 @@ TEST(RandomnessTexts, AbsenceNamesEveryNumberAndSaysWhenThePeriodIsTooShort) {
 // --- the window ---
 
 std::vector<int> MainItems() {
-  std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck};
+  std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck, cmd::OpenTicketCheck};
   for (int id = 109; id <= 119; ++id) ids.push_back(id);
   return ids;
 }
 
-TEST(RandomnessWindow, OpensFromTheHistoryPopupOnSinceDayOneAndGreysTheMainItems) {
+TEST(RandomnessWindow, OpensFromTheAnalysesPopupOnSinceDayOneAndGreysTheMainItems) {
   testing::AppFixture f;
   f.state.TimePeriod = TimePeriod::PastSixMonths;
   ASSERT_TRUE(f.Choose(cmd::OpenRandomnessCheck));

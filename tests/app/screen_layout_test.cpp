@@ -99,6 +99,9 @@ const ScreenCase kScreens[] = {
      {1006, 1020},
      {{1000, "Save New Data and Exit", 353, 67, 279, 80}, {1017, "Exit without Saving", 353, 356, 279, 80}}},
     {14, {1171}, kMidBonus},
+    {15,
+     {1172},
+     {{1027, "Random Ticket", 7, 395, 223, 40}, {1028, "Clear Ticket", 230, 395, 223, 40}, {1013, "Exit", 453, 395, 179, 40}}},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << "state " << c.state; }
@@ -197,8 +200,8 @@ const std::string kSteps = "Go Back{301   100 Draws|302   200 Draws|303   500 Dr
 const MenuCase kMenus[] = {
     {0,
      {},
-     "History{13 Import Draw History...|14 Export Draw History...|15 Use Built-in History|1171 Randomness Check...}"
-     "About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
+     "History{13 Import Draw History...|14 Export Draw History...|15 Use Built-in History}"
+     "Analyses{1171 Randomness Check...|1172 Ticket Check...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
      "Help|118 Random Generator Help|119 Randomness Check Help}"},
@@ -229,6 +232,10 @@ const MenuCase kMenus[] = {
      {1171},
      "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
      "Since Day One}>Help{119 Randomness Check Help}"},
+    {15,
+     {1172},
+     "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
+     "Since Day One}"},
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << "state " << c.state; }

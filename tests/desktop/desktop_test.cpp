@@ -205,8 +205,8 @@ TEST_F(Desktop, ADrawIsEnteredAndSavedWithoutTheMouse) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByKeyboard, DesktopDialog,
-    // The main window's bar: "History", "About", then "Help" at the right end.
-    ::testing::Values(DialogCase{"About", {}, nullptr, {"F10", "Right", "Down", "Return"}, "About "},
+    // The main window's bar: "History", "Analyses", "About", then "Help" at the right end.
+    ::testing::Values(DialogCase{"About", {}, nullptr, {"F10", "Right", "Right", "Down", "Return"}, "About "},
                       DialogCase{"MainHelp", {}, nullptr, {"alt", "Left", "Down", "Return"}, "Frequency Analyses Help"},
                       DialogCase{"ScreenHelp", {"Tab", "Return"}, "Regression Analyzer", {"F10", "Right", "Down", "Return"},
                                  "Regression Analyses Help"}),

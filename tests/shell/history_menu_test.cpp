@@ -74,13 +74,13 @@ struct HistoryFixture : AppFixture {
   }
 };
 
-TEST(HistoryMenu, SitsLeftOfAboutAndIsGreyWhileAScreenIsOpen) {
+TEST(HistoryMenu, SitsLeftOfAnalysesAndAboutAndIsGreyWhileAScreenIsOpen) {
   AppFixture f;
   const std::vector<int> ids = f.Main().MenuItemIds();
-  ASSERT_GE(ids.size(), 5u);
-  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 5),
+  ASSERT_GE(ids.size(), 6u);
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6),
             (std::vector<int>{cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory, cmd::OpenRandomnessCheck,
-                              cmd::About}));
+                              cmd::OpenTicketCheck, cmd::About}));
   for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
   ASSERT_TRUE(f.Press(cmd::OpenPatterns));
   for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;

@@ -18,7 +18,7 @@ namespace {
 using testing::AppFixture;
 
 std::vector<int> MainMenuCommands() {
-  std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck};
+  std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck, cmd::OpenTicketCheck};
   for (int id = 109; id <= 119; ++id) ids.push_back(id);
   return ids;
 }
@@ -83,7 +83,7 @@ struct OpenCase {
   std::vector<int> buttons;  // in creation order
 };
 
-TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
+TEST(ScreenStates, EveryMainButtonAndAnalysesItemOpensItsScreenAndExitReturns) {
   const OpenCase cases[] = {
       {1000, 1, "Frequency Analyzer", 1, {1011, 1012, 1013}},
       {1001, 2, "Regression Analyzer", 1, {1011, 1012, 1015, 1016, 1013}},
@@ -95,12 +95,15 @@ TEST(ScreenStates, EveryMainButtonOpensItsScreenAndExitReturns) {
       {1007, 8, "Archives - Trend Graph Select Date", -1, {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}},
       {1008, 9, "Skipping Habit Table", 1, {1011, 1012, 1015, 1016, 1013}},
       {1009, 10, "Random Numbers Generator", -1, {1019, 1013}},
+      // The items of the main window's Analyses popup.
+      {1171, 14, "Randomness Check", 6, {1011, 1012, 1013}},
+      {1172, 15, "Ticket Check", 6, {1027, 1028, 1013}},
   };
   AppFixture f;
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.caption);
     f.state.TimePeriod = TimePeriod::PastThreeMonths;
-    ASSERT_TRUE(f.Press(c.button));
+    ASSERT_TRUE(f.Press(c.button) || f.Choose(c.button));
     EXPECT_EQ(f.state.ScreenState, c.state);
     ASSERT_EQ(f.app->OpenWindows().size(), 2u);
     EXPECT_EQ(f.Top().Caption(), c.caption);
