@@ -1,8 +1,10 @@
 #include "app/screens.h"
 
 #include "analyses/conjunction_analyzer_window.h"
+#include "analyses/draw_shapes_window.h"
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
+#include "analyses/pairs_window.h"
 #include "analyses/patterns_window.h"
 #include "analyses/random_numbers_window.h"
 #include "analyses/randomness_check_window.h"
@@ -44,6 +46,8 @@ void RegisterAllScreens(AnalyzerApp& app) {
   app.RegisterScreen(screen::DataEntry, Make<DataEntryWindow>());
   app.RegisterScreen(screen::RandomnessCheck, Make<RandomnessCheckWindow>());
   app.RegisterScreen(screen::TicketCheck, Make<TicketCheckWindow>());
+  app.RegisterScreen(screen::Pairs, Make<PairsWindow>());
+  app.RegisterScreen(screen::DrawShapes, Make<DrawShapesWindow>());
 }
 
 }  // namespace tw

@@ -248,6 +248,38 @@ const std::vector<DialogTemplate>& Templates() {
              "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
              "press Appropriate Button."),
         Ok(130, 174)}},
+      {"DIALOG_P", "Pairs Help", 55, 14, 210, 203,
+       {Text(6, 3, 198, 27,
+             "Every pair of numbers has the same chance to come up together in a draw. A pair that came up often is "
+             "no more likely to come up again: the draw has no memory."),
+        Text(6, 33, 198, 36,
+             "Each small square is one of the 1,176 pairs: its row is the higher number, its column the lower. Its "
+             "colour says how far the pair's count lies from the count a fair draw gives on average."),
+        Text(6, 72, 198, 18, "Click a square, or move to one with the arrow keys, to see that pair's count and its chance."),
+        Text(6, 93, 198, 45,
+             "With 1,176 pairs, some pair always comes up more often than the rest. The line under the ten most "
+             "frequent pairs says how likely it is that some pair of a fair draw reaches the top count; the screen "
+             "gives at most that chance, never more."),
+        Text(6, 141, 198, 27,
+             "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
+             "press Appropriate Button."),
+        Ok(85, 179)}},
+      {"DIALOG_S", "Draw Shapes Help", 55, 14, 210, 205,
+       {Text(6, 3, 198, 36,
+             "The shape of a draw: how many of its six regular numbers are odd, how many are low (1 to 24), their "
+             "sum, whether two are next to each other, and how many came up in the draw before."),
+        Text(6, 42, 198, 27,
+             "Each panel shows how many draws had each shape (seen) beside how many a fair draw gives on average "
+             "(fair). The bonus number is left out."),
+        Text(6, 72, 198, 27,
+             "A panel's chance says how often a fair draw would give counts at least as far from the fair ones. "
+             "Every shape is as likely as the panel's fair counts say, whatever came before."),
+        Text(6, 102, 198, 45,
+             "With five panels, one of them is often off by chance. So a panel is called unusual only when its "
+             "chance is so small that a fair history shows such a panel less than 5 times in 100, all five taken "
+             "together."),
+        Text(6, 150, 198, 18, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
+        Ok(85, 181)}},
   };
   return all;
 }
@@ -257,7 +289,7 @@ struct CommandDialog {
   const char* dialog;
 };
 
-constexpr std::array<CommandDialog, 18> kCommandDialogs = {{
+constexpr std::array<CommandDialog, 20> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
     {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
     {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
@@ -276,6 +308,8 @@ constexpr std::array<CommandDialog, 18> kCommandDialogs = {{
     {cmd::HelpSkippingTable, "DIALOG_9"},
     {cmd::HelpRandomGenerator, "DIALOG_0"},
     {cmd::HelpRandomnessCheck, "DIALOG_R"},
+    {cmd::HelpPairs, "DIALOG_P"},
+    {cmd::HelpDrawShapes, "DIALOG_S"},
 }};
 
 }  // namespace

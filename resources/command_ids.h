@@ -1,6 +1,6 @@
 #pragma once
-// Command ids, grouped by range: buttons 1000..1028, menu items 12..15, 101..119 and
-// 1131..1172, date navigation 301..404, numbers 601..649.
+// Command ids, grouped by range: buttons 1000..1028, menu items 12..15, 101..122 and
+// 1131..1174, date navigation 301..404, numbers 601..649.
 // Every id has its name here, and only here.
 #include "data/time_period.h"
 
@@ -56,6 +56,8 @@ inline constexpr int HelpTrendOverview = 116;      // main menu only
 inline constexpr int HelpSkippingTable = 117;
 inline constexpr int HelpRandomGenerator = 118;
 inline constexpr int HelpRandomnessCheck = 119;
+inline constexpr int HelpPairs = 121;
+inline constexpr int HelpDrawShapes = 122;
 inline constexpr int HelpFrequencyPicker = 1131;
 inline constexpr int HelpFrequencyChart = 1132;
 inline constexpr int HelpEntryPicker = 1151;
@@ -66,6 +68,8 @@ inline constexpr int HelpTrendGraph = 1162;
 // The main window's Analyses popup: the screens it opens.
 inline constexpr int OpenRandomnessCheck = 1171;
 inline constexpr int OpenTicketCheck = 1172;
+inline constexpr int OpenPairs = 1173;
+inline constexpr int OpenDrawShapes = 1174;
 
 // Menu items in families: the item for TimePeriod p is TimePeriodFirst - 1 + p,
 // the item for TestedNumber n is NumberFirst - 1 + n, the steps of Go Back and

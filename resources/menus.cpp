@@ -53,14 +53,16 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
                                   Item(cmd::UseBuiltInHistory, "Use Built-in History")}),
                 // One item for each screen of the popup.
                 Popup("Analyses", {Item(cmd::OpenRandomnessCheck, "Randomness Check..."),
-                                   Item(cmd::OpenTicketCheck, "Ticket Check...")}),
+                                   Item(cmd::OpenTicketCheck, "Ticket Check..."), Item(cmd::OpenPairs, "Pairs..."),
+                                   Item(cmd::OpenDrawShapes, "Draw Shapes...")}),
                 Popup("About", {Item(cmd::About, "About Tidewell 'Lotto 6/49' Analyzer")}),
                 Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help"), Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help"),
                       Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help"), Item(cmd::HelpOverdueChart, "'OVERDUE' Chart Help"),
                       Item(cmd::HelpFrequencyOverview, "Frequency Chart Help"), Item(cmd::HelpPatterns, "'Patterns' Help"),
                       Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
                       Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help"),
-                      Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
+                      Item(cmd::HelpRandomnessCheck, "Randomness Check Help"), Item(cmd::HelpPairs, "Pairs Help"),
+                      Item(cmd::HelpDrawShapes, "Draw Shapes Help")})};
   m["menu1"] = {TimePeriodMenu("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
   m["menu2"] = {NumberToTest(), Help({Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help")})};
   m["menu3"] = {TimePeriodMenu("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};
@@ -77,6 +79,8 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
   m["menur"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
   m["menut"] = {TimePeriodMenu("Past Year", true)};
+  m["menup"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpPairs, "Pairs Help")})};
+  m["menus"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpDrawShapes, "Draw Shapes Help")})};
   m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};
   return m;
 }

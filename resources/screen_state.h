@@ -23,9 +23,11 @@ enum State : std::int16_t {
   DataEntry = 13,
   RandomnessCheck = 14,
   TicketCheck = 15,
+  Pairs = 16,
+  DrawShapes = 17,
 };
 
-inline constexpr int kStateCount = 16;
+inline constexpr int kStateCount = 18;
 
 constexpr bool IsFirstLevel(int state) {
   return (state >= FrequencyAnalyzer && state <= RandomGenerator) || (state >= RandomnessCheck && state < kStateCount);

@@ -77,6 +77,9 @@ const std::vector<ScreenDef>& Screens() {
         {ClearTicket, "Clear Ticket", 230, 395, 223, 40},
         {Exit, "Exit", 453, 395, 179, 40}},
        false},
+      // Both start on every draw, which their windows set.
+      {screen::Pairs, OpenPairs, "Pairs", "menup", MidBonus(), false},
+      {screen::DrawShapes, OpenDrawShapes, "Draw Shapes", "menus", {{Exit, "Exit", 453, 395, 179, 40}}, false},
   };
   return screens;
 }

@@ -20,7 +20,8 @@ std::vector<int> StormCommandIds() {
   for (int id = 1000; id <= 1028; ++id) ids.push_back(id);
   ids.push_back(12);
   for (int id = 101; id <= 119; ++id) ids.push_back(id);
-  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172}) ids.push_back(id);
+  for (int id = 121; id <= 122; ++id) ids.push_back(id);
+  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172, 1173, 1174}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);

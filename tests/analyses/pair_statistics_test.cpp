@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pair_reference.h"
 #include "fair_draws.h"
 
 namespace tw {
@@ -23,16 +24,7 @@ std::vector<DrawRecord> ThreeDraws() {
   return {Draw({1, 2, 3, 4, 5, 6, 7}), Draw({1, 2, 10, 20, 30, 40, 3}), Draw({1, 2, 3, 11, 12, 13, 49})};
 }
 
-// P(Binomial(n, p) ≥ c), each term of the pmf from the one before, in long double.
-double TailAtLeast(int c, int n, double p) {
-  long double term = std::pow(static_cast<long double>(1 - p), n);  // P(X = 0)
-  long double below = 0;
-  for (int i = 0; i < c && i <= n; ++i) {
-    below += term;
-    term = term * (n - i) / (i + 1) * p / (1 - p);
-  }
-  return static_cast<double>(1 - below);
-}
+double TailAtLeast(int c, int n, double p) { return testing::BinomialAtLeast(c, n, p); }
 
 TEST(PairFigures, ThreeDrawsWithoutTheBonus) {
   const PairFigures f = ComputePairFigures(ThreeDraws(), 6);

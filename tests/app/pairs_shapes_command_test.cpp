@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analyses/pair_reference.h"
 #include "analyses/randomness_reference.h"
 #include "data/history_csv.h"
 
@@ -84,15 +85,7 @@ std::uint64_t Mask(const DrawRecord& r, int k) {
   return m;
 }
 
-// P(Binomial(n, p) ≥ c) from the pmf, term by term.
-double AtLeast(int c, int n, double p) {
-  long double term = std::pow(static_cast<long double>(1 - p), n), below = 0;
-  for (int i = 0; i < c; ++i) {
-    below += term;
-    term = term * (n - i) / (i + 1) * p / (1 - p);
-  }
-  return static_cast<double>(1 - below);
-}
+double AtLeast(int c, int n, double p) { return testing::BinomialAtLeast(c, n, p); }
 
 TEST(PairsReport, TheBuiltInHistoryLineByLine) {
   const DrawStore store = EmbeddedStore();

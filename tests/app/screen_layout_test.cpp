@@ -102,6 +102,8 @@ const ScreenCase kScreens[] = {
     {15,
      {1172},
      {{1027, "Random Ticket", 7, 395, 223, 40}, {1028, "Clear Ticket", 230, 395, 223, 40}, {1013, "Exit", 453, 395, 179, 40}}},
+    {16, {1173}, kMidBonus},
+    {17, {1174}, {{1013, "Exit", 453, 395, 179, 40}}},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << "state " << c.state; }
@@ -201,10 +203,10 @@ const MenuCase kMenus[] = {
     {0,
      {},
      "History{13 Import Draw History...|14 Export Draw History...|15 Use Built-in History}"
-     "Analyses{1171 Randomness Check...|1172 Ticket Check...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
+     "Analyses{1171 Randomness Check...|1172 Ticket Check...|1173 Pairs...|1174 Draw Shapes...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-     "Help|118 Random Generator Help|119 Randomness Check Help}"},
+     "Help|118 Random Generator Help|119 Randomness Check Help|121 Pairs Help|122 Draw Shapes Help}"},
     {1,
      {1000},
      "Time Period{101 Past 2 Years|102 Past 1 Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks}"
@@ -236,6 +238,14 @@ const MenuCase kMenus[] = {
      {1172},
      "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
      "Since Day One}"},
+    {16,
+     {1173},
+     "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
+     "Since Day One}>Help{121 Pairs Help}"},
+    {17,
+     {1174},
+     "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
+     "Since Day One}>Help{122 Draw Shapes Help}"},
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << "state " << c.state; }

@@ -59,6 +59,12 @@ int CountColours(const QImage& image) {
 const char* const kRandomnessHelpFirst =
     "Every number has the same chance in every draw. A number that has not come up for a while is no more likely "
     "to come up next: the draw has no memory.";
+const char* const kPairsHelpFirst =
+    "Every pair of numbers has the same chance to come up together in a draw. A pair that came up often is no more "
+    "likely to come up again: the draw has no memory.";
+const char* const kShapesHelpFirst =
+    "The shape of a draw: how many of its six regular numbers are odd, how many are low (1 to 24), their sum, "
+    "whether two are next to each other, and how many came up in the draw before.";
 
 struct HelpCase {
   int command;
@@ -120,6 +126,10 @@ const HelpCase kHelpCases[] = {
     {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
     {119, {}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
     {119, {1171}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
+    {121, {}, "DIALOG_P", "Pairs Help", 5, kPairsHelpFirst},
+    {121, {1173}, "DIALOG_P", "Pairs Help", 5, kPairsHelpFirst},
+    {122, {}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
+    {122, {1174}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -136,6 +146,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
+    {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -195,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
@@ -399,7 +410,7 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {

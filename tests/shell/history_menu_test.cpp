@@ -77,10 +77,10 @@ struct HistoryFixture : AppFixture {
 TEST(HistoryMenu, SitsLeftOfAnalysesAndAboutAndIsGreyWhileAScreenIsOpen) {
   AppFixture f;
   const std::vector<int> ids = f.Main().MenuItemIds();
-  ASSERT_GE(ids.size(), 6u);
-  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6),
+  ASSERT_GE(ids.size(), 8u);
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 8),
             (std::vector<int>{cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory, cmd::OpenRandomnessCheck,
-                              cmd::OpenTicketCheck, cmd::About}));
+                              cmd::OpenTicketCheck, cmd::OpenPairs, cmd::OpenDrawShapes, cmd::About}));
   for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
   ASSERT_TRUE(f.Press(cmd::OpenPatterns));
   for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;

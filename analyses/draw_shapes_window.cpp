@@ -1,0 +1,20 @@
+#include "analyses/draw_shapes_window.h"
+
+#include "analyses/draw_shapes.h"
+#include "resources/screen_state.h"
+
+namespace tw {
+
+DrawShapesWindow::DrawShapesWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::DrawShapes) {
+  // The shapes of a few draws say little; the whole history first, the shorter periods a menu away.
+  State().TimePeriod = TimePeriod::SinceDayOne;
+  RedrawOn({SharedField::TimePeriod});
+}
+
+void DrawShapesWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintDrawShapes(dc, ComputeDrawShapesScreen(s.store, s.TimePeriod));
+}
+
+}  // namespace tw

@@ -1,0 +1,183 @@
+#include "analyses/pairs.h"
+
+#include <algorithm>
+
+#include "analyses/randomness_check.h"
+#include "data/text_format.h"
+#include "draw/primitives.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kLastRow = 49;  // the highest number's row
+constexpr int kLegendLeft = 184;
+constexpr int kLegendTop = 30;
+constexpr int kPanelLeft = 384;
+constexpr int kLineStep = 16;
+constexpr int kLabelsY = kPairGridTop + (kLastRow - 1) * kPairCell + 3;
+
+std::string FourPlaces(double p) { return p < 0.00005 ? "below 0.0001" : FixedPoint(p, 4); }
+
+std::string PairName(int low, int high) { return std::to_string(low) + " and " + std::to_string(high); }
+
+void FillCell(Canvas& dc, PairCell c, Color colour) {
+  const Rect r = PairCellRect(c);
+  // A vertical line six pixels wide, centred on the cell's fourth column, covers its six
+  // columns, from its top row down to the gap.
+  DrawLine(dc, r.left + 3, r.top, r.left + 3, r.bottom - 1, PenStyle::Solid, kPairCell - 1, colour);
+}
+
+void CentredText(Canvas& dc, int centre, int y, const std::string& s) {
+  Text(dc, centre - dc.TextWidth(s.data(), static_cast<int>(s.size())) / 2, y, s);
+}
+
+}  // namespace
+
+PairShade ShadeOf(int count, double expected, double sigma) {
+  if (!(sigma > 0)) return PairShade::Near;
+  const double z = (count - expected) / sigma;
+  if (z <= -2) return PairShade::FarBelow;
+  if (z <= -1) return PairShade::Below;
+  if (z < 1) return PairShade::Near;
+  if (z < 2) return PairShade::Above;
+  return PairShade::FarAbove;
+}
+
+Color ShadeColour(PairShade shade) {
+  switch (shade) {
+    case PairShade::FarBelow: return Navy;
+    case PairShade::Below: return Blue;
+    case PairShade::Near: return DarkGrey;
+    case PairShade::Above: return Orange;
+    case PairShade::FarAbove: return Red;
+  }
+  return DarkGrey;
+}
+
+Rect PairCellRect(PairCell c) {
+  const int left = kPairGridLeft + (c.low - 1) * kPairCell;
+  const int top = kPairGridTop + (c.high - 2) * kPairCell;
+  return {left, top, left + kPairCell, top + kPairCell};
+}
+
+std::optional<PairCell> PairCellAt(int x, int y) {
+  if (x < kPairGridLeft || y < kPairGridTop) return std::nullopt;
+  const int column = (x - kPairGridLeft) / kPairCell, row = (y - kPairGridTop) / kPairCell;
+  if ((x - kPairGridLeft) % kPairCell == kPairCell - 1 || (y - kPairGridTop) % kPairCell == kPairCell - 1)
+    return std::nullopt;
+  const PairCell c{column + 1, row + 2};
+  if (!IsPairCell(c)) return std::nullopt;
+  return c;
+}
+
+bool IsPairCell(PairCell c) { return c.low >= 1 && c.high <= kLastRow && c.low < c.high; }
+
+PairCell MovePairCell(PairCell c, int dColumn, int dRow) {
+  const PairCell to{c.low + dColumn, c.high + dRow};
+  return IsPairCell(to) ? to : c;
+}
+
+std::string PairBoundText(double p) {
+  if (p >= 0.01) return "at most " + FixedPoint(p, 2);
+  return p < 0.00005 ? "below 0.0001" : "at most " + FixedPoint(p, 4);
+}
+
+PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
+  const PairFigures f = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(bonusMode), 1);
+  return f.top.empty() || f.top[0].count == 0 ? PairCell{} : PairCell{f.top[0].low, f.top[0].high};
+}
+
+PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, PairCell picked) {
+  PairsScreen m;
+  m.TimePeriod = timePeriod;
+  m.BonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
+  m.figures = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.BonusMode));
+  const PairFigures& f = m.figures;
+  m.picked = IsPairCell(picked) ? picked : PairCell{};
+  for (int a = 1; a < kLastRow; ++a)
+    for (int b = a + 1; b <= kLastRow; ++b)
+      m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = ShadeOf(f.Count(a, b), f.expected, f.sigma);
+
+  m.title = RandomnessPeriodTitle(timePeriod, f.draws);
+  for (const PairCount& p : f.top)
+    m.topLines.push_back(PairName(p.low, p.high) + ": " + std::to_string(p.count) + (p.count == 1 ? " time" : " times"));
+  m.expectedText = "Expected for each pair: " + FixedPoint(f.expected, 2);
+  const int most = f.top.empty() ? 0 : f.top[0].count;
+  m.boundText1 = "Chance some pair of the 1,176 reaches";
+  m.boundText2 = std::to_string(most) + " in a fair history: " + PairBoundText(f.mostChance);
+
+  const int count = f.Count(m.picked.low, m.picked.high);
+  m.pickedText = "Pair " + PairName(m.picked.low, m.picked.high);
+  m.pickedCountText = "Count " + std::to_string(count) + ", expected " + FixedPoint(f.expected, 2);
+  m.pickedChanceText = std::string("Chance of a count so ") + (count >= f.expected ? "high" : "low") + ": " +
+                       FourPlaces(PairOwnChance(count, f.draws, f.perDraw));
+  return m;
+}
+
+void PaintPairs(Canvas& dc, const PairsScreen& m) {
+  // The frame, and a clean inside: the cursor's old outline goes with it.
+  dc.SetBkColor(LightGrey);
+  DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
+
+  dc.SetTextColor(Navy);
+  Text(dc, 150, 5, "Bonus Numbers:");
+  dc.SetTextColor(Blue);
+  Text(dc, 265, 5, m.BonusMode == BonusMode::Included ? "Included" : "Excluded");
+  dc.SetTextColor(Maroon);
+  Text(dc, 420, 5, m.title);
+
+  for (int a = 1; a < kLastRow; ++a)
+    for (int b = a + 1; b <= kLastRow; ++b)
+      FillCell(dc, {a, b}, ShadeColour(m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]));
+  const Rect cursor = PairCellRect(m.picked);
+  DrawFrame(dc, cursor.left - 1, cursor.top - 1, cursor.right - 1, cursor.bottom - 1, 1, Black);
+
+  dc.SetTextColor(Navy);
+  for (const int b : {2, 10, 20, 30, 40, 49}) {
+    const std::string v = std::to_string(b);
+    const Rect r = PairCellRect({1, b});
+    Text(dc, kPairGridLeft - 3 - dc.TextWidth(v.data(), static_cast<int>(v.size())), r.top + 3 - 8, v);
+  }
+  for (const int a : {1, 10, 20, 30, 40, 48}) {
+    const Rect r = PairCellRect({a, kLastRow});
+    CentredText(dc, r.left + 3, kLabelsY + 4, std::to_string(a));
+  }
+
+  // The legend in the triangle's empty corner, from the highest counts down.
+  static const char* const kLegend[5] = {"2 SD or more above", "1 to 2 SD above", "within 1 SD of expected",
+                                         "1 to 2 SD below", "2 SD or more below"};
+  for (int i = 0; i < 5; ++i) {
+    const int y = kLegendTop + i * kLineStep;
+    const Color c = ShadeColour(static_cast<PairShade>(4 - i));
+    DrawLine(dc, kLegendLeft + 3, y + 5, kLegendLeft + 3, y + 11, PenStyle::Solid, kPairCell - 1, c);
+    dc.SetTextColor(Navy);
+    Text(dc, kLegendLeft + 12, y, kLegend[i]);
+  }
+  Text(dc, kLegendLeft, kLegendTop + 5 * kLineStep + 4, "SD: the spread of one count");
+  Text(dc, kLegendLeft, kLegendTop + 6 * kLineStep + 4, "Row: the higher number,");
+  Text(dc, kLegendLeft, kLegendTop + 7 * kLineStep + 4, "column: the lower.");
+
+  int y = kPairGridTop;
+  dc.SetTextColor(Navy);
+  Text(dc, kPanelLeft, y, "Most frequent pairs");
+  dc.SetTextColor(Purple);
+  for (const std::string& line : m.topLines) Text(dc, kPanelLeft, y += kLineStep, line);
+  y = kPairGridTop + 12 * kLineStep;
+  dc.SetTextColor(Blue);
+  Text(dc, kPanelLeft, y, m.expectedText);
+  dc.SetTextColor(m.figures.MostUnusual() ? Red : Navy);
+  Text(dc, kPanelLeft, y += kLineStep, m.boundText1);
+  Text(dc, kPanelLeft, y += kLineStep, m.boundText2);
+  y += 2 * kLineStep;
+  dc.SetTextColor(Maroon);
+  Text(dc, kPanelLeft, y, m.pickedText);
+  dc.SetTextColor(Navy);
+  Text(dc, kPanelLeft, y += kLineStep, m.pickedCountText);
+  Text(dc, kPanelLeft, y += kLineStep, m.pickedChanceText);
+  y += 2 * kLineStep;
+  Text(dc, kPanelLeft, y, "Click a cell, or move to one");
+  Text(dc, kPanelLeft, y += kLineStep, "with the arrow keys.");
+}
+
+}  // namespace tw

@@ -1,0 +1,72 @@
+#pragma once
+// Pairs: how often each of the 1,176 pairs of numbers came up together in the chosen
+// period, against a fair draw. A triangle of cells, one a pair, shaded by how far its
+// count lies from the expected one, with a legend; the ten most frequent pairs and the
+// chance that some pair reaches the top count in a fair history; the picked pair's count,
+// expected count and own chance.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyses/pair_statistics.h"
+#include "data/bonus_mode.h"
+#include "data/draw_store.h"
+#include "data/time_period.h"
+#include "draw/canvas.h"
+
+namespace tw {
+
+// Cell (low, high) of the triangle: column low − 1, row high − 2, each kPairCell pixels.
+inline constexpr int kPairCell = 7;
+inline constexpr int kPairGridLeft = 34;
+inline constexpr int kPairGridTop = 26;
+
+struct PairCell {
+  int low = 1;
+  int high = 2;
+  bool operator==(const PairCell&) const = default;
+};
+
+// How far a count lies from the expected one, in standard deviations σ of one count.
+enum class PairShade { FarBelow, Below, Near, Above, FarAbove };
+// FarBelow at −2 σ or lower, Below under −1 σ, Near within 1 σ, Above from 1 σ, FarAbove from 2 σ.
+PairShade ShadeOf(int count, double expected, double sigma);
+Color ShadeColour(PairShade shade);
+
+// A pair of the triangle: 1 ≤ low < high ≤ 49.
+bool IsPairCell(PairCell c);
+// The cell's rectangle, exclusive right and bottom; its colour fills all but the last
+// column and row, which keep the gap.
+Rect PairCellRect(PairCell c);
+// The cell at a client point; nullopt off the triangle and in its gaps.
+std::optional<PairCell> PairCellAt(int x, int y);
+// The cell a keyboard arrow moves to: one column (dColumn) or row (dRow) on, staying on
+// the triangle (the cell stays where the move would leave it).
+PairCell MovePairCell(PairCell c, int dColumn, int dRow);
+
+struct PairsScreen {
+  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
+  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  PairFigures figures;
+  PairCell picked;
+  std::array<std::array<PairShade, 50>, 50> shade{};  // [low][high]
+
+  std::string title;                  // period and number of draws
+  std::vector<std::string> topLines;  // "21 and 40   20 times", most frequent first
+  std::string expectedText;           // "Expected for each pair: 9.16"
+  std::string boundText1, boundText2;  // the chance that some pair reaches the top count
+  std::string pickedText, pickedCountText, pickedChanceText;
+};
+
+// The pair a screen opens on: the most frequent of the period (1 and 2 without draws).
+PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
+PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, PairCell picked);
+
+// "at most 0.31": two places, four below 0.01, and "below 0.0001" past that.
+std::string PairBoundText(double p);
+
+void PaintPairs(Canvas& dc, const PairsScreen& m);
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#include "analyses/pairs_window.h"
+
+#include "resources/screen_state.h"
+
+namespace tw {
+
+PairsWindow::PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
+    : AnalyzerWindow(app, parent, caption, screen::Pairs) {
+  // Pairs are rare, so the whole history says most; the shorter periods are a menu away.
+  SharedState& s = State();
+  s.TimePeriod = TimePeriod::SinceDayOne;
+  picked_ = FirstPickedPair(s.store, s.TimePeriod, s.BonusMode);
+  SetKeyboardArea(true);
+  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
+}
+
+void PairsWindow::Paint(Canvas& dc) {
+  const SharedState& s = State();
+  PaintPairs(dc, ComputePairsScreen(s.store, s.TimePeriod, s.BonusMode, picked_));
+}
+
+void PairsWindow::PickPair(PairCell cell) {
+  if (cell == picked_ || !IsPairCell(cell)) return;
+  picked_ = cell;
+  InvalidateChartArea();
+}
+
+void PairsWindow::LeftButtonDown(int x, int y) {
+  if (const std::optional<PairCell> cell = PairCellAt(x, y)) PickPair(*cell);
+}
+
+bool PairsWindow::KeyDown(platform::Key key, bool) {
+  switch (key) {
+    case platform::Key::Left: PickPair(MovePairCell(picked_, -1, 0)); return true;
+    case platform::Key::Right: PickPair(MovePairCell(picked_, 1, 0)); return true;
+    case platform::Key::Up: PickPair(MovePairCell(picked_, 0, -1)); return true;
+    case platform::Key::Down: PickPair(MovePairCell(picked_, 0, 1)); return true;
+    case platform::Key::Space: return false;
+  }
+  return false;
+}
+
+}  // namespace tw
