@@ -21,11 +21,18 @@ std::string FourPlaces(double p) { return p < 0.00005 ? "below 0.0001" : FixedPo
 
 std::string PairName(int low, int high) { return std::to_string(low) + " and " + std::to_string(high); }
 
-void FillCell(Canvas& dc, PairCell c, Color colour) {
-  const Rect r = PairCellRect(c);
-  // A vertical line six pixels wide, centred on the cell's fourth column, covers its six
-  // columns, from its top row down to the gap.
-  DrawLine(dc, r.left + 3, r.top, r.left + 3, r.bottom - 1, PenStyle::Solid, kPairCell - 1, colour);
+// Every cell of one shade with one pen: a vertical line six pixels wide, centred on the
+// cell's fourth column, covers its six columns from its top row down to the gap.
+void FillCells(Canvas& dc, const PairsScreen& m, PairShade shade) {
+  const Pen previous = dc.SelectPen(Pen{PenStyle::Solid, kPairCell - 1, ShadeColour(shade)});
+  for (int a = 1; a < kLastRow; ++a)
+    for (int b = a + 1; b <= kLastRow; ++b) {
+      if (m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] != shade) continue;
+      const Rect r = PairCellRect({a, b});
+      dc.MoveTo(r.left + 3, r.top);
+      dc.LineTo(r.left + 3, r.bottom - 1);
+    }
+  dc.SelectPen(previous);
 }
 
 void CentredText(Canvas& dc, int centre, int y, const std::string& s) {
@@ -127,9 +134,9 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   dc.SetTextColor(Maroon);
   Text(dc, 420, 5, m.title);
 
-  for (int a = 1; a < kLastRow; ++a)
-    for (int b = a + 1; b <= kLastRow; ++b)
-      FillCell(dc, {a, b}, ShadeColour(m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]));
+  for (const PairShade shade :
+       {PairShade::FarBelow, PairShade::Below, PairShade::Near, PairShade::Above, PairShade::FarAbove})
+    FillCells(dc, m, shade);
   const Rect cursor = PairCellRect(m.picked);
   DrawFrame(dc, cursor.left - 1, cursor.top - 1, cursor.right - 1, cursor.bottom - 1, 1, Black);
 

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "analyses/draw_shape_statistics.h"
+#include "analyses/draw_shapes.h"
 #include "analyses/pair_statistics.h"
+#include "analyses/pairs.h"
 #include "analyses/randomness_check.h"
 #include "bench/bench_histories.h"
 
@@ -33,6 +35,31 @@ void BM_Compute_ShapeFigures(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeShapeFigures(draws));
 }
 TW_AT_BOTH_LENGTHS(BM_Compute_ShapeFigures);
+
+// The whole screens' models, as every paint of their windows works them out.
+void BM_Compute_PairsScreen(benchmark::State& state) {
+  const DrawStore& store = Store(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputePairsScreen(store, kEveryDraw, BonusMode::Included, {21, 40}));
+}
+TW_AT_BOTH_LENGTHS(BM_Compute_PairsScreen);
+
+void BM_Compute_DrawShapesScreen(benchmark::State& state) {
+  const DrawStore& store = Store(state);
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDrawShapesScreen(store, kEveryDraw));
+}
+TW_AT_BOTH_LENGTHS(BM_Compute_DrawShapesScreen);
+
+void BM_Paint_Pairs(benchmark::State& state) {
+  const PairsScreen m = ComputePairsScreen(Store(state), kEveryDraw, BonusMode::Included, {21, 40});
+  PaintLoop(state, [&](Canvas& dc) { PaintPairs(dc, m); });
+}
+TW_AT_BOTH_LENGTHS(BM_Paint_Pairs);
+
+void BM_Paint_DrawShapes(benchmark::State& state) {
+  const DrawShapesScreen m = ComputeDrawShapesScreen(Store(state), kEveryDraw);
+  PaintLoop(state, [&](Canvas& dc) { PaintDrawShapes(dc, m); });
+}
+TW_AT_BOTH_LENGTHS(BM_Paint_DrawShapes);
 
 }  // namespace
 }  // namespace tw::bench
