@@ -68,17 +68,20 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
   f.draws = static_cast<int>(draws.size());
   const auto counted = [](int x) { return x >= 1 && x <= kLottoNumbers; };
   for (const DrawRecord& r : draws) {
-    // The regular numbers ascend, so each of their pairs is under its lower number at once;
-    // the bonus pairs with each of them whichever is lower.
+    // A sound record's regular numbers ascend, so each of their pairs is under its lower
+    // number at once; the bonus pairs with each of them whichever is lower. Any other
+    // record counts only the pairs it holds of distinct numbers 1..49.
+    const bool sound = counted(r[1]) && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] &&
+                       counted(r[6]);
     for (int i = 1; i <= 6; ++i) {
-      if (!counted(r[i])) continue;
+      if (!sound && !counted(r[i])) continue;
       std::array<int, 50>& row = f.counts[r[i]];
       for (int j = i + 1; j <= 6; ++j)
-        if (counted(r[j]) && r[j] > r[i]) ++row[r[j]];
+        if (sound || (counted(r[j]) && r[j] > r[i])) ++row[r[j]];
     }
     if (f.perDraw == 7 && counted(r[7]))
       for (int i = 1; i <= 6; ++i)
-        if (counted(r[i]) && r[i] != r[7]) ++f.counts[std::min(r[i], r[7])][std::max(r[i], r[7])];
+        if ((sound || counted(r[i])) && r[i] != r[7]) ++f.counts[std::min(r[i], r[7])][std::max(r[i], r[7])];
   }
   f.expected = ExpectedPairCount(f.draws, f.perDraw);
   f.sigma = PairCountSigma(f.draws, f.perDraw);

@@ -86,6 +86,16 @@ expect-state 14
 save-window $out/randomness_check.png
 button 1013
 expect-state 0
+# Pairs and draw shapes since Day One, from the Analyses popup.
+menu 1173
+expect-state 16
+save-window $out/pairs.png
+button 1013
+menu 1174
+expect-state 17
+save-window $out/draw_shapes.png
+button 1013
+expect-state 0
 STEPS
 # The frequency analyzer on a screen of device pixel ratio 2.
 QT_SCALE_FACTOR=2 "$build/tidewell_session" --clock 12:00:00:00 - <<STEPS
