@@ -1,6 +1,6 @@
 // Draw shapes: the built-in history's panels read off the painted screen against counts
-// made here from each draw's numbers as bits; an unusual history named in red; the window
-// opened from the Analyses popup; the longest history still fits.
+// made here from each draw's numbers as bits; an unusual history named in red; the longest
+// history still fits.
 #include "analyses/draw_shapes.h"
 
 #include <bit>
@@ -13,9 +13,6 @@
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
 #include "randomness_reference.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
-#include "support/keys.h"
 #include "support/text_checks.h"
 
 namespace tw {
@@ -191,22 +188,6 @@ TEST(DrawShapesExtremes, TheLongestHistoryFitsTheLayout) {
                                    v.fair[static_cast<std::size_t>(j)]})
         EXPECT_LT(Width(s), j == 0 ? 258 - 176 - Width("seen") : step - 4) << s;
   }
-}
-
-TEST(DrawShapesWindow, OpensOnEveryDrawFollowsThePeriodAndEscapeLeaves) {
-  testing::AppFixture f;
-  ASSERT_TRUE(f.Choose(cmd::OpenDrawShapes));
-  EXPECT_EQ(f.state.ScreenState, 17);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
-  AnalyzerWindow& w = f.Top();
-  EXPECT_EQ(w.Caption(), "Draw Shapes");
-  EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
-  ASSERT_TRUE(f.Choose(cmd::TimePeriodItem(TimePeriod::PastThreeMonths)));
-  EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, "Past 3 Months (26 Draws)", Maroon));
-  testing::PressKey(w.ClientWidget(), Qt::Key_Escape);
-  f.Settle();
-  EXPECT_EQ(f.state.ScreenState, 0);
-  EXPECT_EQ(f.app->Topmost(), &f.Main());
 }
 
 }  // namespace

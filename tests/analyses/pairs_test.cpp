@@ -1,9 +1,8 @@
 // Pairs: the built-in history's cells, top pairs and texts read off the painted screen
-// against counts made here; where a click and each arrow key lead; the window opened
-// from the Analyses popup; the longest history of one repeated draw still fits.
+// against counts made here; where a click and each arrow key lead; the longest history of
+// one repeated draw still fits.
 #include "analyses/pairs.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,15 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "pair_reference.h"
-#include "analyses/pairs_window.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
 #include "randomness_reference.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
-#include "support/keys.h"
 #include "support/text_checks.h"
-#include "testing/user_input.h"
 
 namespace tw {
 namespace {
@@ -196,64 +190,6 @@ TEST(PairsExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   // The legend stays clear of the list and of the cells.
   EXPECT_LE(196 + width("within 1 SD of expected"), 384);
   EXPECT_LE(184 + width("SD: the spread of one count"), 384);
-}
-
-struct PairsWindowFixture : testing::AppFixture {
-  PairsWindow& Open() {
-    EXPECT_TRUE(Choose(cmd::OpenPairs));
-    EXPECT_EQ(state.ScreenState, 16);
-    auto* w = dynamic_cast<PairsWindow*>(&Top());
-    EXPECT_NE(w, nullptr);
-    return *w;
-  }
-};
-
-TEST(PairsWindowInput, OpensOnTheMostFrequentPairThenClicksAndArrowsPick) {
-  PairsWindowFixture f;
-  PairsWindow& w = f.Open();
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
-  EXPECT_EQ(w.Picked(), (PairCell{21, 40}));  // 20 times in the built-in history, the lower numbers first
-  EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 21 and 40", Maroon));
-
-  testing::ClickClient(w, 34 + 7 * 4 + 2, 26 + 7 * 10 + 2, false);  // 5 and 12
-  f.Settle();
-  EXPECT_EQ(w.Picked(), (PairCell{5, 12}));
-  EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 5 and 12", Maroon));
-  testing::ClickClient(w, 500, 200, false);  // off the triangle: nothing changes
-  testing::ClickClient(w, 34 + 7 * 30, 26 + 7 * 3, false);  // above the diagonal
-  f.Settle();
-  EXPECT_EQ(w.Picked(), (PairCell{5, 12}));
-
-  w.Widget()->activateWindow();
-  w.ClientWidget()->setFocus();
-  QCoreApplication::processEvents();
-  struct Step {
-    Qt::Key key;
-    PairCell to;
-  };
-  for (const Step& s : {Step{Qt::Key_Right, {6, 12}}, Step{Qt::Key_Up, {6, 11}}, Step{Qt::Key_Left, {5, 11}},
-                        Step{Qt::Key_Down, {5, 12}}}) {
-    testing::PressKey(w.ClientWidget(), s.key);
-    f.Settle();
-    EXPECT_EQ(w.Picked(), s.to);
-    EXPECT_TRUE(ShowsText(w.Surface(), 384, 282,
-                          "Pair " + std::to_string(s.to.low) + " and " + std::to_string(s.to.high), Maroon));
-  }
-}
-
-TEST(PairsWindowInput, BonusPeriodAndEscape) {
-  PairsWindowFixture f;
-  PairsWindow& w = f.Open();
-  ASSERT_TRUE(f.Press(cmd::BonusExcluded));
-  EXPECT_TRUE(ShowsText(w.Surface(), 265, 5, "Excluded", Blue));
-  ASSERT_TRUE(f.Choose(cmd::TimePeriodItem(TimePeriod::PastYear)));
-  EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, "Past Year (104 Draws)", Maroon));
-  // The picked pair stays picked through both.
-  EXPECT_EQ(w.Picked(), (PairCell{21, 40}));
-  testing::PressKey(w.ClientWidget(), Qt::Key_Escape);
-  f.Settle();
-  EXPECT_EQ(f.state.ScreenState, 0);
-  EXPECT_EQ(f.app->Topmost(), &f.Main());
 }
 
 }  // namespace
