@@ -110,13 +110,16 @@ TEST(PairSimulation, FalseAlarmsStayWithinFivePercent) {
   for (const Case c : {Case{52, 1000}, Case{1000, 300}}) {
     for (int k : {6, 7}) {
       SCOPED_TRACE(::testing::Message() << c.draws << " draws, k " << k);
+      // A pair's upper tail is at most 5 % from this count on; the tail falls as the count rises.
+      int tail = 0;
+      while (PairChanceAtLeast(tail, c.draws, k) > 0.05) ++tail;
       int alarms = 0;
       long highPairs = 0;
       for (int i = 0; i < c.histories; ++i) {
         const PairFigures f = ComputePairFigures(testing::FairHistory(rng, c.draws), k);
         alarms += f.MostUnusual() ? 1 : 0;
         for (int a = 1; a <= 49; ++a)
-          for (int b = a + 1; b <= 49; ++b) highPairs += PairChanceAtLeast(f.Count(a, b), f.draws, k) <= 0.05 ? 1 : 0;
+          for (int b = a + 1; b <= 49; ++b) highPairs += f.Count(a, b) >= tail ? 1 : 0;
       }
       const double rate = static_cast<double>(alarms) / c.histories;
       EXPECT_LE(rate, 0.05 + 2 * std::sqrt(0.05 * 0.95 / c.histories));
