@@ -137,10 +137,13 @@ const std::array<double, 4>& RepeatChances() {
   return p;
 }
 
-double MergedChiSquareChance(std::span<const int> observed, std::span<const double> expected) {
-  struct Cell {
-    double o, e;
-  };
+namespace {
+
+struct Cell {
+  double o, e;
+};
+
+std::vector<Cell> MergedCells(std::span<const int> observed, std::span<const double> expected) {
   std::vector<Cell> cells;
   for (std::size_t i = 0; i < observed.size() && i < expected.size(); ++i)
     cells.push_back({static_cast<double>(observed[i]), expected[i]});
@@ -155,6 +158,18 @@ double MergedChiSquareChance(std::span<const int> observed, std::span<const doub
     cells[std::min(least, with)].e += cells[std::max(least, with)].e;
     cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(std::max(least, with)));
   }
+  return cells;
+}
+
+}  // namespace
+
+int MergedCellCount(std::span<const double> expected) {
+  const std::vector<int> none(expected.size(), 0);
+  return static_cast<int>(MergedCells(none, expected).size());
+}
+
+double MergedChiSquareChance(std::span<const int> observed, std::span<const double> expected) {
+  const std::vector<Cell> cells = MergedCells(observed, expected);
   if (cells.size() < 2) return 1;
   double x = 0;
   for (const Cell& c : cells) x += (c.o - c.e) * (c.o - c.e) / c.e;
@@ -218,6 +233,8 @@ ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
   f.chance[static_cast<std::size_t>(ShapePanel::Consecutive)] =
       TwoSidedBinomialChance(f.consecutive, f.draws, ConsecutiveChance());
   f.chance[static_cast<std::size_t>(ShapePanel::Repeats)] = MergedChiSquareChance(f.repeats, f.repeatsExpected);
+  f.tested = {MergedCellCount(f.oddExpected) > 1, MergedCellCount(f.lowExpected) > 1,
+              MergedCellCount(f.sumBandsExpected) > 1, f.draws > 0, MergedCellCount(f.repeatsExpected) > 1};
   return f;
 }
 

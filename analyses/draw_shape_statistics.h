@@ -42,6 +42,10 @@ double ConsecutiveChance();
 // C(6, r)·C(43, 6 − r) / C(49, 6) for r = 0, 1, 2 and the rest for 3 or more.
 const std::array<double, 4>& RepeatChances();
 
+// How many cells are left of `expected` once they are merged until each expects at least 5
+// (the smallest with its smaller neighbour, so cells stay in order); 1 or 0 leaves nothing
+// to compare.
+int MergedCellCount(std::span<const double> expected);
 // Chi-square of observed against expected counts over cells merged until each expects at
 // least 5 (the smallest cell with its smaller neighbour, so cells stay in order); the
 // chance that a fair draw gives a statistic as large. 1 when fewer than two cells remain:
@@ -66,6 +70,8 @@ struct ShapeFigures {
   std::array<int, 4> repeats{};  // 0, 1, 2, 3 or more
   std::array<double, 4> repeatsExpected{};
   std::array<double, kShapePanels> chance{};  // by ShapePanel
+  // A panel with too few draws to compare (one merged cell, or no draws) has chance 1.
+  std::array<bool, kShapePanels> tested{};
 
   // The panel with the smallest chance (the first of equals) and its chance over all five
   // panels, Bonferroni: min(1, 5 × its own).

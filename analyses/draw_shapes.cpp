@@ -95,7 +95,8 @@ DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod time
   repeats.fair = Expected(f.repeatsExpected);
   repeats.note = "over " + std::to_string(f.repeatPairs) + (f.repeatPairs == 1 ? " pair of draws" : " pairs of draws");
 
-  for (std::size_t p = 0; p < m.panels.size(); ++p) m.panels[p].chanceText = PanelChanceText(f.chance[p]);
+  for (std::size_t p = 0; p < m.panels.size(); ++p)
+    m.panels[p].chanceText = f.tested[p] ? PanelChanceText(f.chance[p]) : "too few draws to test";
   if (f.Unusual()) m.panels[static_cast<std::size_t>(f.MostUnusualPanel())].named = true;
   m.verdict = DrawShapesVerdict(f);
   return m;

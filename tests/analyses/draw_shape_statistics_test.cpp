@@ -119,6 +119,7 @@ TEST(ShapeFigures, ThreeDrawsWorkedOutByHand) {
   EXPECT_NEAR(f.repeatsExpected[0], 2 * 6096454.0 / kAllSets, 1e-12);  // C(43,6)
   EXPECT_NEAR(std::accumulate(f.repeatsExpected.begin(), f.repeatsExpected.end(), 0.0), 2, 1e-12);
   // Too few draws for any chi-square: each of those panels is one merged cell.
+  EXPECT_EQ(f.tested, (std::array<bool, 5>{false, false, false, true, false}));
   EXPECT_EQ(f.chance[static_cast<std::size_t>(ShapePanel::Odd)], 1);
   EXPECT_EQ(f.chance[static_cast<std::size_t>(ShapePanel::Repeats)], 1);
   const double q = 1 - 7059052.0 / kAllSets;  // P(consecutive), one draw of three has them
@@ -131,6 +132,7 @@ TEST(ShapeFigures, NoDrawsAndOneDraw) {
   EXPECT_EQ(none.repeatPairs, 0);
   EXPECT_EQ(none.sumMean, 0);
   EXPECT_EQ(none.VerdictChance(), 1);
+  EXPECT_EQ(none.tested, (std::array<bool, 5>{}));
   EXPECT_FALSE(none.Unusual());
   const ShapeFigures one = ComputeShapeFigures(std::vector<DrawRecord>{Draw({1, 2, 3, 4, 5, 6, 7})});
   EXPECT_EQ(one.repeatPairs, 0);
@@ -158,6 +160,13 @@ TEST(MergedChiSquare, CellsMergeUntilEachExpectsFive) {
     SCOPED_TRACE(c.name);
     EXPECT_NEAR(MergedChiSquareChance(c.observed, c.expected), c.chance, 1e-12);
   }
+  // The same merging counts the cells left.
+  EXPECT_EQ(MergedCellCount(std::vector<double>{15, 15}), 2);
+  EXPECT_EQ(MergedCellCount(std::vector<double>{1, 2, 10, 10}), 2);
+  EXPECT_EQ(MergedCellCount(std::vector<double>{6, 2, 8}), 2);
+  EXPECT_EQ(MergedCellCount(std::vector<double>{1, 2}), 1);
+  EXPECT_EQ(MergedCellCount(std::vector<double>{10, 10, 10}), 3);
+  EXPECT_EQ(MergedCellCount(std::vector<double>{}), 0);
   // Three cells kept, two degrees of freedom: P(χ² ≥ x) = e^(−x/2).
   EXPECT_NEAR(MergedChiSquareChance(std::vector<int>{5, 10, 15}, std::vector<double>{10, 10, 10}), std::exp(-5.0 / 2), 1e-12);
 }

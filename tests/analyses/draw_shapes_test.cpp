@@ -62,9 +62,14 @@ std::string Two(double v) { return Format("%.2f", v); }
 TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
   const DrawStore store = EmbeddedStore();
   const std::vector<DrawRecord>& all = store.DrawHistory();
-  for (const auto& [period, length, title] :
-       {std::tuple{6, 513, "Since Day One (513 Draws)"}, std::tuple{2, 104, "Past Year (104 Draws)"},
-        std::tuple{5, 12, "Past 6 Weeks (12 Draws)"}}) {
+  // Twelve draws expect too little of every panel but the neighbours' for two merged cells of
+  // at least 5 each (odd: 0.12 0.91 2.74 3.99 3.00 1.09 0.15; repeats over 11 pairs: 4.80 4.54
+  // 1.46 0.21; the sum's bands 0.75 1.41 2.36 2.94 2.36 1.41 0.75 end as 7.46 and 4.52).
+  constexpr std::array<bool, 5> kAll = {true, true, true, true, true};
+  constexpr std::array<bool, 5> kNeighboursOnly = {false, false, false, true, false};
+  for (const auto& [period, length, title, tested] :
+       {std::tuple{6, 513, "Since Day One (513 Draws)", kAll}, std::tuple{2, 104, "Past Year (104 Draws)", kAll},
+        std::tuple{5, 12, "Past 6 Weeks (12 Draws)", kNeighboursOnly}}) {
     SCOPED_TRACE(period);
     const std::vector<DrawRecord> h(all.end() - length, all.end());
     const double n = length;
@@ -144,11 +149,13 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
       for (int j = 1; j <= 6; ++j) sum += r[j];
     EXPECT_TRUE(ShowsText(img, 12, 150 + 32, "mean " + Two(sum / n) + " (fair 150)", Navy));
     EXPECT_TRUE(ShowsText(img, 12, 274 + 32, "over " + std::to_string(length - 1) + " pairs of draws", Navy));
-    // Each panel's chance on its second line; the built-in history is usual throughout.
+    // Each panel's chance on its second line, or that it cannot be tested; the built-in
+    // history is usual throughout.
     for (int p = 0; p < 5; ++p) {
       const double c = m.figures.chance[static_cast<std::size_t>(p)];
       ASSERT_GT(c, 0.01);
-      EXPECT_TRUE(ShowsText(img, 12, 26 + 62 * p + 16, "chance " + Format("%.4f", c), Navy)) << p;
+      const std::string text = tested[static_cast<std::size_t>(p)] ? "chance " + Format("%.4f", c) : "too few draws to test";
+      EXPECT_TRUE(ShowsText(img, 12, 26 + 62 * p + 16, text, Navy)) << p;
     }
     EXPECT_TRUE(ShowsText(img, 12, 340, "Nothing here is unusual for a fair draw.", DarkGreen));
     EXPECT_TRUE(ShowsText(img, 12, 356, "A fair history is called unusual here less than 5 times in 100: a panel counts only", Navy));
