@@ -248,6 +248,22 @@ const std::vector<DialogTemplate>& Templates() {
              "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
              "press Appropriate Button."),
         Ok(130, 174)}},
+      {"DIALOG_K", "Keyboard Help", 55, 14, 210, 162,
+       {Text(6, 3, 198, 27,
+             "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an "
+             "item and Escape closes it."),
+        Text(6, 33, 198, 18,
+             "Buttons: Tab moves between the buttons in their order; Enter or Space presses the focused one."),
+        Text(6, 54, 198, 18,
+             "Escape leaves a screen as its Exit button does (Exit without Saving on the data-entry screen)."),
+        Text(6, 75, 198, 36,
+             "Data-entry grid: the arrows move a green cursor over the numbers. Space selects or deselects the "
+             "number under the cursor, as a left click does; Shift+Space makes it the bonus number, as a right "
+             "click does."),
+        Text(6, 114, 198, 18,
+             "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
+             "Ctrl+P prints it."),
+        Ok(85, 138)}},
   };
   return all;
 }
@@ -257,7 +273,7 @@ struct CommandDialog {
   const char* dialog;
 };
 
-constexpr std::array<CommandDialog, 18> kCommandDialogs = {{
+constexpr std::array<CommandDialog, 19> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
     {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
     {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
@@ -276,6 +292,7 @@ constexpr std::array<CommandDialog, 18> kCommandDialogs = {{
     {cmd::HelpSkippingTable, "DIALOG_9"},
     {cmd::HelpRandomGenerator, "DIALOG_0"},
     {cmd::HelpRandomnessCheck, "DIALOG_R"},
+    {cmd::HelpKeyboard, "DIALOG_K"},
 }};
 
 }  // namespace

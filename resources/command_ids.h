@@ -54,6 +54,7 @@ inline constexpr int HelpTrendOverview = 116;      // main menu only
 inline constexpr int HelpSkippingTable = 117;
 inline constexpr int HelpRandomGenerator = 118;
 inline constexpr int HelpRandomnessCheck = 119;
+inline constexpr int HelpKeyboard = 120;         // main menu only: every key the program answers
 inline constexpr int HelpFrequencyPicker = 1131;
 inline constexpr int HelpFrequencyChart = 1132;
 inline constexpr int HelpEntryPicker = 1151;

@@ -18,12 +18,12 @@ std::vector<int> StormCommandIds() {
   std::vector<int> ids;
   for (int id = 1000; id <= 1026; ++id) ids.push_back(id);
   ids.push_back(12);
-  for (int id = 101; id <= 119; ++id) ids.push_back(id);
+  for (int id = 101; id <= 120; ++id) ids.push_back(id);
   for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 1170, 1172, 11114,
+  for (int id : {0, -1, 11, 13, 100, 121, 300, 305, 400, 405, 600, 650, 999, 1027, 1130, 1133, 1170, 1172, 11114,
                  11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;
@@ -267,7 +267,7 @@ std::string Storm::CheckState() const {
   // picker's steps and help while its follow-on screen is open; nothing else, ever.
   std::set<int> greyedWhenCovered = {cmd::About, cmd::OpenRandomnessCheck, cmd::ImportHistory, cmd::ExportHistory,
                                      cmd::UseBuiltInHistory};
-  for (int id = 109; id <= 119; ++id) greyedWhenCovered.insert(id);
+  for (int id = 109; id <= cmd::HelpKeyboard; ++id) greyedWhenCovered.insert(id);
   for (std::size_t i = 0; i < open.size(); ++i) {
     const AnalyzerWindow& w = *open[i];
     const bool covered = i + 1 < open.size();

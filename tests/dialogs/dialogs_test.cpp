@@ -120,6 +120,9 @@ const HelpCase kHelpCases[] = {
     {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
     {119, {}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
     {119, {1171}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
+    {120, {}, "DIALOG_K", "Keyboard Help", 5,
+     "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
+     "Escape closes it."},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -136,6 +139,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
+    {"DIALOG_K", {55, 14, 210, 162, 85, 138}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -195,13 +199,13 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
   }
   testing::AppFixture f;
-  for (int id : {0, 11, 13, 101, 108, 120, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
+  for (int id : {0, 11, 13, 101, 108, 121, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
     EXPECT_EQ(DialogForCommand(id), nullptr) << id;
     EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
   }
@@ -399,7 +403,7 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {
@@ -415,6 +419,19 @@ TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
     Flush();
   }
   EXPECT_GT(checked, 80);
+}
+
+TEST(KeyboardHelp, NamesEveryKeyTheProgramAnswers) {
+  testing::AppFixture f;
+  QDialog* dlg = RunHelpCommand(f.Main(), cmd::HelpKeyboard);
+  ASSERT_NE(dlg, nullptr);
+  QString all;
+  for (const QLabel* l : TextLabels(*dlg)) all += l->text() + " ";
+  for (const char* key : {"F10", "Alt", "arrows", "Enter", "Escape", "Tab", "Space", "Shift+Space", "Ctrl+C", "Ctrl+S",
+                          "Ctrl+P", "cursor"})
+    EXPECT_TRUE(all.contains(key)) << key << " missing from: " << all.toStdString();
+  dlg->close();
+  Flush();
 }
 
 TEST(DialogUnits, FollowTheProgramFont) {
