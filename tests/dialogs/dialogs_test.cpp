@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTextLayout>
 #include <QWindow>
 #include <fstream>
 #include <map>
@@ -281,12 +282,75 @@ TEST(AboutBox, NamesTheSystemItRunsOnAndTheVersion) {
   QDialog* dlg = OpenDialog();
   ASSERT_NE(dlg, nullptr);
   std::vector<std::string> texts;
-  for (const QLabel* l : TextLabels(*dlg)) texts.push_back(l->text().toStdString());
+  // As read: a line break is a blank.
+  for (const QLabel* l : TextLabels(*dlg)) texts.push_back(QString(l->text()).replace('\n', ' ').toStdString());
   EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version,
                                               "Built-in sample draws, not an official record"}));
   for (const std::string& t : texts) EXPECT_EQ(t.find("Windows"), std::string::npos) << t;
   dlg->close();
   Flush();
+}
+
+// The lines a word-wrapped label shows, as the toolkit lays its text out in its width.
+QStringList ShownLines(const QLabel& label) {
+  QString text = label.text();
+  text.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(text, label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    line.setLineWidth(label.contentsRect().width());
+  layout.endLayout();
+  QStringList lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    QString shown = text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    shown.remove(QChar::LineSeparator);
+    lines.push_back(shown.trimmed());
+  }
+  return lines;
+}
+
+// The history line in the About box, whatever it says: its lines break between words and
+// never inside a date, and nothing drawn comes near the black frame.
+TEST(AboutBox, BreaksTheHistoryLineBetweenWordsNeverInADateAndKeepsClearOfTheFrame) {
+  const std::regex date(
+      R"(((Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday) )?(January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, \d{4})");
+  testing::AppFixture f;
+  for (const std::string line : {"Built-in sample draws, not an official record", "513 built-in sample draws and 1 of your own",
+                                 "3828 draws, June 12, 1982 to September 26, 2020",
+                                 "32767 draws, September 29, 1982 to September 29, 2610",
+                                 "512 built-in sample draws and 32255 of your own"}) {
+    QDialog* dlg = RunHelpCommand(f.Main(), cmd::About, line);
+    ASSERT_NE(dlg, nullptr);
+    const QLabel* label = TextLabels(*dlg).back();
+    const QStringList lines = ShownLines(*label);
+    EXPECT_EQ(lines.join(' ').toStdString(), line);
+    EXPECT_LE(lines.size(), 2) << line;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), date); it != std::sregex_iterator(); ++it) {
+      bool whole = false;
+      for (const QString& l : lines) whole = whole || l.toStdString().find(it->str()) != std::string::npos;
+      EXPECT_TRUE(whole) << "\"" << it->str() << "\" broken in " << label->text().toStdString();
+    }
+
+    // Within the frame, a band of 4 pixels along its line shows the dialog's background only.
+    const QFrame* frame = nullptr;
+    for (const QFrame* fr : dlg->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<const QLabel*>(fr) && fr->frameShape() == QFrame::Box) frame = fr;
+    ASSERT_NE(frame, nullptr);
+    const QImage shot = dlg->grab().toImage();
+    const QColor background = dlg->palette().color(QPalette::Window);
+    const QRect inside = frame->geometry().adjusted(1, 1, -1, -1);
+    const QRect core = inside.adjusted(4, 4, -4, -4);
+    int touching = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (!core.contains(x, y) && QColor(shot.pixel(x, y)) != background) ++touching;
+    EXPECT_EQ(touching, 0) << line;
+    dlg->close();
+    Flush();
+  }
 }
 
 enum class Ending { Ok, Enter, Escape, Close };

@@ -152,7 +152,7 @@ TEST(HistoryMenu, TheMainWindowAndAboutSayWhatTheDrawsAre) {
   ASSERT_NE(about, nullptr);
   std::vector<std::string> texts;
   for (const QLabel* l : about->findChildren<QLabel*>())
-    if (!l->text().isEmpty()) texts.push_back(l->text().toStdString());
+    if (!l->text().isEmpty()) texts.push_back(QString(l->text()).replace('\n', ' ').toStdString());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "300 draws, June 12, 1982 to March 5, 1988"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Built-in sample draws, not an official record"), texts.end());
   about->close();
