@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${TIDEWELL_BENCH_BUILD:-build-bench}"
-bash scripts/install-deps.sh hyperfine time python3
+bash scripts/install-deps.sh --test hyperfine time python3
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tidewell_bench tidewell_session minimal_qt -j"$(nproc)"

@@ -6,6 +6,9 @@ include(GNUInstallDirs)
 set(TW_APP_ID org.tidewell.tidewell)
 set(TW_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources/desktop)
 
+# The program is installed stripped, as the package holds it: the debug information
+# stays in the build folder.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS tidewell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${TW_DESKTOP_DIR}/${TW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${TW_DESKTOP_DIR}/${TW_APP_ID}.metainfo.xml.in
@@ -20,18 +23,36 @@ foreach(size 64 128 256)
   install(FILES resources/icons/tidewell-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TW_APP_ID}.png)
 endforeach()
-# The bundled font travels inside the program; its licence goes with it.
-install(FILES resources/fonts/LICENSE-DejaVu.txt DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tidewell)
+# The licences of the program and of the bundled font that travels inside it, in Debian's
+# machine-readable form, and the changelog compressed as Debian keeps it.
+set(TW_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tidewell)
+install(FILES resources/package/copyright DESTINATION ${TW_DOC_DIR})
+# The changelog and the manual page are kept compressed, as Debian keeps them.
+foreach(doc changelog tidewell.1)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/generated/${doc}.gz)
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/${doc} > ${gz}
+                     DEPENDS resources/package/${doc} VERBATIM)
+  list(APPEND TW_COMPRESSED_DOCS ${gz})
+endforeach()
+add_custom_target(tw_compressed_docs ALL DEPENDS ${TW_COMPRESSED_DOCS})
+# So that an install after building the program alone finds them.
+add_dependencies(tidewell tw_compressed_docs)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/changelog.gz DESTINATION ${TW_DOC_DIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/tidewell.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tidewell)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "analyser of the past draws of the Lotto 6/49 lottery")
+# Lines of at most 80 characters, as the package's description is shown.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Tidewell studies the results of past Lotto 6/49 draws through fixed-layout charts and tables: "
-    "frequencies, trends, companion numbers, overdue ratings, patterns and skip lengths. "
+    "Tidewell studies the results of past Lotto 6/49 draws through fixed-layout\n"
+    "charts and tables: frequencies, trends, companion numbers, overdue ratings,\n"
+    "patterns and skip lengths.\n"
     "It carries constructed sample data, not an official record of any lottery.")
-set(CPACK_PACKAGE_CONTACT "Tidewell developers <tidewell@localhost>")
+# The same name and address as the changelog's entries.
+set(CPACK_PACKAGE_CONTACT "Tidewell developers <developers@tidewell.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

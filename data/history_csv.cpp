@@ -245,6 +245,17 @@ bool IsBuiltInHistory(const DrawStore& store) {
 std::string HistoryInUseText(const DrawStore& store) {
   if (IsBuiltInHistory(store)) return "Built-in sample draws, not an official record";
   const int total = store.TotalDraws();
+  // Draws entered or corrected on top of the built-in ones: a span would hide that most
+  // of it is samples, so the line counts both.
+  static const DrawStore builtIn = EmbeddedStore();
+  const std::vector<DayNumber>& days = store.DrawDays();
+  const std::vector<DayNumber>& builtInDays = builtIn.DrawDays();
+  if (days.size() >= builtInDays.size() && std::equal(builtInDays.begin(), builtInDays.end(), days.begin())) {
+    int samples = 0;
+    for (std::size_t i = 0; i < builtInDays.size(); ++i) samples += store.DrawHistory()[i] == builtIn.DrawHistory()[i];
+    if (samples > 0)
+      return std::to_string(samples) + " built-in sample draws and " + std::to_string(total - samples) + " of your own";
+  }
   return std::to_string(total) + " draws, " + MonthDayYearText(store.DateOfDraw(0)) + " to " +
          MonthDayYearText(store.DateOfDraw(total - 1));
 }

@@ -79,7 +79,9 @@ DrawStore EmbeddedStore();
 // True when `store` holds exactly the built-in draws on their days.
 bool IsBuiltInHistory(const DrawStore& store);
 // What the history in use is, in one line: "Built-in sample draws, not an official
-// record", or the span of the user's own ("3828 draws, June 12, 1982 to September 26, 2020").
+// record"; the built-in draws with draws entered or corrected on top of them ("513
+// built-in sample draws and 1 of your own"); or the span of the user's own ("3828 draws,
+// June 12, 1982 to September 26, 2020").
 std::string HistoryInUseText(const DrawStore& store);
 
 }  // namespace tw

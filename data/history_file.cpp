@@ -312,7 +312,9 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   std::string reason;
   if (std::optional<std::string> moved = MoveAside(path, stamp, reason)) {
     out.movedAsideTo = *moved;
-    out.warning = refusal + ". The file was moved to " + *moved + "; the built-in draw history is used instead.";
+    out.warning = refusal + ". The file was moved to " + *moved +
+                  "; the built-in draw history is used instead. To use its draws again, correct the fault named "
+                  "above in that file, then import it (History, \"Import Draw History...\").";
   } else {
     out.warning = refusal + ". The file could not be moved aside (" + reason +
                   "); the built-in draw history is used instead.";

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QFontMetrics>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QSysInfo>
 #include <array>
 
@@ -20,11 +22,44 @@ using platform::DialogTemplate;
 DialogControl Text(int x, int y, int w, int h, const char* text) { return {ControlKind::Text, x, y, w, h, text}; }
 DialogControl Ok(int x, int y) { return {ControlKind::OkButton, x, y, 40, 18, "OK"}; }
 
+// How far the About box's texts keep from the black frame around them, beyond their
+// rectangles' own distance, in dialog units.
+constexpr int kFrameClearance = 3;
 // The About box's platform line and its rectangle, in dialog units.
 constexpr int kPlatformX = 10, kPlatformY = 64, kPlatformWidth = 133, kPlatformHeight = 18;
 // The line that says what the draws in use are, under the version: two lines hold the
 // longest span of a user's history.
-constexpr int kHistoryY = 97;
+constexpr int kHistoryX = 10, kHistoryY = 95, kHistoryWidth = 133, kHistoryHeight = 16;
+
+bool IsDateWord(const QString& word) {
+  static const QStringList names = {"January", "February", "March",    "April",     "May",      "June",
+                                    "July",    "August",   "September", "October",  "November", "December",
+                                    "Monday",  "Tuesday",  "Wednesday", "Thursday", "Friday",   "Saturday", "Sunday"};
+  return names.contains(word);
+}
+
+// `text` in lines no wider than `width` pixels in the program font, broken only between
+// words and never inside a date: a weekday or month name holds on to what follows it up
+// to the year ("Saturday June 12, 1982" stays whole).
+std::string WrapKeepingDates(const std::string& text, int width) {
+  QStringList units;
+  const QStringList words = QString::fromStdString(text).split(' ', Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    QString unit = words[i];
+    if (IsDateWord(words[i])) {
+      static const QRegularExpression year(QStringLiteral("^\\d{4}\\W*$"));
+      while (i + 1 < words.size() && !year.match(words[i]).hasMatch()) unit += ' ' + words[++i];
+    }
+    units.push_back(unit);
+  }
+  const QFontMetrics fm(SystemFont());
+  QStringList lines;
+  for (const QString& unit : units) {
+    if (!lines.isEmpty() && fm.horizontalAdvance(lines.back() + ' ' + unit) <= width) lines.back() += ' ' + unit;
+    else lines.push_back(unit);
+  }
+  return lines.join('\n').toStdString();
+}
 
 // The system the program runs on, as that system names itself ("Debian GNU/Linux 12
 // (bookworm)"); only the kernel's name when that would not fit the About box's two lines.
@@ -34,14 +69,19 @@ std::string PlatformText() {
   const QString given = qEnvironmentVariable("TIDEWELL_SYSTEM_NAME");
   const QString named = QStringLiteral("for ") + (given.isEmpty() ? QSysInfo::prettyProductName() : given);
   const QFontMetrics fm(SystemFont());
-  const QRect need = fm.boundingRect(QRect(0, 0, platform::DialogUnitsX(kPlatformWidth), 100000),
-                                     Qt::TextWordWrap | Qt::AlignHCenter, named);
-  if (need.width() <= platform::DialogUnitsX(kPlatformWidth) &&
+  const int width = platform::DialogUnitsX(kPlatformWidth) - 2 * platform::DialogUnitsX(kFrameClearance);
+  const QRect need = fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignHCenter, named);
+  if (need.width() <= width &&
       need.height() <= platform::DialogUnitsY(kPlatformHeight))
     return named.toStdString();
   QString kernel = QSysInfo::kernelType();
   if (kernel == QStringLiteral("linux")) kernel = QStringLiteral("Linux");
   return "for " + kernel.toStdString();
+}
+
+// The history line as the About box shows it, clear of the frame on both sides.
+std::string AboutHistoryText(const std::string& line) {
+  return WrapKeepingDates(line, platform::DialogUnitsX(kHistoryWidth) - 2 * platform::DialogUnitsX(kFrameClearance));
 }
 
 // Every dialog with its controls in creation order, in dialog units.
@@ -51,8 +91,9 @@ const std::vector<DialogTemplate>& Templates() {
        {{ControlKind::CentredText, 10, 15, 133, 9, "Tidewell 'Lotto 6/49' Analyzer"},
         {ControlKind::Icon, 68, 40, 16, 16, "Tidewell"},
         {ControlKind::CentredText, kPlatformX, kPlatformY, kPlatformWidth, kPlatformHeight, PlatformText()},
-        {ControlKind::CentredText, 10, 86, 133, 9, "Version " TIDEWELL_VERSION},
-        {ControlKind::CentredText, 10, kHistoryY, 133, 16, "Built-in sample draws, not an official record"},
+        {ControlKind::CentredText, 10, 84, 133, 9, "Version " TIDEWELL_VERSION},
+        {ControlKind::CentredText, kHistoryX, kHistoryY, kHistoryWidth, kHistoryHeight,
+         AboutHistoryText("Built-in sample draws, not an official record")},
         Ok(56, 121),
         {ControlKind::BlackFrame, 8, 8, 136, 106, ""}}},
       {"DIALOG_1", "Frequency Analyses Help", 70, 14, 182, 128,
@@ -280,6 +321,22 @@ const std::vector<DialogTemplate>& Templates() {
              "together."),
         Text(6, 150, 198, 18, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
         Ok(85, 181)}},
+      {"DIALOG_K", "Keyboard Help", 55, 14, 210, 162,
+       {Text(6, 3, 198, 27,
+             "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an "
+             "item and Escape closes it."),
+        Text(6, 33, 198, 18,
+             "Buttons: Tab moves between the buttons in their order; Enter or Space presses the focused one."),
+        Text(6, 54, 198, 18,
+             "Escape leaves a screen as its Exit button does (Exit without Saving on the data-entry screen)."),
+        Text(6, 75, 198, 36,
+             "Data-entry grid: the arrows move a green cursor over the numbers. Space selects or deselects the "
+             "number under the cursor, as a left click does; Shift+Space makes it the bonus number, as a right "
+             "click does."),
+        Text(6, 114, 198, 18,
+             "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
+             "Ctrl+P prints it."),
+        Ok(85, 138)}},
   };
   return all;
 }
@@ -289,7 +346,7 @@ struct CommandDialog {
   const char* dialog;
 };
 
-constexpr std::array<CommandDialog, 20> kCommandDialogs = {{
+constexpr std::array<CommandDialog, 21> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
     {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
     {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
@@ -310,6 +367,7 @@ constexpr std::array<CommandDialog, 20> kCommandDialogs = {{
     {cmd::HelpRandomnessCheck, "DIALOG_R"},
     {cmd::HelpPairs, "DIALOG_P"},
     {cmd::HelpDrawShapes, "DIALOG_S"},
+    {cmd::HelpKeyboard, "DIALOG_K"},
 }};
 
 }  // namespace
@@ -336,7 +394,7 @@ QDialog* RunHelpCommand(platform::Window& owner, int id, const std::string& hist
   if (id == cmd::About && !historyLine.empty()) {
     DialogTemplate about = *t;
     for (DialogControl& c : about.controls)
-      if (c.y == kHistoryY) c.text = historyLine;
+      if (c.y == kHistoryY) c.text = AboutHistoryText(historyLine);
     return platform::OpenModalDialog(owner, about);
   }
   // The dialog computes nothing and changes nothing; its result is of no interest.

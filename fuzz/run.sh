@@ -16,7 +16,7 @@ case "$target" in
   file) max_len=$((4 * 1024 * 1024 + 1)) ;;
   *) echo "fuzz/run.sh: TARGET is csv or file" >&2; exit 2 ;;
 esac
-bash scripts/install-deps.sh clang libclang-rt-dev
+bash scripts/install-deps.sh --test clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTIDEWELL_FUZZ=ON -DTIDEWELL_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz --target "fuzz_history_$target" -j"$(nproc)"

@@ -7,13 +7,23 @@
 
 namespace tw::platform {
 
-void ShowWarning(Window& owner, const std::string& title, const std::string& text) {
-  auto* box = new QMessageBox(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
-                              QMessageBox::Ok, owner.Widget());
+namespace {
+void ShowBox(QMessageBox::Icon icon, Window& owner, const std::string& title, const std::string& text) {
+  auto* box = new QMessageBox(icon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                              owner.Widget());
   MakeModalFrame(*box);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::WindowModal);
   box->open();
+}
+}  // namespace
+
+void ShowWarning(Window& owner, const std::string& title, const std::string& text) {
+  ShowBox(QMessageBox::Warning, owner, title, text);
+}
+
+void ShowNotice(Window& owner, const std::string& title, const std::string& text) {
+  ShowBox(QMessageBox::Information, owner, title, text);
 }
 
 }  // namespace tw::platform

@@ -29,15 +29,22 @@ TopLevelWidget::TopLevelWidget(Window& w, Qt::WindowFlags flags) : QWidget(nullp
   setAcceptDrops(true);
 }
 
-void TopLevelWidget::dragEnterEvent(QDragEnterEvent* e) {
-  if (window_.AcceptsDroppedFile() && DroppedFile(e->mimeData())) e->acceptProposedAction();
+// A dropped file is read, never taken: the source is told it was copied, so a file
+// manager that proposed a move keeps its file; a source that offers no copy is refused.
+bool TopLevelWidget::TakeAsCopy(QDropEvent* e) {
+  if (!window_.AcceptsDroppedFile() || !DroppedFile(e->mimeData()) || !(e->possibleActions() & Qt::CopyAction))
+    return false;
+  e->setDropAction(Qt::CopyAction);
+  e->accept();
+  return true;
 }
 
+void TopLevelWidget::dragEnterEvent(QDragEnterEvent* e) { TakeAsCopy(e); }
+
+void TopLevelWidget::dragMoveEvent(QDragMoveEvent* e) { TakeAsCopy(e); }
+
 void TopLevelWidget::dropEvent(QDropEvent* e) {
-  const std::optional<std::string> path = DroppedFile(e->mimeData());
-  if (!path || !window_.AcceptsDroppedFile()) return;
-  e->acceptProposedAction();
-  window_.FileDropped(*path);
+  if (TakeAsCopy(e)) window_.FileDropped(*DroppedFile(e->mimeData()));
 }
 
 void TopLevelWidget::closeEvent(QCloseEvent* e) {

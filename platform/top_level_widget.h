@@ -14,6 +14,7 @@ class TopLevelWidget final : public QWidget {
 
  protected:
   void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -22,6 +23,8 @@ class TopLevelWidget final : public QWidget {
   void changeEvent(QEvent* e) override;
 
  private:
+  bool TakeAsCopy(QDropEvent* e);
+
   Window& window_;
   bool altAlone_ = false;  // Alt is down and no other key was pressed with it
 };

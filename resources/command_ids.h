@@ -56,6 +56,7 @@ inline constexpr int HelpTrendOverview = 116;      // main menu only
 inline constexpr int HelpSkippingTable = 117;
 inline constexpr int HelpRandomGenerator = 118;
 inline constexpr int HelpRandomnessCheck = 119;
+inline constexpr int HelpKeyboard = 120;         // main menu only: every key the program answers
 inline constexpr int HelpPairs = 121;
 inline constexpr int HelpDrawShapes = 122;
 inline constexpr int HelpFrequencyPicker = 1131;

@@ -62,7 +62,8 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
                       Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
                       Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help"),
                       Item(cmd::HelpRandomnessCheck, "Randomness Check Help"), Item(cmd::HelpPairs, "Pairs Help"),
-                      Item(cmd::HelpDrawShapes, "Draw Shapes Help")})};
+                      Item(cmd::HelpDrawShapes, "Draw Shapes Help"),
+                      Item(cmd::HelpKeyboard, "Keyboard Help")})};
   m["menu1"] = {TimePeriodMenu("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
   m["menu2"] = {NumberToTest(), Help({Item(cmd::HelpRegressionAnalyzer, "Regression Analyzer Help")})};
   m["menu3"] = {TimePeriodMenu("Past Year", false), Help({Item(cmd::HelpConjunctionAnalyzer, "Conjunction Analyzer Help")})};

@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building and testing Tidewell needs on Debian/Ubuntu, skipping what is there
-# (the desktop-entry and AppStream validators and dpkg's package tools check the install;
-# the desktop tests run the program on Xvfb with openbox, read the window manager's view
-# with xprop and xwininfo from x11-utils, and type through the X server with xdotool).
+# Installs what Tidewell needs on Debian/Ubuntu, skipping what is there.
+#   bash scripts/install-deps.sh [--test] [PACKAGE...]
+# Without --test: what building and running the program needs. With --test: the test
+# tools as well. Further packages named on the command line are installed too.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core
-          libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
-          desktop-file-utils appstream dpkg-dev
-          xvfb openbox xdotool x11-utils "$@")
+
+# Building and running the program.
+build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev fonts-dejavu-core)
+
+# The test suite and the benchmarks: GoogleTest and Google Benchmark; the desktop-entry
+# and AppStream validators, dpkg's package tools and lintian check the install and the
+# package; the desktop tests run the program on Xvfb with openbox, read the window
+# manager's view with xprop and xwininfo from x11-utils and type through the X server
+# with xdotool; the Wayland tests run it on a headless weston through qt6-wayland.
+test_only=(libgtest-dev libgmock-dev libbenchmark-dev
+           desktop-file-utils appstream dpkg-dev lintian
+           xvfb openbox xdotool x11-utils
+           weston qt6-wayland)
+
+packages=("${build_and_run[@]}")
+if [ "${1:-}" = "--test" ]; then
+  shift
+  packages+=("${test_only[@]}")
+fi
+packages+=("$@")
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -54,8 +54,13 @@ void Import(MainWindow& main) {
 void Export(MainWindow& main) {
   const std::optional<std::string> path = ChooseFile(main, true, kExportTitle);
   if (!path) return;
-  const SaveResult written = ExportHistory(*path, main.State().store);
-  if (!written.ok) platform::ShowWarning(main, kExportTitle, written.message);
+  const DrawStore& store = main.State().store;
+  const SaveResult written = ExportHistory(*path, store);
+  if (!written.ok) {
+    platform::ShowWarning(main, kExportTitle, written.message);
+    return;
+  }
+  platform::ShowNotice(main, kExportTitle, SpanText(store) + ", written to " + *path + ".");
 }
 
 void UseBuiltIn(MainWindow& main) {

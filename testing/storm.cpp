@@ -19,13 +19,12 @@ std::vector<int> StormCommandIds() {
   std::vector<int> ids;
   for (int id = 1000; id <= 1028; ++id) ids.push_back(id);
   ids.push_back(12);
-  for (int id = 101; id <= 119; ++id) ids.push_back(id);
-  for (int id = 121; id <= 122; ++id) ids.push_back(id);
+  for (int id = 101; id <= 122; ++id) ids.push_back(id);
   for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172, 1173, 1174}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 120, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
+  for (int id : {0, -1, 11, 13, 100, 123, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
                  11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;

@@ -23,6 +23,8 @@
 //   expect-state N    fail unless ScreenState is N
 //   say TEXT          write TEXT on stdout at once (steps run as their lines arrive)
 //   file PATH         the file the next file chooser (History popup) answers with
+//   wait MS           let the program run MS milliseconds, as it does between a user's
+//                     actions (for a caller watching it on a real display)
 // A bad step is reported as "<script>:<line>: <what>" on stderr and ends the run with
 // exit code 1; a run whose steps all succeed ends with 0. --clock fixes the clock the
 // random sets are seeded from, so pictures come out the same every run. The history is
@@ -40,6 +42,7 @@
 #include "testing/user_input.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -108,6 +111,7 @@ class Session {
     if (verb == "save" || verb == "save-surface" || verb == "save-window") return Save(w);
     if (verb == "save-dialog") return SaveDialog(w);
     if (verb == "expect-state") return ExpectState(w);
+    if (verb == "wait") return Wait(w);
     if (verb == "file" && w.size() == 2) {
       nextFile_ = w[1];
       return;
@@ -116,6 +120,15 @@ class Session {
   }
 
  private:
+  void Wait(const std::vector<std::string>& w) {
+    Arity(w, 1, 1);
+    const int ms = Number(w, 1, "a time in milliseconds");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && !app_.QuitRequested()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Settle();
+  }
+
   std::optional<std::string> nextFile_;
 
   // Lets queued work run (deferred paints, closed windows and dialogs), then runs

@@ -47,6 +47,13 @@ TEST(HistoryCsv, EmbeddedHistoryIsValidUndatedAndWrittenWithItsDates) {
 TEST(HistoryCsv, TheHistoryInUseSaysWhatItIs) {
   DrawStore entered = EmbeddedStore();
   entered.AppendDraw(testing::Record(1, 2, 3, 4, 5, 6, 7));
+  DrawStore twoEntered = entered;
+  twoEntered.AppendDraw(testing::Record(8, 9, 10, 11, 12, 13, 14));
+  // Draw 3 of the samples corrected, and a draw entered after them.
+  std::vector<DrawRecord> corrected = entered.DrawHistory();
+  ASSERT_NE(corrected[2], testing::Record(1, 2, 3, 4, 5, 6, 7));
+  corrected[2] = testing::Record(1, 2, 3, 4, 5, 6, 7);
+  std::vector<DrawRecord> allCorrected(513, testing::Record(1, 2, 3, 4, 5, 6, 7));
   const HistoryParse weekly = ParseHistoryCsv(testing::DistinctDatedCsv(300, QDate(1982, 6, 5)), "w.csv");
   ASSERT_TRUE(weekly.ok());
   struct Case {
@@ -61,7 +68,15 @@ TEST(HistoryCsv, TheHistoryInUseSaysWhatItIs) {
          d.back() += 1;
          return d;
        }()), false, "513 draws, January 29, 1992 to December 26, 1996"},
-      {"one draw entered", entered, false, "514 draws, January 29, 1992 to December 28, 1996"},
+      {"one draw entered", entered, false, "513 built-in sample draws and 1 of your own"},
+      {"two draws entered", twoEntered, false, "513 built-in sample draws and 2 of your own"},
+      {"a sample corrected, one entered", DrawStore(corrected, entered.DrawDays()), false,
+       "512 built-in sample draws and 2 of your own"},
+      {"a sample corrected, none entered", DrawStore(std::vector<DrawRecord>(corrected.begin(), corrected.end() - 1),
+                                                     EmbeddedStore().DrawDays()),
+       false, "512 built-in sample draws and 1 of your own"},
+      {"every sample replaced", DrawStore(allCorrected, EmbeddedStore().DrawDays()), false,
+       "513 draws, January 29, 1992 to December 25, 1996"},
       {"a weekly history", DrawStore(weekly.draws, weekly.days), false, "300 draws, June 5, 1982 to February 27, 1988"},
   };
   for (const Case& c : cases) {

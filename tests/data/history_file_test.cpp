@@ -315,7 +315,10 @@ TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
     return s.replace(lineStart(n), s.find('\n', lineStart(n)) - lineStart(n), text);
   };
   const std::string moved = file + ".rejected-20240102-030405";
-  const std::string tail = ". The file was moved to " + moved + "; the built-in draw history is used instead.";
+  // Where the file went and how to get its draws back.
+  const std::string tail = ". The file was moved to " + moved +
+                           "; the built-in draw history is used instead. To use its draws again, correct the fault "
+                           "named above in that file, then import it (History, \"Import Draw History...\").";
   struct Case {
     const char* what;
     std::string content;
@@ -371,7 +374,8 @@ TEST_F(HistoryFile, DanglingLinkOnTheRefusedNameIsPassedOver) {
   EXPECT_TRUE(QFileInfo(QString::fromStdString(base)).isSymLink());
   EXPECT_EQ(QFileInfo(QString::fromStdString(base)).symLinkTarget().toStdString(), pointedAt);
   ASSERT_TRUE(loaded.warning.has_value());
-  EXPECT_TRUE(loaded.warning->ends_with(". The file was moved to " + base + "-2; the built-in draw history is used instead."))
+  EXPECT_NE(loaded.warning->find(". The file was moved to " + base + "-2; the built-in draw history is used instead."),
+            std::string::npos)
       << *loaded.warning;
 }
 

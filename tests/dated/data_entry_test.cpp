@@ -8,6 +8,8 @@
 #include "data/history_fixtures.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
@@ -25,6 +27,7 @@
 #include "support/app_fixture.h"
 #include "support/keys.h"
 #include "support/shared_values.h"
+#include "support/text_checks.h"
 
 #undef slots
 
@@ -693,6 +696,35 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
   ASSERT_TRUE(f.Press(1004));
   EXPECT_EQ(f.state.CalendarCursor, 513);
   ExpectPickerShows(f.Top(), added);
+}
+
+// A draw entered on the built-in history: the main window and the About box say that
+// most of the draws are still the samples.
+TEST(DataEntryScreen, ANewDrawOnTheBuiltInHistoryIsCountedApartFromTheSamples) {
+  EntryScreen f(1);
+  f.Click(45, Button::Right);
+  for (int n : {30, 2, 17, 8, 49, 23}) f.Click(n, Button::Left);
+  ASSERT_TRUE(f.Press(cmd::SaveAndExit));
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_EQ(f.state.ScreenState, 0);
+
+  const std::string line = "513 built-in sample draws and 1 of your own";
+  QImage probe = NewSurface();
+  RasterCanvas dc(probe);
+  const int x = 320 - dc.TextWidth(line.data(), static_cast<int>(line.size())) / 2;
+  EXPECT_TRUE(testing::ShowsText(f.Main().Surface(), x, 176, line, Navy));
+
+  ASSERT_TRUE(f.Choose(cmd::About));
+  QDialog* about = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) about = d;
+  ASSERT_NE(about, nullptr);
+  bool said = false;
+  for (const QLabel* l : about->findChildren<QLabel*>())
+    said = said || QString(l->text()).replace('\n', ' ').toStdString() == line;
+  EXPECT_TRUE(said);
+  about->close();
+  f.Settle();
 }
 
 TEST(DataEntryScreen, AFailedSaveKeepsTheEditAndChangesNothing) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTextLayout>
 #include <QWindow>
 #include <fstream>
 #include <map>
@@ -130,6 +131,9 @@ const HelpCase kHelpCases[] = {
     {121, {1173}, "DIALOG_P", "Pairs Help", 5, kPairsHelpFirst},
     {122, {}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
     {122, {1174}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
+    {120, {}, "DIALOG_K", "Keyboard Help", 5,
+     "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
+     "Escape closes it."},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -147,6 +151,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
+    {"DIALOG_K", {55, 14, 210, 162, 85, 138}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -206,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
   }
   testing::AppFixture f;
-  for (int id : {0, 11, 13, 101, 108, 120, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
+  for (int id : {0, 11, 13, 101, 108, 123, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
     EXPECT_EQ(DialogForCommand(id), nullptr) << id;
     EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
   }
@@ -288,12 +293,75 @@ TEST(AboutBox, NamesTheSystemItRunsOnAndTheVersion) {
   QDialog* dlg = OpenDialog();
   ASSERT_NE(dlg, nullptr);
   std::vector<std::string> texts;
-  for (const QLabel* l : TextLabels(*dlg)) texts.push_back(l->text().toStdString());
+  // As read: a line break is a blank.
+  for (const QLabel* l : TextLabels(*dlg)) texts.push_back(QString(l->text()).replace('\n', ' ').toStdString());
   EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version,
                                               "Built-in sample draws, not an official record"}));
   for (const std::string& t : texts) EXPECT_EQ(t.find("Windows"), std::string::npos) << t;
   dlg->close();
   Flush();
+}
+
+// The lines a word-wrapped label shows, as the toolkit lays its text out in its width.
+QStringList ShownLines(const QLabel& label) {
+  QString text = label.text();
+  text.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(text, label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    line.setLineWidth(label.contentsRect().width());
+  layout.endLayout();
+  QStringList lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    QString shown = text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    shown.remove(QChar::LineSeparator);
+    lines.push_back(shown.trimmed());
+  }
+  return lines;
+}
+
+// The history line in the About box, whatever it says: its lines break between words and
+// never inside a date, and nothing drawn comes near the black frame.
+TEST(AboutBox, BreaksTheHistoryLineBetweenWordsNeverInADateAndKeepsClearOfTheFrame) {
+  const std::regex date(
+      R"(((Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday) )?(January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, \d{4})");
+  testing::AppFixture f;
+  for (const std::string line : {"Built-in sample draws, not an official record", "513 built-in sample draws and 1 of your own",
+                                 "3828 draws, June 12, 1982 to September 26, 2020",
+                                 "32767 draws, September 29, 1982 to September 29, 2610",
+                                 "512 built-in sample draws and 32255 of your own"}) {
+    QDialog* dlg = RunHelpCommand(f.Main(), cmd::About, line);
+    ASSERT_NE(dlg, nullptr);
+    const QLabel* label = TextLabels(*dlg).back();
+    const QStringList lines = ShownLines(*label);
+    EXPECT_EQ(lines.join(' ').toStdString(), line);
+    EXPECT_LE(lines.size(), 2) << line;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), date); it != std::sregex_iterator(); ++it) {
+      bool whole = false;
+      for (const QString& l : lines) whole = whole || l.toStdString().find(it->str()) != std::string::npos;
+      EXPECT_TRUE(whole) << "\"" << it->str() << "\" broken in " << label->text().toStdString();
+    }
+
+    // Within the frame, a band of 4 pixels along its line shows the dialog's background only.
+    const QFrame* frame = nullptr;
+    for (const QFrame* fr : dlg->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<const QLabel*>(fr) && fr->frameShape() == QFrame::Box) frame = fr;
+    ASSERT_NE(frame, nullptr);
+    const QImage shot = dlg->grab().toImage();
+    const QColor background = dlg->palette().color(QPalette::Window);
+    const QRect inside = frame->geometry().adjusted(1, 1, -1, -1);
+    const QRect core = inside.adjusted(4, 4, -4, -4);
+    int touching = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+      for (int x = inside.left(); x <= inside.right(); ++x)
+        if (!core.contains(x, y) && QColor(shot.pixel(x, y)) != background) ++touching;
+    EXPECT_EQ(touching, 0) << line;
+    dlg->close();
+    Flush();
+  }
 }
 
 enum class Ending { Ok, Enter, Escape, Close };
@@ -410,7 +478,7 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {
@@ -426,6 +494,19 @@ TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
     Flush();
   }
   EXPECT_GT(checked, 80);
+}
+
+TEST(KeyboardHelp, NamesEveryKeyTheProgramAnswers) {
+  testing::AppFixture f;
+  QDialog* dlg = RunHelpCommand(f.Main(), cmd::HelpKeyboard);
+  ASSERT_NE(dlg, nullptr);
+  QString all;
+  for (const QLabel* l : TextLabels(*dlg)) all += l->text() + " ";
+  for (const char* key : {"F10", "Alt", "arrows", "Enter", "Escape", "Tab", "Space", "Shift+Space", "Ctrl+C", "Ctrl+S",
+                          "Ctrl+P", "cursor"})
+    EXPECT_TRUE(all.contains(key)) << key << " missing from: " << all.toStdString();
+  dlg->close();
+  Flush();
 }
 
 TEST(DialogUnits, FollowTheProgramFont) {

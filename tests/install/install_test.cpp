@@ -10,8 +10,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,9 @@ std::set<std::string> ExpectedFiles() {
       "bin/tidewell",
       "share/applications/" + kAppId.toStdString() + ".desktop",
       "share/metainfo/" + kAppId.toStdString() + ".metainfo.xml",
-      "share/doc/tidewell/LICENSE-DejaVu.txt",
+      "share/doc/tidewell/copyright",
+      "share/doc/tidewell/changelog.gz",
+      "share/man/man1/tidewell.1.gz",
   };
   for (int size : {32, 64, 128, 256})
     files.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
@@ -85,6 +89,88 @@ class Installed : public ::testing::Test {
 TEST_F(Installed, PutsDownTheProgramEntryIconsAndMetadataOnly) {
   EXPECT_EQ(FilesUnder(prefix_), ExpectedFiles());
   EXPECT_TRUE(QFileInfo(Path("bin/tidewell")).isExecutable());
+}
+
+TEST_F(Installed, TheProgramIsStripped) {
+  const ToolRun sections = RunTool("readelf", {"--section-headers", "--wide", Path("bin/tidewell")});
+  ASSERT_EQ(sections.exitCode, 0) << sections.output.toStdString();
+  ASSERT_TRUE(sections.output.contains(" .text ")) << sections.output.toStdString();
+  for (const char* debugOnly : {" .debug_info ", " .debug_line ", " .symtab "})
+    EXPECT_FALSE(sections.output.contains(debugOnly)) << debugOnly;
+}
+
+// Debian's machine-readable copyright file: paragraphs of "Field: value" lines, a value
+// going on over lines that start with a space.
+std::vector<std::map<std::string, std::string>> CopyrightParagraphs(const QString& text) {
+  std::vector<std::map<std::string, std::string>> paragraphs(1);
+  std::string field;
+  for (const QString& line : text.split('\n')) {
+    if (line.trimmed().isEmpty()) {
+      if (!paragraphs.back().empty()) paragraphs.emplace_back();
+    } else if (line.startsWith(' ')) {
+      paragraphs.back()[field] += "\n" + line.mid(1).toStdString();
+    } else {
+      field = line.section(':', 0, 0).toStdString();
+      paragraphs.back()[field] = line.section(':', 1).trimmed().toStdString();
+    }
+  }
+  if (paragraphs.back().empty()) paragraphs.pop_back();
+  return paragraphs;
+}
+
+// The licence text of a copyright file's value: its lines after the first, " ." as a blank line.
+QString LicenceBody(const std::string& value) {
+  QString body = QString::fromStdString(value).section('\n', 1);
+  body.replace(QRegularExpression("^\\.$", QRegularExpression::MultilineOption), "");
+  return body.simplified();
+}
+
+TEST_F(Installed, TheCopyrightFileCoversTheProgramAndTheBundledFontEachUnderItsLicence) {
+  QFile f(Path("share/doc/tidewell/copyright"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const auto paragraphs = CopyrightParagraphs(QString::fromUtf8(f.readAll()));
+  ASSERT_GE(paragraphs.size(), 4u);
+  EXPECT_EQ(paragraphs[0].at("Format"), "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
+  EXPECT_EQ(paragraphs[0].at("Upstream-Name"), "Tidewell");
+
+  std::map<std::string, std::string> licenceOf, copyrightOf, standalone;
+  for (const auto& p : paragraphs) {
+    if (p.count("Files")) {
+      licenceOf[p.at("Files")] = p.at("License");
+      copyrightOf[p.at("Files")] = p.at("Copyright");
+    } else if (p.count("License")) {
+      standalone[QString::fromStdString(p.at("License")).section('\n', 0, 0).toStdString()] = p.at("License");
+    }
+  }
+  EXPECT_EQ(licenceOf["*"], "Expat");
+  EXPECT_EQ(copyrightOf["*"], "2026 The Tidewell developers");
+  // The font is named by its path in the source, so the file must be there.
+  const std::string font = "resources/fonts/TidewellSansCondensed-Bold.ttf";
+  ASSERT_TRUE(licenceOf.count(font));
+  EXPECT_TRUE(QFileInfo::exists(TW_SOURCE_DIR "/" + QString::fromStdString(font)));
+  const QString fontLicence = QString::fromStdString(licenceOf[font]);
+  EXPECT_TRUE(fontLicence.startsWith("Bitstream-Vera\n")) << fontLicence.toStdString();
+  EXPECT_TRUE(fontLicence.contains("renamed to names not containing either the words \"Bitstream\" or the word"));
+  EXPECT_TRUE(QString::fromStdString(copyrightOf[font]).contains("Bitstream, Inc."));
+
+  // The program's licence, word for word the LICENSE file at the top of the source.
+  ASSERT_TRUE(standalone.count("Expat"));
+  QFile top(TW_SOURCE_DIR "/LICENSE");
+  ASSERT_TRUE(top.open(QIODevice::ReadOnly));
+  const QString licence = QString::fromUtf8(top.readAll());
+  EXPECT_TRUE(licence.startsWith("MIT License\n\nCopyright (c) 2026 The Tidewell developers\n"));
+  EXPECT_EQ(LicenceBody(standalone["Expat"]), licence.section("\n\n", 2).simplified());
+}
+
+TEST_F(Installed, TheChangelogIsDebiansFormAndItsLatestEntryIsThisVersion) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const ToolRun unpacked = RunTool("sh", {"-c", "gzip -dc \"$0\" > \"$1\"", Path("share/doc/tidewell/changelog.gz"),
+                                          tmp.filePath("changelog")});
+  ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
+  const ToolRun version = RunTool("dpkg-parsechangelog", {"-l", tmp.filePath("changelog"), "-S", "Version"});
+  ASSERT_EQ(version.exitCode, 0) << version.output.toStdString();
+  EXPECT_EQ(version.output.trimmed(), TW_PROJECT_VERSION);
 }
 
 TEST_F(Installed, EachIconIsDrawnAtTheSizeItIsFiledUnder) {
@@ -144,6 +230,7 @@ TEST_F(Installed, TheAppStreamMetadataIsValidAndDescribesThisRelease) {
   EXPECT_TRUE(xml.contains("<id>" + kAppId + "</id>"));
   EXPECT_TRUE(xml.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
   EXPECT_TRUE(xml.contains("<binary>tidewell</binary>"));
+  EXPECT_TRUE(xml.contains("<project_license>MIT</project_license>"));
   const QRegularExpression release(R"re(<release version="([^"]+)" date="\d{4}-\d{2}-\d{2}"/>)re");
   const QRegularExpressionMatch m = release.match(xml);
   ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
@@ -216,6 +303,20 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatTheProgramNeeds) {
   // Nothing of the build itself.
   for (const char* buildOnly : {"qt6-base-dev", "libgtest-dev", "cmake"})
     EXPECT_FALSE(depends.count(buildOnly)) << buildOnly;
+
+  // Debian's own checks: no error, and every warning that stays is named in the README,
+  // which says why.
+  const ToolRun lint = RunTool("lintian", {"--no-tag-display-limit", deb}, 300000);
+  EXPECT_NE(lint.exitCode, -1) << lint.output.toStdString();
+  QFile readme(TW_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString readmeText = QString::fromUtf8(readme.readAll());
+  const QRegularExpression tag("^([EW]): tidewell[^:]*: ([a-z0-9-]+)", QRegularExpression::MultilineOption);
+  for (auto it = tag.globalMatch(lint.output); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    EXPECT_NE(m.captured(1), "E") << lint.output.toStdString();
+    EXPECT_TRUE(readmeText.contains("`" + m.captured(2) + "`")) << m.captured(2).toStdString() << " not explained in the README";
+  }
 }
 
 }  // namespace

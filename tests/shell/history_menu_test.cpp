@@ -152,7 +152,7 @@ TEST(HistoryMenu, TheMainWindowAndAboutSayWhatTheDrawsAre) {
   ASSERT_NE(about, nullptr);
   std::vector<std::string> texts;
   for (const QLabel* l : about->findChildren<QLabel*>())
-    if (!l->text().isEmpty()) texts.push_back(l->text().toStdString());
+    if (!l->text().isEmpty()) texts.push_back(QString(l->text()).replace('\n', ' ').toStdString());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "300 draws, June 12, 1982 to March 5, 1988"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "Built-in sample draws, not an official record"), texts.end());
   about->close();
@@ -192,8 +192,14 @@ TEST(HistoryMenu, ExportWritesTheHistoryInUseAndBuiltInComesBack) {
   f.answer = (f.temp.path() + "/exported.csv").toStdString();
   ASSERT_TRUE(f.Choose(cmd::ExportHistory));
   EXPECT_EQ(f.asked.back(), true);
-  EXPECT_EQ(OpenBox(), nullptr);
   EXPECT_EQ(Read(f.temp.path() + "/exported.csv"), weekly);
+  // It says where it wrote and how many draws.
+  QMessageBox* notice = OpenBox();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->icon(), QMessageBox::Information);
+  EXPECT_EQ(notice->text(), "300 draws, Saturday June 12, 1982 to Saturday March  5, 1988, written to " + f.temp.path() +
+                                "/exported.csv.");
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
 
   ASSERT_TRUE(f.Choose(cmd::UseBuiltInHistory));
   QMessageBox* box = OpenBox();
@@ -218,11 +224,22 @@ TEST(HistoryMenu, AFileDroppedOnTheMainWindowIsImported) {
   QWidget* main = f.Main().Widget();
   const QPoint at(300, 200);
 
-  QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  // A file manager offers a copy or a move and proposes the move (as Shift asks); the file
+  // is taken as a copy, so it stays where it was.
+  const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, copyOrMove, &mime, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
   QApplication::sendEvent(main, &enter);
   EXPECT_TRUE(enter.isAccepted());
-  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent move(at, copyOrMove, &mime, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(main, &move);
+  EXPECT_TRUE(move.isAccepted());
+  EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+  QDropEvent drop(at, copyOrMove, &mime, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(main, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
   f.Settle();
   QMessageBox* box = OpenBox();
   ASSERT_NE(box, nullptr);
@@ -230,7 +247,11 @@ TEST(HistoryMenu, AFileDroppedOnTheMainWindowIsImported) {
   ASSERT_TRUE(f.Answer(QMessageBox::Ok));
   EXPECT_EQ(f.state.store.TotalDraws(), 250);
 
-  // Two files, or a screen open, and the drop is not taken.
+  // A source that only lets its file be moved, two files, or a screen open, and the drop
+  // is not taken.
+  QDragEnterEvent enterMoveOnly(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &enterMoveOnly);
+  EXPECT_FALSE(enterMoveOnly.isAccepted());
   QMimeData two;
   two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
   QDragEnterEvent enterTwo(at, Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);

@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"save @/x.png 7", 1, "no open window shows screen state 7"},
                       BadScript{"button 1010\nexpect-state 0", 2, "the program has ended"},
                       BadScript{"close\n\nsave @/x.png", 3, "the program has ended"},
-                      BadScript{"close now", 1, "'close' takes 0 arguments"}));
+                      BadScript{"close now", 1, "'close' takes 0 arguments"},
+                      BadScript{"wait soon", 1, "'soon' is not a number"},
+                      BadScript{"wait", 1, "'wait' takes 1 argument"}));
 
 TEST_F(SessionRunner, RefusesAMissingScriptOrBadOptions) {
   EXPECT_EQ(Start({}).exitCode, 2);

@@ -1,0 +1,231 @@
+// The program on Wayland: a headless weston (pixman renderer, so its output can be
+// captured) with Qt's Wayland plugin. What the tests read is what the compositor shows
+// (weston-screenshooter's picture of its output) and what the program asked of it (the
+// client's side of the protocol, WAYLAND_DEBUG). Weston's headless output has no seat:
+// no keyboard or pointer exists there, so nothing can be typed, clicked or activated;
+// the scripted-session runner drives the windows instead.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > timeoutMs) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+void Stop(QProcess& p) {
+  if (p.state() == QProcess::NotRunning) return;
+  p.terminate();
+  if (!p.waitForFinished(5000)) {
+    p.kill();
+    p.waitForFinished(5000);
+  }
+}
+
+// Where `part` stands whole and unchanged in `picture`, pixel for pixel; nullopt when
+// nowhere (covered in part, or not shown).
+std::optional<QPoint> FindWhole(const QImage& picture, const QImage& part) {
+  const QImage big = picture.convertToFormat(QImage::Format_RGB32);
+  const QImage small = part.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y + small.height() <= big.height(); ++y)
+    for (int x = 0; x + small.width() <= big.width(); ++x) {
+      bool same = true;
+      for (int row = 0; row < small.height() && same; ++row)
+        same = std::equal(reinterpret_cast<const QRgb*>(small.constScanLine(row)),
+                          reinterpret_cast<const QRgb*>(small.constScanLine(row)) + small.width(),
+                          reinterpret_cast<const QRgb*>(big.constScanLine(y + row)) + x);
+      if (same) return QPoint(x, y);
+    }
+  return std::nullopt;
+}
+
+class Wayland : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"weston", "weston-screenshooter"})
+      ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+          << tool << " is not installed (scripts/install-deps.sh --test installs it)";
+    ASSERT_TRUE(temp.isValid());
+    for (const char* d : {"runtime", "data", "shots"}) ASSERT_TRUE(QDir().mkpath(temp.filePath(d)));
+    QFile::setPermissions(temp.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", temp.filePath("runtime"));
+    env.remove("DISPLAY");
+    weston.setProcessEnvironment(env);
+    weston.setProcessChannelMode(QProcess::MergedChannels);
+    // --debug lets a client of the test's own take the output's picture.
+    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
+                            "--socket=" + kSocket, "--idle-time=0", "--debug"});
+    ASSERT_TRUE(weston.waitForStarted());
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(temp.filePath("runtime/" + kSocket)); }))
+        << weston.readAll().toStdString();
+  }
+  void TearDown() override {
+    Stop(program);
+    Stop(weston);
+  }
+
+  QProcessEnvironment ClientEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", temp.filePath("runtime"));
+    env.insert("WAYLAND_DISPLAY", kSocket);
+    env.insert("QT_QPA_PLATFORM", "wayland");
+    env.insert("TIDEWELL_DATA_DIR", temp.filePath("data"));
+    env.insert("WAYLAND_DEBUG", "client");
+    env.remove("DISPLAY");
+    env.remove("QT_SCALE_FACTOR");
+    // Built with the sanitizers: Qt's Wayland plugin leaves libwayland's proxies and a
+    // library it has unloaded allocated at exit, which leak checking cannot tell from
+    // the program's own; the program's leaks are looked for by the other suites.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0");
+    return env;
+  }
+  void StartRunner() {
+    runner = true;
+    program.setProcessEnvironment(ClientEnvironment());
+    program.start(TW_BINARY_DIR "/tidewell_session", {"-"});
+    ASSERT_TRUE(program.waitForStarted());
+  }
+  // Runs steps on the runner and waits until it has done them.
+  bool Steps(const QString& steps) {
+    const QString done = QString("done %1").arg(++said);
+    program.write((steps + "\nsay " + done + "\n").toUtf8());
+    return WaitFor([&] {
+      program.waitForReadyRead(20);
+      out += QString::fromUtf8(program.readAllStandardOutput());
+      return out.contains(done);
+    });
+  }
+  // What the client said to the compositor and heard from it so far.
+  QString Protocol() {
+    protocol += QString::fromUtf8(program.readAllStandardError());
+    return protocol;
+  }
+  // The compositor's output as it shows now.
+  QImage Screenshot() {
+    QDir shots(temp.filePath("shots"));
+    for (const QString& f : shots.entryList({"*.png"})) shots.remove(f);
+    QProcess shooter;
+    shooter.setProcessEnvironment(ClientEnvironment());
+    shooter.setWorkingDirectory(shots.path());
+    shooter.start("weston-screenshooter", {});
+    if (!shooter.waitForFinished(10000)) return {};
+    const QStringList made = shots.entryList({"*.png"});
+    return made.isEmpty() ? QImage() : QImage(shots.filePath(made.front()));
+  }
+  // Waits until the compositor shows `part` whole; where it shows it. The runner's
+  // windows answer the compositor only while it runs a step, so it is kept waiting.
+  std::optional<QPoint> AwaitWhole(const QImage& part) {
+    std::optional<QPoint> at;
+    WaitFor(
+        [&] {
+          if (runner && !Steps("wait 100")) return false;
+          return (at = FindWhole(Screenshot(), part)).has_value();
+        },
+        10000);
+    return at;
+  }
+
+  const QString kSocket = "tidewell-test";
+  QTemporaryDir temp;
+  QProcess weston, program;
+  QString out, protocol;
+  int said = 0;
+  bool runner = false;
+};
+
+TEST_F(Wayland, AScreenOpensAboveTheMainWindowAndClosingTheMainWindowEndsTheProgramWithZero) {
+  StartRunner();
+  ASSERT_TRUE(Steps("expect-state 0\nsave-window " + temp.filePath("main.png"))) << Protocol().toStdString();
+  const QImage main(temp.filePath("main.png"));
+  ASSERT_FALSE(main.isNull());
+  // Up on the compositor through Qt's Wayland plugin, the main window shown whole.
+  EXPECT_TRUE(Protocol().contains("xdg_wm_base")) << "not a Wayland client";
+  EXPECT_TRUE(AwaitWhole(main).has_value()) << "the main window is not shown";
+
+  ASSERT_TRUE(Steps("button 1000\nexpect-state 1\nsave-window " + temp.filePath("screen.png")));
+  const QImage screen(temp.filePath("screen.png"));
+  ASSERT_FALSE(screen.isNull());
+  // The screen's toplevel names the main window's as its parent, which keeps it above...
+  const QRegularExpression toplevel(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
+  QString mainId, screenId;
+  for (auto it = toplevel.globalMatch(Protocol()); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(2) == "Tidewell 'Lotto 6/49' Analyzer") mainId = m.captured(1);
+    if (m.captured(2) == "Frequency Analyzer") screenId = m.captured(1);
+  }
+  ASSERT_FALSE(mainId.isEmpty() || screenId.isEmpty()) << Protocol().toStdString();
+  EXPECT_TRUE(Protocol().contains("xdg_toplevel@" + screenId + ".set_parent(xdg_toplevel@" + mainId + ")"));
+  // ...and the compositor shows it whole, over the main window, which it covers in part.
+  ASSERT_TRUE(AwaitWhole(screen).has_value()) << "the screen is not shown whole";
+  EXPECT_FALSE(FindWhole(Screenshot(), main).has_value()) << "the screen does not cover the main window";
+
+  // A change on the screen (another time period) reaches the compositor, the screen still
+  // whole above the main window.
+  ASSERT_TRUE(Steps("menu 101\nsave-window " + temp.filePath("screen-period1.png")));
+  const QImage period1(temp.filePath("screen-period1.png"));
+  EXPECT_TRUE(AwaitWhole(period1).has_value());
+
+  // Its Exit button closes it, and the main window shows whole again.
+  ASSERT_TRUE(Steps("press 1013\nexpect-state 0"));
+  EXPECT_TRUE(AwaitWhole(main).has_value());
+  EXPECT_TRUE(Protocol().contains("xdg_toplevel@" + screenId + ".destroy()"));
+
+  // Closed as the window manager asks, the main window goes from the compositor's output
+  // and the program ends with 0.
+  ASSERT_TRUE(Steps("close"));
+  EXPECT_TRUE(Protocol().contains("xdg_toplevel@" + mainId + ".destroy()"));
+  EXPECT_TRUE(WaitFor([&] { return !FindWhole(Screenshot(), main).has_value(); }, 10000)) << "still shown";
+  program.closeWriteChannel();
+  ASSERT_TRUE(program.waitForFinished(15000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << Protocol().right(2000).toStdString();
+}
+
+TEST_F(Wayland, TheProgramStartsAndASecondStartEndsAtOnceWithZero) {
+  // The main window as the runner draws it, for finding it on the compositor's output.
+  StartRunner();
+  ASSERT_TRUE(Steps("save-window " + temp.filePath("main.png")));
+  program.closeWriteChannel();
+  ASSERT_TRUE(program.waitForFinished(15000));
+  runner = false;
+  const QImage main(temp.filePath("main.png"));
+  ASSERT_FALSE(main.isNull());
+
+  program.setProcessEnvironment(ClientEnvironment());
+  program.start(TW_BINARY_DIR "/tidewell", {});
+  ASSERT_TRUE(program.waitForStarted());
+  const std::optional<QPoint> at = AwaitWhole(main);
+  ASSERT_TRUE(at.has_value()) << "the main window is not shown";
+
+  QProcess second;
+  second.setProcessEnvironment(ClientEnvironment());
+  second.start(TW_BINARY_DIR "/tidewell", {});
+  ASSERT_TRUE(second.waitForFinished(15000));
+  EXPECT_EQ(second.exitCode(), 0);
+  // The running program answered it and is still up, its main window still shown.
+  EXPECT_EQ(program.state(), QProcess::Running);
+  EXPECT_TRUE(AwaitWhole(main).has_value());
+}
+
+}  // namespace
