@@ -155,8 +155,9 @@ struct Columns {
   int date = -1;
   std::array<int, 6> numbers{-1, -1, -1, -1, -1, -1};
   int bonus = -1;
-  int product = -1;   // the official export only
-  int sequence = -1;  // the official export only
+  int product = -1;     // the official export only
+  int drawNumber = -1;  // the official export only
+  int sequence = -1;    // the official export only
   std::size_t needed = 0;  // fields a row must have
 };
 
@@ -169,6 +170,7 @@ std::optional<Columns> OfficialColumns(const std::vector<std::string>& header) {
     if (std::string(Trimmed(header[k])) != names[k]) return std::nullopt;
   Columns c;
   c.product = 0;
+  c.drawNumber = 1;
   c.sequence = 2;
   c.date = 3;
   for (int k = 0; k < 6; ++k) c.numbers[static_cast<std::size_t>(k)] = 4 + k;
@@ -225,67 +227,185 @@ char DelimiterOf(std::string_view header) {
 
 const char* DelimiterName(char d) { return d == ';' ? "semicolons" : d == '\t' ? "tabs" : "commas"; }
 
-// The rows after the header, read one line at a time from `lines`.
+// One row of the official export as read: an extra draw (SEQUENCE NUMBER not 0) is
+// only counted; a draw of the game carries its DRAW NUMBER, date and numbers.
+struct OfficialRow {
+  bool extra = false;
+  long drawNumber = 0;
+  DayNumber day = 0;
+  DrawRecord record;
+};
+
+// A plain sound row of the official export read in one pass over its bytes, with no
+// field split out and nothing allocated: true, with `row` filled, only for a row the
+// full reading below takes with the same values. Anything else (every fault, blanks,
+// doubled quotes, other date forms, leading zeros) returns false and goes the full way,
+// which names the rule.
+bool ReadSoundOfficialRow(std::string_view line, char delimiter, OfficialRow& row) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  // The next field, quoted or not; false when it is not plainly one.
+  const auto field = [&](std::string_view& out, bool last) {
+    const bool quoted = p < end && *p == '"';
+    if (quoted) ++p;
+    const char* const begin = p;
+    while (p < end && *p != '"' && *p != delimiter && *p != ' ' && *p != '\t') ++p;
+    out = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    if (quoted && (p == end || *p++ != '"')) return false;
+    if (last) return p == end;
+    return p < end && *p++ == delimiter;
+  };
+  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48u; };
+  // 1 to `most` digits, the first not a zero unless it is the only one.
+  const auto number = [&](std::string_view f, std::size_t most, unsigned& value) {
+    if (f.empty() || f.size() > most || (f.size() > 1 && f[0] == '0')) return false;
+    value = 0;
+    for (char c : f) {
+      if (digit(c) > 9) return false;
+      value = value * 10 + digit(c);
+    }
+    return true;
+  };
+  std::string_view f;
+  unsigned value = 0;
+  if (!field(f, false) || f != "649") return false;
+  if (!field(f, false) || !number(f, 9, value)) return false;
+  row.drawNumber = value;
+  if (!field(f, false) || !number(f, 4, value)) return false;
+  row.extra = value != 0;
+  if (!field(f, false)) return false;
+  if (!row.extra) {
+    const std::optional<DayNumber> day = ParseIsoDate(f);
+    if (!day) return false;
+    row.day = *day;
+  }
+  // The six in drawn order, kept as a set, which also tells a repeat; the bonus not among them.
+  std::uint64_t regular = 0;
+  for (int j = 1; j <= 7; ++j) {
+    if (!field(f, j == 7)) return false;
+    if (row.extra) continue;
+    if (!number(f, 2, value) || value < 1 || value > 49 || (regular >> value & 1)) return false;
+    if (j < 7) regular |= std::uint64_t{1} << value;
+    else row.record[7] = static_cast<std::uint8_t>(value);
+  }
+  if (row.extra) return true;
+  for (int j = 1; j <= 6; ++j) {
+    const int lowest = __builtin_ctzll(regular);
+    row.record[j] = static_cast<std::uint8_t>(lowest);
+    regular &= regular - 1;
+  }
+  return true;
+}
+
+// The rule a kept row of the official export breaks when its DRAW NUMBER `number`
+// follows `previous`: in date order the numbers run on by one, in a newest-first file
+// they run back by one. Empty when it follows as it should.
+std::string DrawNumberFault(long previous, long number, bool newestFirst) {
+  const long expected = newestFirst ? previous - 1 : previous + 1;
+  if (number == expected) return {};
+  std::string rule = "draw " + std::to_string(number) + " follows draw " + std::to_string(previous) + "; ";
+  if (number == previous) return rule + "draw " + std::to_string(number) + " appears twice";
+  const bool skips = newestFirst ? number < expected : number > expected;
+  if (!skips)
+    return rule + (newestFirst ? "in a file that is newest first the draw numbers fall by one"
+                               : "the draw numbers must rise by one");
+  const long nearest = expected, farthest = newestFirst ? number + 1 : number - 1;
+  if (nearest == farthest) return rule + "draw " + std::to_string(nearest) + " is missing";
+  return rule + "draws " + std::to_string(std::min(nearest, farthest)) + " to " +
+         std::to_string(std::max(nearest, farthest)) + " are missing";
+}
+
+// The rule a draw on `day` breaks after the draw above it fell on `previous`.
+std::string RowDateFault(DayNumber previous, DayNumber day, bool newestFirst) {
+  if (!newestFirst) return DateOrderFault(previous, day);
+  if (day == previous) return "date " + IsoDateText(day) + " repeats the previous row's date";
+  if (day > previous)
+    return "date " + IsoDateText(day) + " is after the previous row's date " + IsoDateText(previous) +
+           " in a newest-first file";
+  return {};
+}
+
+// The rows after the header, read one line at a time from `lines`. Every fault is
+// found as its row is read, so the first one in the file is the one named.
 HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns& c, bool official,
-                          std::string_view fileName) {
+                          std::string_view fileName, std::size_t textSize) {
   HistoryImport out;
   auto refuse = [&](int line, std::string rule) {
     HistoryImport refused;
     refused.error = HistoryError{std::string(fileName), line, std::move(rule)};
     return refused;
   };
-  std::vector<int> lineOf;  // the text line of each draw, for faults found after reading
+  // Room for every draw the text can hold, a row being at least 16 bytes with its line end.
+  const std::size_t room = std::min<std::size_t>(textSize / 16 + 1, static_cast<std::size_t>(kMostDraws));
+  out.draws.reserve(room);
+  out.days.reserve(room);
+  std::vector<long> drawNumbers;  // the official export's DRAW NUMBER of each draw kept
+  if (official) drawNumbers.reserve(room);
+  bool newestFirst = false;
   int lineNo = 1;
   for (std::string_view line; lines.Next(line);) {
     ++lineNo;
-    if (Trimmed(line).empty()) {
-      if (lines.OnlyBlankLinesLeft()) break;
-      return refuse(lineNo, "empty line");
-    }
-    const std::optional<std::vector<std::string>> f = Fields(line, delimiter);
-    if (!f) return refuse(lineNo, "a quoted field is not closed");
-    if (f->size() < c.needed)
-      return refuse(lineNo, "expected at least " + std::to_string(c.needed) + " fields, found " + std::to_string(f->size()));
-    if (official) {
-      const std::string& product = (*f)[static_cast<std::size_t>(c.product)];
-      if (product != "649") return refuse(lineNo, "PRODUCT is " + ShownText(product) + ", not 649 (Lotto 6/49)");
-      const std::optional<int> sequence = SmallNumber((*f)[static_cast<std::size_t>(c.sequence)]);
-      if (!sequence) return refuse(lineNo, "SEQUENCE NUMBER " + ShownText((*f)[static_cast<std::size_t>(c.sequence)]) + " is not a whole number");
-      if (*sequence != 0) {
+    OfficialRow row;
+    if (!official || !ReadSoundOfficialRow(line, delimiter, row)) {
+      if (Trimmed(line).empty()) {
+        if (lines.OnlyBlankLinesLeft()) break;
+        return refuse(lineNo, "empty line");
+      }
+      const std::optional<std::vector<std::string>> f = Fields(line, delimiter);
+      if (!f) return refuse(lineNo, "a quoted field is not closed");
+      if (f->size() < c.needed)
+        return refuse(lineNo,
+                      "expected at least " + std::to_string(c.needed) + " fields, found " + std::to_string(f->size()));
+      if (official) {
+        const std::string& product = (*f)[static_cast<std::size_t>(c.product)];
+        if (product != "649") return refuse(lineNo, "PRODUCT is " + ShownText(product) + ", not 649 (Lotto 6/49)");
+        const std::optional<int> sequence = SmallNumber((*f)[static_cast<std::size_t>(c.sequence)]);
+        if (!sequence)
+          return refuse(lineNo, "SEQUENCE NUMBER " + ShownText((*f)[static_cast<std::size_t>(c.sequence)]) +
+                                    " is not a whole number");
         // An extra draw of the same date, not a draw of the game's history.
-        ++out.skipped;
-        continue;
+        row.extra = *sequence != 0;
+        if (!row.extra) {
+          const std::string_view number = Trimmed((*f)[static_cast<std::size_t>(c.drawNumber)]);
+          if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos)
+            return refuse(lineNo, "DRAW NUMBER " + ShownText((*f)[static_cast<std::size_t>(c.drawNumber)]) +
+                                      " is not a whole number");
+          row.drawNumber = std::stol(std::string(number));
+        }
+      }
+      if (!row.extra) {
+        std::string rule;
+        const std::optional<DayNumber> day = ReadDate((*f)[static_cast<std::size_t>(c.date)], rule);
+        if (!day) return refuse(lineNo, rule);
+        row.day = *day;
+        std::array<std::string, 7> numbers;
+        for (int k = 0; k < 6; ++k)
+          numbers[static_cast<std::size_t>(k)] = (*f)[static_cast<std::size_t>(c.numbers[static_cast<std::size_t>(k)])];
+        numbers[6] = (*f)[static_cast<std::size_t>(c.bonus)];
+        if (std::string fault = ReadNumbers(numbers, row.record); !fault.empty()) return refuse(lineNo, fault);
       }
     }
-    std::string rule;
-    const std::optional<DayNumber> day = ReadDate((*f)[static_cast<std::size_t>(c.date)], rule);
-    if (!day) return refuse(lineNo, rule);
-    std::array<std::string, 7> numbers;
-    for (int k = 0; k < 6; ++k) numbers[static_cast<std::size_t>(k)] = (*f)[static_cast<std::size_t>(c.numbers[static_cast<std::size_t>(k)])];
-    numbers[6] = (*f)[static_cast<std::size_t>(c.bonus)];
-    DrawRecord r;
-    if (std::string fault = ReadNumbers(numbers, r); !fault.empty()) return refuse(lineNo, fault);
+    if (row.extra) {
+      ++out.skipped;
+      continue;
+    }
     if (out.draws.size() >= static_cast<std::size_t>(kMostDraws))
       return refuse(lineNo, "more than " + std::to_string(kMostDraws) + " draws");
-    out.draws.push_back(r);
-    out.days.push_back(*day);
-    lineOf.push_back(lineNo);
+    // Newest first when the second draw is older than the first: then every draw is
+    // older than the one above it, and the history is turned round into date order.
+    if (out.days.size() == 1) newestFirst = row.day < out.days[0];
+    if (!out.days.empty()) {
+      if (official)
+        if (std::string fault = DrawNumberFault(drawNumbers.back(), row.drawNumber, newestFirst); !fault.empty())
+          return refuse(lineNo, fault);
+      if (std::string fault = RowDateFault(out.days.back(), row.day, newestFirst); !fault.empty())
+        return refuse(lineNo, fault);
+    }
+    out.draws.push_back(row.record);
+    out.days.push_back(row.day);
+    if (official) drawNumbers.push_back(row.drawNumber);
   }
 
-  // Newest first when the second draw is older than the first: then every draw is older
-  // than the one above it, and the history is turned round into date order.
-  const bool newestFirst = official ? false : out.days.size() >= 2 && out.days[1] < out.days[0];
-  for (std::size_t i = 1; i < out.days.size(); ++i) {
-    const std::string fault =
-        newestFirst ? (out.days[i] == out.days[i - 1]
-                           ? "date " + IsoDateText(out.days[i]) + " repeats the previous row's date"
-                           : out.days[i] > out.days[i - 1] ? "date " + IsoDateText(out.days[i]) +
-                                                                 " is after the previous row's date " +
-                                                                 IsoDateText(out.days[i - 1]) + " in a newest-first file"
-                                                           : std::string())
-                    : DateOrderFault(out.days[i - 1], out.days[i]);
-    if (!fault.empty()) return refuse(lineOf[i], fault);
-  }
   if (newestFirst) {
     std::reverse(out.draws.begin(), out.draws.end());
     std::reverse(out.days.begin(), out.days.end());
@@ -293,7 +413,7 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
   if (out.draws.size() < static_cast<std::size_t>(kMinimumDraws))
     return refuse(0, std::to_string(out.draws.size()) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
   if (official) {
-    out.layout = "official lottery export (PRODUCT 649)";
+    out.layout = std::string("official lottery export (PRODUCT 649)") + (newestFirst ? ", newest first" : "");
     if (out.skipped > 0) out.skippedWhy = out.skipped == 1 ? "extra draw (SEQUENCE NUMBER not 0)" : "extra draws (SEQUENCE NUMBER not 0)";
   } else {
     out.layout = std::string("date, six numbers and bonus by column name, separated by ") + DelimiterName(delimiter) +
@@ -330,8 +450,8 @@ HistoryImport ReadAnyHistory(std::string_view text, std::string_view fileName) {
   const char delimiter = DelimiterOf(header);
   const std::optional<std::vector<std::string>> names = Fields(header, delimiter);
   if (names) {
-    if (const std::optional<Columns> c = OfficialColumns(*names)) return ReadColumns(lines, delimiter, *c, true, fileName);
-    if (const std::optional<Columns> c = GeneralColumns(*names)) return ReadColumns(lines, delimiter, *c, false, fileName);
+    if (const std::optional<Columns> c = OfficialColumns(*names)) return ReadColumns(lines, delimiter, *c, true, fileName, body.size());
+    if (const std::optional<Columns> c = GeneralColumns(*names)) return ReadColumns(lines, delimiter, *c, false, fileName, body.size());
   }
   return refuse(1, "the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), the "
                    "official lottery export's, or a date column, six number columns and a bonus column");

@@ -3,6 +3,7 @@
 #include "data/history_import.h"
 
 #include <QDate>
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,33 @@ std::string Official(int count, const std::string& end = "\n") {
       row += end + "\"649\",\"" + std::to_string(d) + "\",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"";
     return row;
   }, end);
+}
+
+// The rows of an official export of `count` draws, draw d numbered `numberOf(d)`, each
+// tenth followed by an extra draw of the same day that carries the same number.
+std::vector<std::string> OfficialRows(int count, const std::function<long(int)>& numberOf) {
+  std::vector<std::string> rows;
+  for (int d = 1; d <= count; ++d) {
+    const DrawRecord r = DistinctDraw(d);
+    const std::string date = "\"" + QDate(1982, 6, 12).addDays(7 * (d - 1)).toString(Qt::ISODate).toStdString() + "\"";
+    const std::string number = "\"" + std::to_string(numberOf(d)) + "\"";
+    rows.push_back("\"649\"," + number + ",\"0\"," + date + "," +
+                   Joined({r[6], r[5], r[4], r[3], r[2], r[1], r[7]}, ",", "\""));
+    if (d % 10 == 0) rows.push_back("\"649\"," + number + ",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"");
+  }
+  return rows;
+}
+
+std::string WithHeader(const std::vector<std::string>& rows) {
+  std::string s = std::string(kOfficialHeader) + "\n";
+  for (const std::string& row : rows) s += row + "\n";
+  return s;
+}
+
+// The line of `text` (1-based) on which `needle` first appears.
+int LineOf(const std::string& text, const std::string& needle) {
+  const std::size_t at = text.find(needle);
+  return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
 TEST(HistoryImport, OfficialExportWithQuotesBomCrlfAndExtraDraws) {
@@ -238,6 +266,139 @@ TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
     ASSERT_FALSE(h.ok()) << c.what;
     EXPECT_EQ(h.error->Message(), c.message) << c.what;
     EXPECT_TRUE(h.draws.empty()) << c.what;
+  }
+}
+
+// Among the draws kept (SEQUENCE NUMBER 0) the official DRAW NUMBER runs on by one;
+// extra draws carry their draw's number and are not counted.
+TEST(HistoryImport, OfficialDrawNumbersRunOnByOne) {
+  const auto plain = [](int d) { return static_cast<long>(d); };
+  struct Case {
+    const char* what;
+    std::function<long(int)> numberOf;
+    const char* row;  // the start of the row named, "" when the file is taken
+    const char* rule;
+  } cases[] = {
+      {"one draw missing", [](int d) { return d < 100 ? d : d + 1L; }, "\"649\",\"101\",\"0\"",
+       "draw 101 follows draw 99; draw 100 is missing"},
+      {"three draws missing", [](int d) { return d < 100 ? d : d + 3L; }, "\"649\",\"103\",\"0\"",
+       "draw 103 follows draw 99; draws 100 to 102 are missing"},
+      {"a draw twice", [](int d) { return d <= 100 ? d : d - 1L; }, "\"649\",\"100\",\"0\",\"1984-05-12\"",
+       "draw 100 follows draw 100; draw 100 appears twice"},
+      {"a number falling", [](int d) { return d == 100 ? 98L : d; }, "\"649\",\"98\",\"0\",\"1984-05-05\"",
+       "draw 98 follows draw 99; the draw numbers must rise by one"},
+      {"counted from any number", [](int d) { return d + 4000L; }, "", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = WithHeader(OfficialRows(250, c.numberOf));
+    const HistoryImport h = ReadAnyHistory(text, "f.csv");
+    if (*c.row == '\0') {
+      ASSERT_TRUE(h.ok()) << c.what << ": " << h.error->Message();
+      EXPECT_EQ(h.draws, DistinctHistory(250)) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(h.ok()) << c.what;
+    EXPECT_EQ(h.error->Message(), "f.csv, line " + std::to_string(LineOf(text, c.row)) + ": " + c.rule) << c.what;
+    EXPECT_TRUE(h.draws.empty()) << c.what;
+  }
+  // The example of the rule: line 101 is draw 101 when draw 100 is left out.
+  std::vector<std::string> rows;
+  for (int d = 1; d <= 250; ++d)
+    if (d != 100)
+      rows.push_back("\"649\",\"" + std::to_string(d) + "\",\"0\",\"" +
+                     QDate(1982, 6, 12).addDays(7 * (d - 1)).toString(Qt::ISODate).toStdString() +
+                     "\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"");
+  const HistoryImport gap = ReadAnyHistory(WithHeader(rows), "649.csv");
+  ASSERT_FALSE(gap.ok());
+  EXPECT_EQ(gap.error->Message(), "649.csv, line 101: draw 101 follows draw 99; draw 100 is missing");
+
+  const HistoryImport notANumber =
+      ReadAnyHistory(WithLine(WithHeader(OfficialRows(250, plain)), 3,
+                              "\"649\",\"two\",\"0\",\"1982-06-19\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+                     "f.csv");
+  ASSERT_FALSE(notANumber.ok());
+  EXPECT_EQ(notANumber.error->Message(), "f.csv, line 3: DRAW NUMBER two is not a whole number");
+}
+
+// Newest first, as some exports come: draw numbers and dates falling throughout, read in
+// date order; a gap or a rise there is refused as it would be the other way round.
+TEST(HistoryImport, OfficialNewestFirstIsPutInDateOrder) {
+  std::vector<std::string> rows = OfficialRows(300, [](int d) { return static_cast<long>(d); });
+  std::reverse(rows.begin(), rows.end());
+  const HistoryImport h = ReadAnyHistory(WithHeader(rows), "recent.csv");
+  ASSERT_TRUE(h.ok()) << h.error->Message();
+  EXPECT_EQ(h.layout, "official lottery export (PRODUCT 649), newest first");
+  EXPECT_EQ(h.draws, DistinctHistory(300));
+  EXPECT_EQ(h.days, Weekly(300, QDate(1982, 6, 12)));
+  EXPECT_EQ(h.skipped, 30);
+
+  struct Case {
+    const char* what;
+    std::function<long(int)> numberOf;
+    const char* row;
+    const char* rule;
+  } cases[] = {
+      {"one draw missing", [](int d) { return d > 100 ? d : d - 1L; }, "\"649\",\"99\",\"0\",\"1984-05-05\"",
+       "draw 99 follows draw 101; draw 100 is missing"},
+      {"a number rising", [](int d) { return d == 100 ? 102L : d; }, "\"649\",\"102\",\"0\",\"1984-05-05\"",
+       "draw 102 follows draw 101; in a file that is newest first the draw numbers fall by one"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> turned = OfficialRows(300, c.numberOf);
+    std::reverse(turned.begin(), turned.end());
+    const std::string text = WithHeader(turned);
+    const HistoryImport refused = ReadAnyHistory(text, "f.csv");
+    ASSERT_FALSE(refused.ok()) << c.what;
+    EXPECT_EQ(refused.error->Message(), "f.csv, line " + std::to_string(LineOf(text, c.row)) + ": " + c.rule) << c.what;
+  }
+}
+
+// However its fields are written (quoted or not, blanks beside them, leading zeros,
+// semicolons), an official row reads as the plain one does, and a fault in it is named.
+TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
+  const std::string plain = Official(250);
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string s = plain;
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    return s;
+  };
+  struct Form {
+    const char* what;
+    std::string text;
+  } forms[] = {
+      {"unquoted", replaced("\"", "")},
+      {"blanks after the commas", replaced("\",\"", "\", \"")},
+      {"blanks inside unquoted fields", replaced("\"", " ")},
+      {"leading zeros", replaced(",\"7\"", ",\"007\"")},
+      {"semicolons", replaced("\",\"", "\";\"")},
+  };
+  for (const Form& f : forms) {
+    const HistoryImport h = ReadAnyHistory(f.text, "f.csv");
+    ASSERT_TRUE(h.ok()) << f.what << ": " << h.error->Message();
+    EXPECT_EQ(h.draws, DistinctHistory(250)) << f.what;
+    EXPECT_EQ(h.days, Weekly(250, QDate(1982, 6, 12))) << f.what;
+    EXPECT_EQ(h.skipped, 25) << f.what;
+  }
+  // Line 5 holds draw 4, on 1982-07-03.
+  struct Fault {
+    const char* row;
+    const char* rule;
+  } faults[] = {
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"50\",\"7\"", "number 50 is outside 1 to 49"},
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"6\"",
+       "bonus number 6 is among the regular numbers"},
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "expected at least 11 fields, found 10"},
+      {"\"649\",\"4\",\"0\",\"1982-07-32\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"",
+       "date 1982-07-32 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, D Mon YYYY, D-Mon-YYYY "
+       "or Month D, YYYY"},
+      {"\"649\",\"4\",\"x\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"",
+       "SEQUENCE NUMBER x is not a whole number"},
+      {"", "empty line"},
+  };
+  for (const Fault& f : faults) {
+    const HistoryImport h = ReadAnyHistory(WithLine(plain, 5, f.row), "f.csv");
+    ASSERT_FALSE(h.ok()) << f.row;
+    EXPECT_EQ(h.error->Message(), std::string("f.csv, line 5: ") + f.rule) << f.row;
   }
 }
 
