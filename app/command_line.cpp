@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <functional>
+#include <optional>
 
 #include "app/pairs_shapes_command.h"
 #include "app/randomness_command.h"
@@ -30,7 +31,28 @@ struct Command {
   const char* arguments;  // as the usage shows them
   const char* summary;
   std::function<int(const std::vector<std::string>& operands, const Io& io)> run;
+  bool takesFiles = true;  // its operands are file names, not options
 };
+
+// The file names after a command, as bytes, as the shell gave them: "--" ends the
+// options, so that a file whose name starts with "-" can still be named; "-" alone is a
+// name. nullopt, with the reason on `err`, for an option the command does not know.
+std::optional<std::vector<std::string>> FileOperands(const std::vector<std::string>& words, std::ostream& err,
+                                                     const char* command) {
+  std::vector<std::string> files;
+  bool options = true;
+  for (const std::string& w : words) {
+    if (options && w == "--") {
+      options = false;
+    } else if (options && w.size() > 1 && w[0] == '-') {
+      err << "tidewell: " << command << ": unknown option " << w << " (a file of that name goes after --)\n";
+      return std::nullopt;
+    } else {
+      files.push_back(w);
+    }
+  }
+  return files;
+}
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << "\n";
@@ -111,10 +133,11 @@ const std::vector<Command>& Commands() {
       {"export", "FILE", "write the draw history in use to FILE (- for standard output) in Tidewell's own form, with dates",
        [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
       {"randomness", "[--period K] [--bonus 6|7]", "the randomness check's figures",
-       Report(ParseRandomnessOptions, PrintRandomnessReport)},
+       Report(ParseRandomnessOptions, PrintRandomnessReport), false},
       {"pairs", "[--period K] [--bonus 6|7] [--top N]", "the pairs screen's figures",
-       Report(ParsePairsOptions, PrintPairsReport)},
-      {"shapes", "[--period K]", "the draw-shapes screen's figures", Report(ParseShapesOptions, PrintShapesReport)},
+       Report(ParsePairsOptions, PrintPairsReport), false},
+      {"shapes", "[--period K]", "the draw-shapes screen's figures", Report(ParseShapesOptions, PrintShapesReport),
+       false},
   };
   return commands;
 }
@@ -134,6 +157,7 @@ std::string Usage() {
        "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance;\n"
        "shapes prints the six regular numbers' shape against a fair draw and a verdict.\n"
        "Both take K as randomness does, pairs its --bonus too.\n\n";
+  s += "A file name that starts with - goes after --, which ends the options: tidewell check -- -old.csv\n\n";
   s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
        "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"
        "standard error), 2 a command line that is not understood.\n";
@@ -155,7 +179,21 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!args.empty()) {
     for (const Command& c : Commands()) {
       if (args[0] != c.name) continue;
-      const int code = c.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+      const std::vector<std::string> rest(args.begin() + 1, args.end());
+      // Help is asked for before "--" only; after it every word is an operand.
+      for (const std::string& a : rest) {
+        if (a == "--") break;
+        if (a == "--help" || a == "-h") {
+          out << Usage();
+          return kExitDone;
+        }
+      }
+      const std::optional<std::vector<std::string>> operands = c.takesFiles ? FileOperands(rest, err, c.name) : rest;
+      if (!operands) {
+        err << "\n" << Usage();
+        return kExitUsage;
+      }
+      const int code = c.run(*operands, io);
       if (code >= 0) return code;
       err << "tidewell: " << c.name << " takes " << c.arguments << "\n\n" << Usage();
       return kExitUsage;

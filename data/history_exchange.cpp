@@ -19,30 +19,15 @@ namespace {
 
 QString Path(const std::string& s) { return QString::fromStdString(s); }
 
-// The bytes of a regular file of at most kMaximumHistoryBytes (one more is read, so
-// the parser sees an oversized file as such); nullopt with `reason` otherwise.
+// The bytes of a regular file, up to one byte past kMaximumHistoryBytes so that the
+// reader sees an oversized file as such; nullopt with `reason` otherwise. Read as a
+// start reads draws.csv: the path as bytes, opened without blocking, and its kind told
+// from the opened file, so a pipe or a device put in its place is never waited on.
 std::optional<std::string> ReadRegularFile(const std::string& path, std::string& reason) {
-  const QFileInfo info(Path(path));
-  if (!info.exists()) {
-    reason = "no such file";
-    return std::nullopt;
-  }
-  // Only a regular file: a pipe or a device could block the read for good.
-  if (!info.isFile()) {
-    reason = info.isDir() ? "is a folder, not a file" : "is not a regular file";
-    return std::nullopt;
-  }
-  QFile file(Path(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = "cannot be read (" + file.errorString().toStdString() + ")";
-    return std::nullopt;
-  }
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaximumHistoryBytes) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    reason = "cannot be read (" + file.errorString().toStdString() + ")";
-    return std::nullopt;
-  }
-  return bytes.toStdString();
+  const SavedFile found = ReadSavedFile(path);
+  if (found.kind == SavedFile::Kind::Read) return std::string(found.bytes());
+  reason = found.kind == SavedFile::Kind::Absent ? "no such file" : found.problem;
+  return std::nullopt;
 }
 
 }  // namespace

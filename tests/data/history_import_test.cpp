@@ -402,5 +402,49 @@ TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
   }
 }
 
+// Every date form the README lists, month names whole or by their common abbreviations
+// ("Sept" too), in any case and with or without a full stop; what reads two ways or not
+// at all is refused, naming the date.
+TEST(HistoryImport, DatesInEveryListedFormAndMonthsByTheirAbbreviations) {
+  // Draw 1 of a weekly history takes the date under test; the rest follow from 2001.
+  const auto withFirstDate = [](const std::string& date) {
+    std::string s = IsoRows(220, QDate(2001, 1, 6));
+    s = WithLine(s, 2, "\"" + date + "\"," + Joined({6, 5, 4, 3, 2, 1, 7}, ","));
+    return s;
+  };
+  struct Case {
+    const char* date;
+    QDate day;  // invalid when refused
+  } cases[] = {
+      {"2000-09-05", QDate(2000, 9, 5)},        {"05.09.2000", QDate(2000, 9, 5)},
+      {"5.9.2000", QDate(2000, 9, 5)},          {"5 Sep 2000", QDate(2000, 9, 5)},
+      {"5 Sept 2000", QDate(2000, 9, 5)},       {"5 Sept. 2000", QDate(2000, 9, 5)},
+      {"5 SEPT 2000", QDate(2000, 9, 5)},       {"05-Sept-2000", QDate(2000, 9, 5)},
+      {"5-sep-2000", QDate(2000, 9, 5)},        {"5 September 2000", QDate(2000, 9, 5)},
+      {"September 5, 2000", QDate(2000, 9, 5)}, {"Sept 5, 2000", QDate(2000, 9, 5)},
+      {"Sept. 5, 2000", QDate(2000, 9, 5)},     {"Sep 5, 2000", QDate(2000, 9, 5)},
+      {"3 Jan 2000", QDate(2000, 1, 3)},        {"Feb. 29, 2000", QDate(2000, 2, 29)},
+      {"1 Mar 2000", QDate(2000, 3, 1)},        {"April 4, 2000", QDate(2000, 4, 4)},
+      {"9 May 2000", QDate(2000, 5, 9)},        {"6 Jun 2000", QDate(2000, 6, 6)},
+      {"6 June 2000", QDate(2000, 6, 6)},       {"Jul 7, 2000", QDate(2000, 7, 7)},
+      {"8-AUG-2000", QDate(2000, 8, 8)},        {"10 Oct 2000", QDate(2000, 10, 10)},
+      {"Nov. 11, 2000", QDate(2000, 11, 11)},   {"12 Dec. 2000", QDate(2000, 12, 12)},
+      {"5/9/2000", QDate()},                    {"5 Sep 00", QDate()},
+      {"5 Septe 2000", QDate()},                {"5 Spt 2000", QDate()},
+      {"Sept 31, 2000", QDate()},               {"2000-9-5", QDate()},
+  };
+  for (const Case& c : cases) {
+    const HistoryImport h = ReadAnyHistory(withFirstDate(c.date), "f.csv");
+    if (c.day.isValid()) {
+      ASSERT_TRUE(h.ok()) << c.date << ": " << h.error->Message();
+      EXPECT_EQ(h.days.front(), Day(c.day)) << c.date;
+    } else {
+      ASSERT_FALSE(h.ok()) << c.date;
+      EXPECT_EQ(h.error->line, 2) << c.date;
+      EXPECT_EQ(h.error->rule.rfind(std::string("date ") + c.date + " ", 0), 0u) << h.error->rule;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw
