@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/pairs_shapes_command.h"
+#include "app/program_lock.h"
 #include "app/randomness_command.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
@@ -71,9 +72,12 @@ int Import(const std::vector<std::string>& operands, const Io& io) {
   MakeDataFolder(dir);  // a folder that cannot be made is reported by the save
   // The running program holds the history it shows: it alone may replace it.
   platform::SingleInstanceLock lock(AnalyzerApp::kName, dir);
-  if (!lock.Acquire())
+  if (!lock.Acquire(kLockedForImport))
     return io.Fail("Tidewell is running on the data folder " + dir +
                    ": import from its History menu, or quit it first. Nothing was changed.");
+  // Without the lock another program could be using the history this would replace.
+  if (!lock.Held())
+    return io.Fail("Tidewell could not take the lock on its data folder: " + lock.Problem() + ". Nothing was changed.");
 
   HistoryImport found = ReadHistoryFile(operands[0]);
   if (!found.ok()) return io.Fail(found.error->Message() + ". Nothing was changed.");

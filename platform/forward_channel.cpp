@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,7 +24,13 @@ bool PrivateFolder(const std::string& dir) {
 
 }  // namespace
 
-std::string ForwardChannelPath(const std::string& appName, const std::string& dataDir) {
+std::string ForwardChannelPath(const std::string& appName, const std::string& given) {
+  // Named after the folder itself, not its spelling: "D/", "D//" and a link to D are D.
+  std::string dataDir = given;
+  if (char* real = given.empty() ? nullptr : realpath(given.c_str(), nullptr)) {
+    dataDir = real;
+    std::free(real);
+  }
   std::string path;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && PrivateFolder(runtime)) {

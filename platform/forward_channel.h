@@ -11,7 +11,8 @@ class QLocalServer;
 namespace tw::platform {
 
 // Where the program running on `dataDir` listens: the user's runtime folder when it is
-// private to this user, else the data folder. Empty when neither serves (a path too long
+// private to this user, else the data folder. The name is the folder's real path's, so
+// every spelling of one folder (a trailing slash, a link) leads to the same program. Empty when neither serves (a path too long
 // for a socket); there is then no channel and a second start only ends.
 std::string ForwardChannelPath(const std::string& appName, const std::string& dataDir);
 

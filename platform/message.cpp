@@ -26,4 +26,10 @@ void ShowNotice(Window& owner, const std::string& title, const std::string& text
   ShowBox(QMessageBox::Information, owner, title, text);
 }
 
+void ShowWarningAlone(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+  MakeModalFrame(box);
+  box.exec();
+}
+
 }  // namespace tw::platform

@@ -7,4 +7,6 @@ class Window;
 void ShowWarning(Window& owner, const std::string& title, const std::string& text);
 // The same with the information icon, for what went as asked.
 void ShowNotice(Window& owner, const std::string& title, const std::string& text);
+// A warning box with no window under it, run until the user closes it.
+void ShowWarningAlone(const std::string& title, const std::string& text);
 }  // namespace tw::platform

@@ -8,8 +8,9 @@
 
 namespace tw {
 
-KeptHistory OpenKeptHistory(const std::string& dataDir) {
+KeptHistory OpenKeptHistory(const std::string& dataDir, const std::optional<std::string>& noSaving) {
   LoadOutcome loaded = LoadStartupHistory(dataDir);
+  if (noSaving) loaded.noSaving = noSaving;
   // Every save checks that draws.csv is still what this run read or last wrote, so
   // that a change made meanwhile by another program is never silently undone.
   auto onDisk = std::make_shared<FileState>(loaded.file);
@@ -21,9 +22,14 @@ KeptHistory OpenKeptHistory(const std::string& dataDir) {
     *onDisk = saved.written;
     return std::nullopt;
   };
-  kept.replace = [dataDir, save = kept.save](const DrawStore& inUse, const DrawStore& replacement,
-                                             const std::string& tag) -> HistoryReplacement {
+  kept.replace = [dataDir, save = kept.save, noSaving = loaded.noSaving](
+                     const DrawStore& inUse, const DrawStore& replacement, const std::string& tag) -> HistoryReplacement {
     HistoryReplacement out;
+    // Where this run may not save, nothing at all is written, not even the copy.
+    if (noSaving) {
+      out.failure = *noSaving + "\n\nNothing was changed.";
+      return out;
+    }
     // Tried first, so a folder where nothing can be saved keeps even the copy from being made.
     const KeptCopy copy = KeepHistoryCopy(dataDir, inUse, tag, FileTimeStamp());
     if (copy.failure) {

@@ -22,6 +22,7 @@ struct KeptHistory {
   ReplaceFunction replace;
 };
 
-KeptHistory OpenKeptHistory(const std::string& dataDir);
+// With `noSaving`, this run saves nothing, and every save and replacement says why.
+KeptHistory OpenKeptHistory(const std::string& dataDir, const std::optional<std::string>& noSaving = std::nullopt);
 
 }  // namespace tw

@@ -3,21 +3,18 @@
 // the main window, the event loop.
 #include <QApplication>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
 #include "platform/forward_channel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
-
-namespace {
-// How long a second start waits for the running program to take its request.
-constexpr int kForwardTimeoutMs = 300;
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) {
@@ -35,20 +32,24 @@ int main(int argc, char** argv) {
   tw::MakeDataFolder(dataDir);  // a folder that cannot be made is reported by the first save
   tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   const std::string channel = tw::platform::ForwardChannelPath(tw::AnalyzerApp::kName, dataDir);
-  if (!lock.Acquire()) {
-    // Another instance runs: it comes forward, so the user sees it; this one ends at once.
-    tw::platform::AskToComeForward(channel, kForwardTimeoutMs);
-    return 0;
-  }
+  // Another instance runs: it comes forward, so the user sees it; this one ends at once.
+  if (!lock.Acquire()) return tw::SecondStart(lock, channel, dataDir, std::cerr);
   // Alone on the data now: what saves cut short left there can go.
   if (lock.Held()) tw::RemoveSaveLeftovers(dataDir);
+  else std::cerr << "tidewell: " << *tw::LockWarning(lock) << "\n";
 
-  tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistory(dataDir));
-  options.onQuit = [] { QCoreApplication::quit(); };
-  const auto program = tw::StartProgram(std::move(options));
   // Only the lock's holder answers: a program running unguarded leaves the channel alone.
+  // It listens from the moment it holds the lock, so a start meanwhile is never left
+  // unanswered; requests are taken from the event loop, once the windows are up.
+  std::unique_ptr<tw::Program> program;
   std::optional<tw::platform::ForwardRequests> forward;
-  if (lock.Held()) forward.emplace(channel, [&program] { program->Main().BringTopmostForward(); });
+  if (lock.Held()) forward.emplace(channel, [&program] {
+    if (program) program->Main().BringTopmostForward();
+  });
+
+  tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistoryUnder(lock, dataDir));
+  options.onQuit = [] { QCoreApplication::quit(); };
+  program = tw::StartProgram(std::move(options));
   qt.exec();
   return 0;
 }

@@ -7,6 +7,9 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <unistd.h>
+#include <vector>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -113,6 +116,63 @@ TEST(ForwardChannel, ASecondStartEndsAtOnceWhenTheRunningProgramDoesNotAnswer) {
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(silent.hasPendingConnections() || silent.waitForNewConnection(1000)) << "the request was never made";
+}
+
+// However the data folder is spelled, a second start reaches the program running on it:
+// the channel is named after the folder's real path.
+TEST(ForwardChannel, EverySpellingOfTheDataFolderReachesTheRunningProgram) {
+  QTemporaryDir runtime, temp;
+  ASSERT_TRUE(runtime.isValid() && temp.isValid());
+  MakePrivate(runtime.path());
+  const std::string data = temp.filePath("data").toStdString();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data)));
+  MakePrivate(QString::fromStdString(data));
+  const std::string link = temp.filePath("link-to-data").toStdString();
+  ASSERT_EQ(symlink(data.c_str(), link.c_str()), 0);
+  const std::vector<std::string> spellings = {data + "/", data + "//", link, link + "/",
+                                              temp.path().toStdString() + "/./data"};
+  QString socket;
+  {
+    RuntimeDir env(runtime.path());
+    socket = QString::fromStdString(ForwardChannelPath("Tidewell", data));
+    EXPECT_EQ(socket.indexOf(runtime.path()), 0) << socket.toStdString();
+    for (const std::string& s : spellings) EXPECT_EQ(ForwardChannelPath("Tidewell", s), socket.toStdString()) << s;
+  }
+  // Without a private runtime folder the socket is in the data folder, named the same way.
+  QTemporaryDir open;
+  ASSERT_TRUE(open.isValid());
+  QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther |
+                                         QFile::ExeOther | QFile::ReadOther);
+  {
+    RuntimeDir env(open.path());
+    for (const std::string& s : spellings) EXPECT_EQ(ForwardChannelPath("Tidewell", s), data + "/Tidewell.socket") << s;
+  }
+
+  // The real program on the folder; second starts by other spellings all reach it.
+  QProcessEnvironment penv = QProcessEnvironment::systemEnvironment();
+  penv.insert("QT_QPA_PLATFORM", "offscreen");
+  penv.insert("XDG_RUNTIME_DIR", runtime.path());
+  penv.insert("TIDEWELL_DATA_DIR", QString::fromStdString(data));
+  QProcess first;
+  first.setProcessEnvironment(penv);
+  first.start(TW_BINARY_DIR "/tidewell", {});
+  ASSERT_TRUE(first.waitForStarted());
+  QElapsedTimer clock;
+  clock.start();
+  while (!QFile::exists(socket) && clock.elapsed() < 10000) QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(socket)) << "the program does not listen";
+  for (const std::string& s : spellings) {
+    QProcess second;
+    penv.insert("TIDEWELL_DATA_DIR", QString::fromStdString(s));
+    second.setProcessEnvironment(penv);
+    second.start(TW_BINARY_DIR "/tidewell", {});
+    ASSERT_TRUE(second.waitForFinished(20000)) << s;
+    EXPECT_EQ(second.exitCode(), 0) << s;
+    EXPECT_EQ(second.readAllStandardError().toStdString().find("did not answer"), std::string::npos) << s;
+  }
+  EXPECT_EQ(first.state(), QProcess::Running);
+  first.kill();
+  first.waitForFinished(10000);
 }
 
 }  // namespace

@@ -134,54 +134,95 @@ TEST(SingleInstance, AnotherUsersFileInTheSharedTemporaryFolderDoesNotStopThePro
   EXPECT_TRUE(holds) << "the program does not hold the lock in its data folder";
 }
 
-// Only a live holder in a folder no one else may write to refuses the lock; a place
-// where no trustworthy lock can be made must not keep the program from starting.
-TEST(SingleInstanceLock, OnlyALiveHolderInAPrivateFolderRefusesTheLock) {
+// Only a live holder refuses the lock; where no trustworthy lock can be made the
+// program is not kept from starting, but the lock is not taken and the reason is said.
+TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QFile plain(dir.filePath("plain-file"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  for (const char* sub : {"private", "group", "everyone", "sticky"}) ASSERT_TRUE(QDir(dir.path()).mkdir(sub));
+  for (const char* sub : {"private", "group", "everyone", "sticky", "lock-folder", "lock-pipe"})
+    ASSERT_TRUE(QDir(dir.path()).mkdir(sub));
   const auto mode = [&](const char* sub, mode_t m) {
     return chmod(dir.filePath(sub).toLocal8Bit().constData(), m) == 0;
   };
-  ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("everyone", 0777) && mode("sticky", 01777));
+  ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("everyone", 0777) && mode("sticky", 01777) &&
+              mode("lock-folder", 0700) && mode("lock-pipe", 0700));
+  ASSERT_TRUE(QDir(dir.filePath("lock-folder")).mkdir("Tidewell.lock"));
+  ASSERT_EQ(mkfifo(dir.filePath("lock-pipe/Tidewell.lock").toLocal8Bit().constData(), 0600), 0);
+  const auto path = [&](const char* sub) { return dir.filePath(sub).toStdString(); };
 
   struct Case {
     const char* name;
     QString folder;
-    bool secondAcquires;
-    bool lockFileMade;
+    bool held;           // the first start holds the lock, and a second one is refused
+    std::string problem;  // why the lock is not taken, when it is not
   };
   const Case cases[] = {
-      {"a private folder", dir.filePath("private"), false, true},
-      {"a folder its group may write to", dir.filePath("group"), true, false},
-      {"a folder everyone may write to", dir.filePath("everyone"), true, false},
-      {"a shared temporary folder", dir.filePath("sticky"), true, false},
-      {"a folder that does not exist", dir.filePath("missing/deeper"), true, false},
-      {"a file where the folder should be", dir.filePath("plain-file"), true, false},
-      {"no folder at all", QString(), true, false},
+      {"a private folder", dir.filePath("private"), true, ""},
+      {"a shared folder with the sticky bit", dir.filePath("sticky"), true, ""},
+      {"a folder its group may write to", dir.filePath("group"), false,
+       "other users may write to the data folder " + path("group") + " and so remove its lock (chmod go-w " +
+           path("group") + " makes it the user's alone)"},
+      {"a folder everyone may write to", dir.filePath("everyone"), false,
+       "other users may write to the data folder " + path("everyone") + " and so remove its lock (chmod go-w " +
+           path("everyone") + " makes it the user's alone)"},
+      {"a folder named as the lock", dir.filePath("lock-folder"), false,
+       path("lock-folder") + "/Tidewell.lock is a folder, not a lock file; remove it or give it another name"},
+      {"a pipe named as the lock", dir.filePath("lock-pipe"), false,
+       path("lock-pipe") + "/Tidewell.lock is a named pipe, not a lock file; remove it or give it another name"},
+      {"a folder that does not exist", dir.filePath("missing/deeper"), false,
+       "the data folder " + path("missing/deeper") + " cannot be reached (No such file or directory)"},
+      {"a file where the folder should be", dir.filePath("plain-file"), false, path("plain-file") + " is not a folder"},
+      {"no folder at all", QString(), false, "no folder for the user's data was found"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tw::platform::SingleInstanceLock first("Tidewell", c.folder.toStdString());
     ASSERT_TRUE(first.Acquire());
-    EXPECT_EQ(first.Held(), c.lockFileMade);
+    EXPECT_EQ(first.Held(), c.held);
+    EXPECT_EQ(first.Problem(), c.problem);
     tw::platform::SingleInstanceLock second("Tidewell", c.folder.toStdString());
-    EXPECT_EQ(second.Acquire(), c.secondAcquires);
+    EXPECT_EQ(second.Acquire(), !c.held);
     EXPECT_FALSE(second.Held());
-    EXPECT_EQ(QFileInfo::exists(LockPath(c.folder)), c.lockFileMade);
+    EXPECT_EQ(second.Problem(), c.problem);
+    if (c.held) EXPECT_TRUE(QFileInfo(LockPath(c.folder)).isFile());
   }
+  // What was there under the lock's name is the user's and stays.
+  EXPECT_TRUE(QFileInfo(dir.filePath("lock-folder/Tidewell.lock")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("group/Tidewell.lock")));
   // Released by its holder, the lock can be taken again.
   {
     tw::platform::SingleInstanceLock held("Tidewell", dir.filePath("private").toStdString());
-    ASSERT_TRUE(held.Acquire());
+    ASSERT_TRUE(held.Acquire("import"));
     ASSERT_TRUE(held.Held());
+    tw::platform::SingleInstanceLock other("Tidewell", dir.filePath("private").toStdString());
+    EXPECT_FALSE(other.Acquire());
+    EXPECT_EQ(other.HolderDoing(), "import");
   }
   tw::platform::SingleInstanceLock next("Tidewell", dir.filePath("private").toStdString());
   EXPECT_TRUE(next.Acquire());
   EXPECT_TRUE(next.Held());
+  EXPECT_EQ(next.HolderDoing(), "");
+}
+
+// A data folder the user may not write to: no lock can be made there, which is said.
+TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
+  TW_NEEDS_ORDINARY_USER();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = dir.path().toStdString() + "/read-only";
+  ASSERT_EQ(mkdir(folder.c_str(), 0500), 0);
+  if (geteuid() == 0) ASSERT_EQ(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+  const std::optional<std::string> taken = AsOrdinaryUser([&] {
+    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    return std::string(l.Acquire() ? "acquired" : "refused") + (l.Held() ? " held: " : " not held: ") + l.Problem();
+  });
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(*taken, "acquired not held: the lock file " + folder + "/Tidewell.lock cannot be made (Permission denied)");
+  chmod(folder.c_str(), 0700);
 }
 
 // A lock file that is not the user's own counts as no lock; one that root makes in a
