@@ -8,10 +8,12 @@ build="${TIDEWELL_BENCH_BUILD:-build-bench}"
 bash scripts/install-deps.sh --test hyperfine time python3
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target tidewell_bench tidewell_session minimal_qt -j"$(nproc)"
+cmake --build "$build" --target tidewell_bench tidewell_session minimal_qt tidewell -j"$(nproc)"
 "$build/bench/tidewell_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   --benchmark_out="$build/bench.json" --benchmark_out_format=json
 echo
 python3 bench/summarize.py "$build/bench.json"
 echo
 bash tools/measure_startup.sh "$build"
+echo
+bash tools/measure_check.sh "$build"

@@ -19,30 +19,21 @@ namespace {
 
 QString Path(const std::string& s) { return QString::fromStdString(s); }
 
-// The bytes of a regular file, up to one byte past kMaximumHistoryBytes so that the
-// reader sees an oversized file as such; nullopt with `reason` otherwise. Read as a
-// start reads draws.csv: the path as bytes, opened without blocking, and its kind told
-// from the opened file, so a pipe or a device put in its place is never waited on.
-std::optional<std::string> ReadRegularFile(const std::string& path, std::string& reason) {
-  const SavedFile found = ReadSavedFile(path);
-  if (found.kind == SavedFile::Kind::Read) return std::string(found.bytes());
-  reason = found.kind == SavedFile::Kind::Absent ? "no such file" : found.problem;
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string FileTimeStamp() { return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString(); }
 
 HistoryImport ReadHistoryFile(const std::string& path) {
-  std::string reason;
-  const std::optional<std::string> text = ReadRegularFile(path, reason);
-  if (!text) {
+  // Read as a start reads draws.csv: the path as bytes, opened without blocking and its
+  // kind told from the opened file, so a pipe or a device put in its place is never
+  // waited on; up to one byte past the size limit, so an oversized file is seen as such.
+  const SavedFile found = ReadSavedFile(path);
+  if (found.kind != SavedFile::Kind::Read) {
     HistoryImport out;
-    out.error = HistoryError{path, 0, reason};
+    out.error = HistoryError{path, 0, found.kind == SavedFile::Kind::Absent ? "no such file" : found.problem};
     return out;
   }
-  return ReadAnyHistory(*text, path);
+  return ReadAnyHistory(found.bytes(), path);
 }
 
 SaveResult ExportHistory(const std::string& path, const DrawStore& store) {

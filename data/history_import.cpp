@@ -244,65 +244,70 @@ struct OfficialRow {
 bool ReadSoundOfficialRow(std::string_view line, char delimiter, OfficialRow& row) {
   const char* p = line.data();
   const char* const end = p + line.size();
-  // The next field, quoted or not; false when it is not plainly one.
-  const auto field = [&](std::string_view& out, bool last) {
-    const bool quoted = p < end && *p == '"';
-    if (quoted) ++p;
-    const char* const begin = p;
-    while (p < end && *p != '"' && *p != delimiter && *p != ' ' && *p != '\t') ++p;
-    out = std::string_view(begin, static_cast<std::size_t>(p - begin));
+  // A byte below '0' wraps round to a large value, so one comparison tells a digit.
+  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48u; };
+  bool quoted = false;
+  const auto open = [&] {
+    quoted = p < end && *p == '"';
+    p += quoted;
+  };
+  // The end of a field: its closing quote, then the delimiter, or the line's end after the last.
+  const auto close = [&](bool last) {
     if (quoted && (p == end || *p++ != '"')) return false;
     if (last) return p == end;
     return p < end && *p++ == delimiter;
   };
-  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - 48u; };
-  // 1 to `most` digits, the first not a zero unless it is the only one.
-  const auto number = [&](std::string_view f, std::size_t most, unsigned& value) {
-    if (f.empty() || f.size() > most || (f.size() > 1 && f[0] == '0')) return false;
+  // A field of 1 to `most` digits, the first not a zero unless it is the only one.
+  const auto number = [&](std::size_t most, unsigned& value, bool last) {
+    open();
+    const char* const begin = p;
     value = 0;
-    for (char c : f) {
-      if (digit(c) > 9) return false;
-      value = value * 10 + digit(c);
-    }
-    return true;
+    for (unsigned d; p < end && (d = digit(*p)) <= 9; ++p) value = value * 10 + d;
+    const auto n = static_cast<std::size_t>(p - begin);
+    return n >= 1 && n <= most && (n == 1 || *begin != '0') && close(last);
   };
-  std::string_view f;
+  // A field of an extra draw, which is only counted: digits and dashes, as in a sound one.
+  const auto skip = [&](bool last) {
+    open();
+    while (p < end && (digit(*p) <= 9 || *p == '-')) ++p;
+    return close(last);
+  };
   unsigned value = 0;
-  if (!field(f, false) || f != "649") return false;
-  if (!field(f, false) || !number(f, 9, value)) return false;
+  if (!number(3, value, false) || value != 649) return false;
+  if (!number(9, value, false)) return false;
   row.drawNumber = value;
-  if (!field(f, false) || !number(f, 4, value)) return false;
+  if (!number(4, value, false)) return false;
   row.extra = value != 0;
-  if (!field(f, false)) return false;
-  if (!row.extra) {
-    const std::optional<DayNumber> day = ParseIsoDate(f);
-    if (!day) return false;
-    row.day = *day;
+  if (row.extra) {
+    for (int k = 0; k < 8; ++k)
+      if (!skip(k == 7)) return false;
+    return true;
   }
+  open();
+  if (end - p < 10) return false;
+  const std::optional<DayNumber> day = ParseIsoDate(std::string_view(p, 10));
+  p += 10;
+  if (!day || !close(false)) return false;
+  row.day = *day;
   // The six in drawn order, kept as a set, which also tells a repeat; the bonus not among them.
   std::uint64_t regular = 0;
   for (int j = 1; j <= 7; ++j) {
-    if (!field(f, j == 7)) return false;
-    if (row.extra) continue;
-    if (!number(f, 2, value) || value < 1 || value > 49 || (regular >> value & 1)) return false;
+    if (!number(2, value, j == 7) || value < 1 || value > 49 || (regular >> value & 1)) return false;
     if (j < 7) regular |= std::uint64_t{1} << value;
     else row.record[7] = static_cast<std::uint8_t>(value);
   }
-  if (row.extra) return true;
   for (int j = 1; j <= 6; ++j) {
-    const int lowest = __builtin_ctzll(regular);
-    row.record[j] = static_cast<std::uint8_t>(lowest);
+    row.record[j] = static_cast<std::uint8_t>(__builtin_ctzll(regular));
     regular &= regular - 1;
   }
   return true;
 }
 
 // The rule a kept row of the official export breaks when its DRAW NUMBER `number`
-// follows `previous`: in date order the numbers run on by one, in a newest-first file
-// they run back by one. Empty when it follows as it should.
+// follows `previous` and is not the next: in date order the numbers run on by one, in a
+// newest-first file they run back by one.
 std::string DrawNumberFault(long previous, long number, bool newestFirst) {
   const long expected = newestFirst ? previous - 1 : previous + 1;
-  if (number == expected) return {};
   std::string rule = "draw " + std::to_string(number) + " follows draw " + std::to_string(previous) + "; ";
   if (number == previous) return rule + "draw " + std::to_string(number) + " appears twice";
   const bool skips = newestFirst ? number < expected : number > expected;
@@ -315,14 +320,13 @@ std::string DrawNumberFault(long previous, long number, bool newestFirst) {
          std::to_string(std::max(nearest, farthest)) + " are missing";
 }
 
-// The rule a draw on `day` breaks after the draw above it fell on `previous`.
+// The rule a draw on `day` breaks after the draw above it fell on `previous`, when it
+// is not later (in a newest-first file, not earlier).
 std::string RowDateFault(DayNumber previous, DayNumber day, bool newestFirst) {
   if (!newestFirst) return DateOrderFault(previous, day);
   if (day == previous) return "date " + IsoDateText(day) + " repeats the previous row's date";
-  if (day > previous)
-    return "date " + IsoDateText(day) + " is after the previous row's date " + IsoDateText(previous) +
-           " in a newest-first file";
-  return {};
+  return "date " + IsoDateText(day) + " is after the previous row's date " + IsoDateText(previous) +
+         " in a newest-first file";
 }
 
 // The rows after the header, read one line at a time from `lines`. Every fault is
@@ -339,8 +343,7 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
   const std::size_t room = std::min<std::size_t>(textSize / 16 + 1, static_cast<std::size_t>(kMostDraws));
   out.draws.reserve(room);
   out.days.reserve(room);
-  std::vector<long> drawNumbers;  // the official export's DRAW NUMBER of each draw kept
-  if (official) drawNumbers.reserve(room);
+  long lastDrawNumber = 0;  // the official export's DRAW NUMBER of the draw kept last
   bool newestFirst = false;
   int lineNo = 1;
   for (std::string_view line; lines.Next(line);) {
@@ -395,15 +398,14 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
     // older than the one above it, and the history is turned round into date order.
     if (out.days.size() == 1) newestFirst = row.day < out.days[0];
     if (!out.days.empty()) {
-      if (official)
-        if (std::string fault = DrawNumberFault(drawNumbers.back(), row.drawNumber, newestFirst); !fault.empty())
-          return refuse(lineNo, fault);
-      if (std::string fault = RowDateFault(out.days.back(), row.day, newestFirst); !fault.empty())
-        return refuse(lineNo, fault);
+      if (official && row.drawNumber != lastDrawNumber + (newestFirst ? -1 : 1))
+        return refuse(lineNo, DrawNumberFault(lastDrawNumber, row.drawNumber, newestFirst));
+      if (newestFirst ? row.day >= out.days.back() : row.day <= out.days.back())
+        return refuse(lineNo, RowDateFault(out.days.back(), row.day, newestFirst));
     }
     out.draws.push_back(row.record);
     out.days.push_back(row.day);
-    if (official) drawNumbers.push_back(row.drawNumber);
+    lastDrawNumber = row.drawNumber;
   }
 
   if (newestFirst) {
