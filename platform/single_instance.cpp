@@ -67,9 +67,11 @@ bool SingleInstanceLock::Acquire(std::string_view doing) {
         return Unavailable("the lock file " + path_ + " is not the user's and cannot be replaced (" +
                            std::strerror(errno) + ")");
       }
-      if (lstat(path_.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+      const bool exists = lstat(path_.c_str(), &there) == 0;
+      if (exists && !S_ISREG(there.st_mode))
         return Unavailable(path_ + " is " + KindOf(there.st_mode) + ", not a lock file; remove it or give it another name");
-      return Unavailable("the lock file " + path_ + " cannot be made (" + std::strerror(error) + ")");
+      return Unavailable("the lock file " + path_ + (exists ? " cannot be opened (" : " cannot be made (") +
+                         std::strerror(error) + ")");
     }
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

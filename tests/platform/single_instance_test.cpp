@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,6 +223,21 @@ TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
   });
   ASSERT_TRUE(taken.has_value());
   EXPECT_EQ(*taken, "acquired not held: the lock file " + folder + "/Tidewell.lock cannot be made (Permission denied)");
+
+  // A lock file of the user's there that may not be written to: no lock either.
+  const std::string lock = folder + "/Tidewell.lock";
+  ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+  const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0400);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  if (geteuid() == 0) ASSERT_EQ(chown(lock.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
+  const std::optional<std::string> opened = AsOrdinaryUser([&] {
+    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    return std::string(l.Acquire() ? "acquired" : "refused") + (l.Held() ? " held: " : " not held: ") + l.Problem();
+  });
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(*opened, "acquired not held: the lock file " + lock + " cannot be opened (Permission denied)");
   chmod(folder.c_str(), 0700);
 }
 
