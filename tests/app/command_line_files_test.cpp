@@ -123,7 +123,7 @@ struct Folder {
   }
 };
 
-TEST(CommandLineFiles, NamesThatAreNotUtf8AreReadAndImportedUnderTheirOwnName) {
+TEST(CommandLineFiles, NamesThatAreNotUtf8AreReadAndWrittenUnderTheirOwnName) {
   Folder f;
   const std::string data = f.path + "/data";
   const std::string history = DistinctDatedCsv(300);
@@ -138,6 +138,12 @@ TEST(CommandLineFiles, NamesThatAreNotUtf8AreReadAndImportedUnderTheirOwnName) {
   const Outcome import = Tidewell({"import", latin1}, data, f.path);
   EXPECT_EQ(import.exitCode, 0) << import.err;
   EXPECT_EQ(ReadFile(data + "/draws.csv"), history);
+
+  // Written under its own name too.
+  const std::string written = f.Byte("copie-\xE9.csv");
+  const Outcome exported = Tidewell({"export", written}, data, f.path);
+  EXPECT_EQ(exported.exitCode, 0) << exported.err;
+  EXPECT_EQ(ReadFile(written), history);
 
   // Named as given in the refusal too, byte for byte.
   const std::string missing = f.path + "/absent-\xE9.csv";
