@@ -6,6 +6,7 @@
 #include "app/pairs_shapes_command.h"
 #include "app/program_lock.h"
 #include "app/randomness_command.h"
+#include "app/ticket_command.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
@@ -142,6 +143,8 @@ const std::vector<Command>& Commands() {
        Report(ParsePairsOptions, PrintPairsReport), false},
       {"shapes", "[--period K]", "the draw-shapes screen's figures", Report(ParseShapesOptions, PrintShapesReport),
        false},
+      {"ticket", "N1 N2 N3 N4 N5 N6 [--period K]", "how a ticket would have done, beside any six numbers",
+       Report(ParseTicketOptions, PrintTicketReport), false},
   };
   return commands;
 }
@@ -161,6 +164,9 @@ std::string Usage() {
        "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance;\n"
        "shapes prints the six regular numbers' shape against a fair draw and a verdict.\n"
        "Both take K as randomness does, pairs its --bonus too.\n\n";
+  s += "ticket prints draws, one match line for each level (6, 5+bonus, 5 .. 0: the draws and\n"
+       "the count any six numbers get on average) and three-or-more (the draws, their expected\n"
+       "count and the chance of so many or more); the numbers 1 to 49, K as above.\n\n";
   s += "A file name that starts with - goes after --, which ends the options: tidewell check -- -old.csv\n\n";
   s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
        "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line, for scripts and for people who would rather type:
-//   tidewell check FILE | import FILE | export FILE | --help | --version
+//   tidewell check FILE | import FILE | export FILE | randomness | ticket | --help | --version
 // Every command works on the data folder the program uses (TIDEWELL_DATA_DIR
 // included). Exit codes: 0 done, 1 refused or failed (the reason on standard error),
 // 2 a command line that is not understood.

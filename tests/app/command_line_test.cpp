@@ -228,8 +228,8 @@ TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse
 }
 
 // A saved history that cannot be used is never replaced by the built-in draws in what
-// export writes or randomness counts: both say why and end with exit 1.
-TEST(CommandLine, ExportAndRandomnessRefuseASavedHistoryThatCannotBeUsed) {
+// export writes or randomness and ticket count: each says why and ends with exit 1.
+TEST(CommandLine, ExportRandomnessAndTicketRefuseASavedHistoryThatCannotBeUsed) {
   struct Case {
     const char* what;
     std::function<void(const DataFolder&)> make;
@@ -265,6 +265,10 @@ TEST(CommandLine, ExportAndRandomnessRefuseASavedHistoryThatCannotBeUsed) {
     EXPECT_EQ(random.exitCode, 1);
     EXPECT_EQ(random.err, head + c.says + "\n");
     EXPECT_EQ(random.out, "");
+    const Outcome ticket = f.Tidewell({"ticket", "1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(ticket.exitCode, 1);
+    EXPECT_EQ(ticket.err, head + c.says + "\n");
+    EXPECT_EQ(ticket.out, "");
   }
 }
 
