@@ -131,12 +131,12 @@ double BinomialLowerTail(int hits, int draws, double p) {
   return boost::math::cdf(b, hits);
 }
 
-TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, int timePeriod, const Ticket& ticket) {
+TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, TimePeriod timePeriod, const Ticket& ticket) {
   TicketFigures f;
   f.ticket = ticket;
   std::size_t take = history.size();
-  if (timePeriod >= 1 && timePeriod <= 5)
-    take = std::min<std::size_t>(take, PeriodDrawCount[static_cast<std::size_t>(timePeriod)]);
+  if (IsRecentPeriod(timePeriod))
+    take = std::min<std::size_t>(take, PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(timePeriod))]);
   const int first = static_cast<int>(history.size() - take);
   f.draws = static_cast<int>(take);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/draw_record.h"
+#include "data/time_period.h"
 
 namespace tw {
 
@@ -92,8 +93,8 @@ struct TicketFigures {
 };
 
 // The figures of `ticket` over the draws of `timePeriod` in `history` (oldest first):
-// periods 1..5 the latest 208, 104, 52, 26 or 12 draws, any other every draw.
-TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, int timePeriod, const Ticket& ticket);
+// the latest 208, 104, 52, 26 or 12 draws, or every draw for Since Day One (and None).
+TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, TimePeriod timePeriod, const Ticket& ticket);
 
 // The figures one a line, for scripts: "draws N", "match LEVEL COUNT EXPECTED" for each
 // level, "three-or-more COUNT EXPECTED CHANCE", with four decimals.

@@ -35,7 +35,7 @@ std::optional<TicketRequest> ParseTicketOptions(const std::vector<std::string>& 
                                       : "ticket: --period needs a value";
         return std::nullopt;
       }
-      r.timePeriod = *k;
+      r.timePeriod = static_cast<TimePeriod>(*k);
       ++i;
       continue;
     }

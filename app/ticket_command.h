@@ -15,7 +15,7 @@ namespace tw {
 
 struct TicketRequest {
   Ticket ticket{};
-  int timePeriod = 6;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
 };
 
 // The operands after "ticket": six distinct numbers 1..49 in any order and the period,

@@ -337,6 +337,23 @@ const std::vector<DialogTemplate>& Templates() {
              "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
              "Ctrl+P prints it."),
         Ok(85, 138)}},
+      {"DIALOG_T", "Ticket Check Help", 55, 14, 210, 206,
+       {Text(6, 3, 198, 32,
+             "Pick six numbers on the grid with the left mouse button, or with the arrow keys and Space; pick a number "
+             "again to take it back. 'Random Ticket' picks six at random, 'Clear Ticket' takes all back."),
+        Text(6, 38, 198, 40,
+             "The table counts the draws of the chosen period at each match level: all six, five and the bonus, five, "
+             "and so on down to none. Beside each count is what any six numbers get on average from a fair draw, and "
+             "the date of the latest draw from three up."),
+        Text(6, 81, 198, 36,
+             "Every ticket has the same chance in every draw. The screen compares the draws with three or more with "
+             "what a fair draw gives any ticket, and says how likely so many, or so few, would be by luck alone."),
+        Text(6, 120, 198, 36,
+             "A ticket is called better or worse only when luck gives so many, or so few, less than 2.5 times in 100 "
+             "each: even so, up to one ticket in twenty is named by chance alone. A ticket that did well is no more likely "
+             "to do well in the next draw."),
+        Text(6, 159, 198, 18, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
+        Ok(85, 182)}},
   };
   return all;
 }
@@ -346,7 +363,7 @@ struct CommandDialog {
   const char* dialog;
 };
 
-constexpr std::array<CommandDialog, 21> kCommandDialogs = {{
+constexpr std::array<CommandDialog, 22> kCommandDialogs = {{
     {cmd::About, "ABOUT"},
     {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
     {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
@@ -368,6 +385,7 @@ constexpr std::array<CommandDialog, 21> kCommandDialogs = {{
     {cmd::HelpPairs, "DIALOG_P"},
     {cmd::HelpDrawShapes, "DIALOG_S"},
     {cmd::HelpKeyboard, "DIALOG_K"},
+    {cmd::HelpTicketCheck, "DIALOG_T"},
 }};
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Command ids, grouped by range: buttons 1000..1028, menu items 12..15, 101..122 and
+// Command ids, grouped by range: buttons 1000..1028, menu items 12..15, 101..123 and
 // 1131..1174, date navigation 301..404, numbers 601..649.
 // Every id has its name here, and only here.
 #include "data/time_period.h"
@@ -59,6 +59,7 @@ inline constexpr int HelpRandomnessCheck = 119;
 inline constexpr int HelpKeyboard = 120;         // main menu only: every key the program answers
 inline constexpr int HelpPairs = 121;
 inline constexpr int HelpDrawShapes = 122;
+inline constexpr int HelpTicketCheck = 123;
 inline constexpr int HelpFrequencyPicker = 1131;
 inline constexpr int HelpFrequencyChart = 1132;
 inline constexpr int HelpEntryPicker = 1151;

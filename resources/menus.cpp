@@ -61,7 +61,8 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
                       Item(cmd::HelpFrequencyOverview, "Frequency Chart Help"), Item(cmd::HelpPatterns, "'Patterns' Help"),
                       Item(cmd::HelpSkippingTable, "Skipping Habit Table Help"), Item(cmd::HelpTrendOverview, "Archives and Trend Graph Help"),
                       Item(cmd::HelpEntryOverview, "Enter New or Change Old Data Help"), Item(cmd::HelpRandomGenerator, "Random Generator Help"),
-                      Item(cmd::HelpRandomnessCheck, "Randomness Check Help"), Item(cmd::HelpPairs, "Pairs Help"),
+                      Item(cmd::HelpRandomnessCheck, "Randomness Check Help"), Item(cmd::HelpTicketCheck, "Ticket Check Help"),
+                      Item(cmd::HelpPairs, "Pairs Help"),
                       Item(cmd::HelpDrawShapes, "Draw Shapes Help"),
                       Item(cmd::HelpKeyboard, "Keyboard Help")})};
   m["menu1"] = {TimePeriodMenu("Past 1 Year", false), Help({Item(cmd::HelpFrequencyAnalyzer, "Frequency Analyzer Help")})};
@@ -79,7 +80,7 @@ std::map<std::string, MenuTable, std::less<>> BuildMenus() {
   m["menu_1"] = {Help({Item(cmd::HelpFrequencyChart, "Frequency Chart Help")})};
   m["menu_2"] = {NumberToTest(), Help({Item(cmd::HelpTrendGraph, "Trend Graph Help")})};
   m["menur"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpRandomnessCheck, "Randomness Check Help")})};
-  m["menut"] = {TimePeriodMenu("Past Year", true)};
+  m["menut"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpTicketCheck, "Ticket Check Help")})};
   m["menup"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpPairs, "Pairs Help")})};
   m["menus"] = {TimePeriodMenu("Past Year", true), Help({Item(cmd::HelpDrawShapes, "Draw Shapes Help")})};
   m["menu_3"] = {Help({Item(cmd::HelpDataEntry, "Enter New or Change Old Data Help")})};

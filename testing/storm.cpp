@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/history_csv.h"
+#include "analyses/ticket_check_window.h"
 #include "dated/data_entry_window.h"
 #include "draw/raster_canvas.h"
 #include "resources/command_ids.h"
@@ -19,12 +20,12 @@ std::vector<int> StormCommandIds() {
   std::vector<int> ids;
   for (int id = 1000; id <= 1028; ++id) ids.push_back(id);
   ids.push_back(12);
-  for (int id = 101; id <= 122; ++id) ids.push_back(id);
+  for (int id = 101; id <= 123; ++id) ids.push_back(id);
   for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172, 1173, 1174}) ids.push_back(id);
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 123, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
+  for (int id : {0, -1, 11, 13, 100, 129, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
                  11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;
@@ -58,6 +59,8 @@ std::string Storm::Step() {
   if (fault.empty()) fault = CheckState();
   const int st = state_->ScreenState;
   if (st >= 0 && st < screen::kStateCount) ++counts_.stepsInState[static_cast<std::size_t>(st)];
+  if (const auto* ticket = dynamic_cast<const TicketCheckWindow*>(app_->Topmost()))
+    if (ticket->Ticket().pick.Count() == kTicketNumbers) ++counts_.wholeTickets;
   return fault;
 }
 
@@ -307,6 +310,16 @@ std::string Storm::CheckState() const {
     if (s.store.RecentDraws(slot) != h[static_cast<std::size_t>(total - kRingSlots + slot - 1)])
       return "RecentDraws slot " + std::to_string(slot) + " is not its draw" + at;
   if (s.store.RecentDraws(kNextSlot) != DrawRecord{}) return "RecentDraws slot 209 is not empty" + at;
+
+  // The ticket check's own state: at most six numbers, all on the grid, the cursor on a cell.
+  if (const auto* ticket = dynamic_cast<const TicketCheckWindow*>(open.back())) {
+    const TicketCheckState& t = ticket->Ticket();
+    const std::vector<int> picked = t.pick.Numbers();
+    if (picked.size() > kTicketNumbers) return "the ticket holds more than six numbers" + at;
+    if (t.refused && picked.size() != kTicketNumbers) return "a pick was refused with fewer than six numbers" + at;
+    if (t.cursor.column < 0 || t.cursor.column > 6 || t.cursor.row < 0 || t.cursor.row > 6)
+      return "the ticket cursor is off the grid" + at;
+  }
 
   // The pick of an open picker stays on a draw of the history.
   const int picker = open.size() >= 2 ? open[1]->OwnState() : 0;

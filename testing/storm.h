@@ -39,6 +39,7 @@ class Storm {
     long readsFromDisk = 0; // starts from a history saved to disk
     long dialogsClosed = 0;
     std::array<long, screen::kStateCount> stepsInState{};
+    long wholeTickets = 0;  // steps that ended on the ticket check with six numbers picked
   };
 
   explicit Storm(std::uint64_t seed);

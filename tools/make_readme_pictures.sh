@@ -96,6 +96,18 @@ expect-state 17
 save-window $out/draw_shapes.png
 button 1013
 expect-state 0
+# The ticket check of 3 11 17 25 38 44 over every draw, from the Analyses popup.
+menu 1172
+expect-state 15
+left 30 126
+left 71 165
+left 112 126
+left 153 165
+left 235 126
+left 276 87
+save-window $out/ticket_check.png
+button 1013
+expect-state 0
 STEPS
 # The frequency analyzer on a screen of device pixel ratio 2.
 QT_SCALE_FACTOR=2 "$build/tidewell_session" --clock 12:00:00:00 - <<STEPS

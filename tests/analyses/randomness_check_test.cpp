@@ -345,7 +345,7 @@ TEST(RandomnessTexts, AbsenceNamesEveryNumberAndSaysWhenThePeriodIsTooShort) {
 
 std::vector<int> MainItems() {
   std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck, cmd::OpenTicketCheck};
-  for (int id = 109; id <= 119; ++id) ids.push_back(id);
+  for (int id = 109; id <= 123; ++id) ids.push_back(id);
   return ids;
 }
 

@@ -58,7 +58,7 @@ std::vector<DrawRecord> HandHistory() {
 
 TEST(TicketFigures, HandWorkedHistoryWithTheTicketAmongTheDraws) {
   const std::vector<DrawRecord> h = HandHistory();
-  const TicketFigures f = ComputeTicketFigures(h, 6, T({1, 2, 3, 4, 5, 6}));
+  const TicketFigures f = ComputeTicketFigures(h, TimePeriod::SinceDayOne, T({1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(f.draws, 12);
   struct Row {
     MatchLevel level;
@@ -90,7 +90,7 @@ TEST(TicketFigures, ATicketThatNeverMatchesMoreThanTwo) {
   const std::vector<DrawRecord> h = HandHistory();
   // By hand: draw 5 holds 10 and 49, draw 6 holds 49, draw 11 holds 41; the 7 of draw 0
   // and the 41 of draw 2 are bonus numbers, which count for nothing here.
-  const TicketFigures g = ComputeTicketFigures(h, 6, T({7, 8, 9, 10, 41, 49}));
+  const TicketFigures g = ComputeTicketFigures(h, TimePeriod::SinceDayOne, T({7, 8, 9, 10, 41, 49}));
   EXPECT_EQ(Count(g, MatchLevel::Two), 1);
   EXPECT_EQ(Count(g, MatchLevel::One), 2);
   EXPECT_EQ(Count(g, MatchLevel::None), 9);
@@ -133,15 +133,15 @@ TEST(TicketFigures, ThePeriodTakesTheLatestDrawsAndDatesByTheWholeHistory) {
   std::vector<DrawRecord> h(196, Draw({10, 11, 12, 13, 14, 15, 16}));
   for (const DrawRecord& d : HandHistory()) h.push_back(d);
   const Ticket t = T({1, 2, 3, 4, 5, 6});
-  const TicketFigures twelve = ComputeTicketFigures(h, 5, t);
+  const TicketFigures twelve = ComputeTicketFigures(h, TimePeriod::PastSixWeeks, t);
   EXPECT_EQ(twelve.draws, 12);
   EXPECT_EQ(twelve.At(MatchLevel::Six).latest, 196);
   EXPECT_EQ(twelve.At(MatchLevel::Five).latest, 207);
   EXPECT_EQ(twelve.threeOrMore, 7);
-  const TicketFigures past26 = ComputeTicketFigures(h, 4, t);
+  const TicketFigures past26 = ComputeTicketFigures(h, TimePeriod::PastThreeMonths, t);
   EXPECT_EQ(past26.draws, 26);
   EXPECT_EQ(Count(past26, MatchLevel::None), 16);
-  const TicketFigures every = ComputeTicketFigures(h, 6, t);
+  const TicketFigures every = ComputeTicketFigures(h, TimePeriod::SinceDayOne, t);
   EXPECT_EQ(every.draws, 208);
   EXPECT_EQ(Count(every, MatchLevel::None), 198);
   EXPECT_EQ(every.best, twelve.best);
@@ -183,7 +183,7 @@ TEST(TicketFigures, ExpectedCountsAreTheShareOfEveryPossibleDraw) {
     EXPECT_EQ(LevelWays(l) * 43, ways[static_cast<std::size_t>(LevelIndex(l))]);
   }
   // The figures for 513 draws, to four places.
-  const TicketFigures f = ComputeTicketFigures(std::vector<DrawRecord>(513, Draw({1, 2, 3, 4, 5, 6, 7})), 6,
+  const TicketFigures f = ComputeTicketFigures(std::vector<DrawRecord>(513, Draw({1, 2, 3, 4, 5, 6, 7})), TimePeriod::SinceDayOne,
                                                T({11, 12, 13, 14, 15, 16}));
   const std::vector<std::string> lines = TicketReportLines(f);
   const std::vector<std::string> want = {"draws 513",
@@ -244,7 +244,7 @@ TEST(TicketFigures, VerdictFalseAlarmsOnFairHistories) {
       // A different ticket each time: the player's choice is not the draw's business.
       const DrawRecord pick = testing::FairDraw(rng);
       const Ticket t = T({pick[1], pick[2], pick[3], pick[4], pick[5], pick[6]});
-      const TicketVerdict v = ComputeTicketFigures(h, 6, t).verdict;
+      const TicketVerdict v = ComputeTicketFigures(h, TimePeriod::SinceDayOne, t).verdict;
       better += v == TicketVerdict::Better;
       worse += v == TicketVerdict::Worse;
     }

@@ -206,7 +206,7 @@ const MenuCase kMenus[] = {
      "Analyses{1171 Randomness Check...|1172 Ticket Check...|1173 Pairs...|1174 Draw Shapes...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-     "Help|118 Random Generator Help|119 Randomness Check Help|121 Pairs Help|122 Draw Shapes Help|120 Keyboard Help}"},
+     "Help|118 Random Generator Help|119 Randomness Check Help|123 Ticket Check Help|121 Pairs Help|122 Draw Shapes Help|120 Keyboard Help}"},
     {1,
      {1000},
      "Time Period{101 Past 2 Years|102 Past 1 Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks}"
@@ -237,7 +237,7 @@ const MenuCase kMenus[] = {
     {15,
      {1172},
      "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "
-     "Since Day One}"},
+     "Since Day One}>Help{123 Ticket Check Help}"},
     {16,
      {1173},
      "Time Period{101 Past 2 Years|102 Past Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks|106 "

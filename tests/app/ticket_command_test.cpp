@@ -42,7 +42,7 @@ TEST_P(TicketOperands, ReadOrRefusedWithTheReason) {
   }
   ASSERT_TRUE(r.has_value()) << why;
   EXPECT_EQ(r->ticket, c.ticket);
-  EXPECT_EQ(r->timePeriod, c.period);
+  EXPECT_EQ(PeriodIndex(r->timePeriod), c.period);
 }
 
 INSTANTIATE_TEST_SUITE_P(

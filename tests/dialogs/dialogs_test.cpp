@@ -66,6 +66,9 @@ const char* const kPairsHelpFirst =
 const char* const kShapesHelpFirst =
     "The shape of a draw: how many of its six regular numbers are odd, how many are low (1 to 24), their sum, "
     "whether two are next to each other, and how many came up in the draw before.";
+const char* const kTicketHelpFirst =
+    "Pick six numbers on the grid with the left mouse button, or with the arrow keys and Space; pick a number again "
+    "to take it back. 'Random Ticket' picks six at random, 'Clear Ticket' takes all back.";
 
 struct HelpCase {
   int command;
@@ -134,6 +137,8 @@ const HelpCase kHelpCases[] = {
     {120, {}, "DIALOG_K", "Keyboard Help", 5,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
+    {123, {}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
+    {123, {1172}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -152,6 +157,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
     {"DIALOG_K", {55, 14, 210, 162, 85, 138}},
+    {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -211,13 +217,13 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
   }
   testing::AppFixture f;
-  for (int id : {0, 11, 13, 101, 108, 123, 1000, 1171, 1013, 1130, 1133, 1153, 1163, 11115}) {
+  for (int id : {0, 11, 13, 101, 108, 124, 1000, 1171, 1172, 1013, 1130, 1133, 1153, 1163, 11115}) {
     EXPECT_EQ(DialogForCommand(id), nullptr) << id;
     EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
   }
@@ -478,7 +484,7 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {

@@ -95,7 +95,7 @@ const ScreenCase kScreens[] = {
     {"OverdueChart", {1003}},       {"FrequencyPicker", {1004}},       {"FrequencyChart", {1004, 1020}},
     {"Patterns", {1005}},           {"DataEntryPicker", {1006}},       {"DataEntry", {1006, 1020}},
     {"TrendPicker", {1007}},        {"TrendGraph", {1007, 1020}},      {"SkippingTable", {1008}},
-    {"RandomNumbers", {1009}},
+    {"RandomNumbers", {1009}},      {"RandomnessCheck", {1171}},       {"TicketCheck", {1172}},
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -105,7 +105,7 @@ class ScreenAtRatioTwo : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(ScreenAtRatioTwo, IsItsOneTimesGeometryInBlocksShownPixelForPixel) {
   testing::AppFixture f;
   ASSERT_DOUBLE_EQ(f.Main().Widget()->devicePixelRatioF(), kRatio) << "run with QT_SCALE_FACTOR=2";
-  for (int id : GetParam().presses) ASSERT_TRUE(f.Press(id)) << id;
+  for (int id : GetParam().presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << id;
   AnalyzerWindow& w = f.Top();
   const QImage& big = w.Surface();
   ASSERT_EQ(SurfaceScale(big), kRatio);

@@ -19,7 +19,7 @@ using testing::AppFixture;
 
 std::vector<int> MainMenuCommands() {
   std::vector<int> ids = {cmd::About, cmd::OpenRandomnessCheck, cmd::OpenTicketCheck};
-  for (int id = 109; id <= 119; ++id) ids.push_back(id);
+  for (int id = 109; id <= 123; ++id) ids.push_back(id);
   return ids;
 }
 

@@ -27,6 +27,7 @@ TEST(Storm, TwentyThousandRandomStepsKeepEveryPromise) {
   EXPECT_GT(c.restarts, 0);
   EXPECT_GT(c.readsFromDisk, 0) << "no run started from a history saved to disk";
   EXPECT_GT(c.dialogsClosed, 0);
+  EXPECT_GT(c.wholeTickets, 0) << "the ticket check never held a whole ticket";
 }
 
 }  // namespace

@@ -1,0 +1,434 @@
+// Ticket check screen: its own state and the grid's geometry, the table and texts read
+// glyph for glyph off the painted surface against figures worked out by hand, every text
+// inside its place, and the window opened from the Analyses popup with clicks, keys and
+// its buttons.
+#include "analyses/ticket_check.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analyses/ticket_check_window.h"
+#include "chart_pixel_checks.h"
+#include "resources/command_ids.h"
+#include "support/app_fixture.h"
+#include "support/keys.h"
+#include "support/text_checks.h"
+#include "testing/pixels.h"
+#include "testing/user_input.h"
+
+namespace tw {
+namespace {
+
+using testing::Rec;
+using testing::ShowsText;
+
+std::string Format4(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  return buf;
+}
+
+// A chance as the screens write one: three significant digits.
+std::string ThreeDigits(double p) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", 2 - static_cast<int>(std::floor(std::log10(p))), p);
+  return buf;
+}
+
+TicketCheckState Picked(std::initializer_list<int> numbers) {
+  TicketCheckState s;
+  for (int n : numbers) EXPECT_EQ(s.Toggle(n), PickOutcome::Picked) << n;
+  return s;
+}
+
+// --- the screen's own state ---
+
+TEST(TicketScreenState, PicksUnpicksAndRefusesASeventh) {
+  TicketCheckState s = Picked({30, 2, 49, 17, 8});
+  EXPECT_EQ(s.pick.Numbers(), (std::vector<int>{2, 8, 17, 30, 49}));
+  EXPECT_FALSE(s.pick.AsTicket().has_value());
+  EXPECT_EQ(s.Toggle(17), PickOutcome::Unpicked);
+  EXPECT_EQ(s.Toggle(1), PickOutcome::Picked);
+  EXPECT_EQ(s.Toggle(17), PickOutcome::Picked);
+  EXPECT_EQ(s.pick.AsTicket(), (Ticket{1, 2, 8, 17, 30, 49}));
+  // A seventh is refused and said; the six stay as they were.
+  const TicketPick six = s.pick;
+  EXPECT_EQ(s.Toggle(40), PickOutcome::Refused);
+  EXPECT_TRUE(s.refused);
+  EXPECT_EQ(s.pick, six);
+  // Unpicking one of the six is no refusal, and makes room for the seventh.
+  EXPECT_EQ(s.Toggle(49), PickOutcome::Unpicked);
+  EXPECT_FALSE(s.refused);
+  EXPECT_EQ(s.Toggle(40), PickOutcome::Picked);
+  EXPECT_EQ(s.pick.Numbers(), (std::vector<int>{1, 2, 8, 17, 30, 40}));
+  // Numbers off the grid change nothing.
+  for (int n : {0, 50, -1}) {
+    EXPECT_EQ(s.Toggle(n), PickOutcome::Refused);
+    EXPECT_EQ(s.pick.Count(), 6);
+  }
+  s.Clear();
+  EXPECT_EQ(s.pick.Count(), 0);
+  EXPECT_FALSE(s.refused);
+  s.SetTicket(RandomSet{44, 3, 17, 25, 11, 38});
+  EXPECT_EQ(s.pick.AsTicket(), (Ticket{3, 11, 17, 25, 38, 44}));
+}
+
+TEST(TicketScreenState, TheCursorShowsWhereItStandsThenMovesAndStopsAtTheEdges) {
+  struct Case {
+    std::vector<std::pair<int, int>> moves;
+    int number;  // under the cursor after them
+  };
+  for (const Case& c : {Case{{{1, 0}}, 1}, Case{{{1, 0}, {1, 0}}, 8}, Case{{{0, 1}, {0, 1}, {0, 1}}, 3},
+                        Case{{{0, 0}, {-1, 0}, {0, -1}}, 1}, Case{std::vector<std::pair<int, int>>(10, {0, 1}), 7},
+                        Case{std::vector<std::pair<int, int>>(10, {1, 0}), 43},
+                        Case{{{1, 1}, {1, 1}, {1, 1}, {1, 0}, {0, 1}}, 25}}) {
+    TicketCheckState s;
+    for (auto [dc, dr] : c.moves) s.MoveCursor(dc, dr);
+    EXPECT_TRUE(s.cursorShown);
+    EXPECT_EQ(TicketNumberOfCell(s.cursor), c.number);
+  }
+  // The cell it leaves is named so it can be drawn without the cursor again.
+  TicketCheckState s;
+  EXPECT_EQ(s.MoveCursor(1, 0), std::nullopt);
+  EXPECT_EQ(s.MoveCursor(1, 0), (TicketCell{0, 0}));
+  EXPECT_EQ(s.MoveCursor(0, 1), (TicketCell{1, 0}));
+}
+
+TEST(TicketGrid, AClickFallsOnTheCellWhoseFrameOrGapHoldsIt) {
+  // Number n's frame path runs from (12 + 41c, 30 + 39r) to 37 right and 35 down; its pen
+  // reaches one pixel beyond on each side, and the one pixel after that is the gap.
+  struct Case {
+    int x, y, number;
+  };
+  for (const Case& c : {Case{11, 29, 1}, Case{10, 29, 0}, Case{11, 28, 0}, Case{30, 47, 1}, Case{50, 67, 1},
+                        Case{51, 67, 1}, Case{51, 68, 2}, Case{52, 29, 8}, Case{11, 69, 2}, Case{297, 301, 49}, Case{298, 301, 0},
+                        Case{297, 302, 0}, Case{257, 264, 49}, Case{256, 263, 42}, Case{255, 262, 41}, Case{153, 146, 25},
+                        Case{-5, 100, 0}, Case{400, 100, 0}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(TicketNumberAt(c.x, c.y), c.number);
+  }
+  for (int n = 1; n <= 49; ++n) {
+    const Rect r = TicketCellRect(CellOfTicketNumber(n));
+    EXPECT_EQ(TicketNumberAt(r.left, r.top), n);
+    EXPECT_EQ(TicketNumberAt(r.right - 1, r.bottom - 1), n);
+    EXPECT_EQ(CellOfTicketNumber(n), (TicketCell{(n - 1) / 7, (n - 1) % 7}));
+  }
+}
+
+// --- the painted screen ---
+
+QImage Painted(const TicketCheck& m, const TicketCheckState& s) {
+  QImage img = NewSurface();
+  RasterCanvas dc(img);
+  PaintTicketCheck(dc, m, s);
+  return img;
+}
+
+int WidthOf(const std::string& s) {
+  QImage scratch = NewSurface();
+  RasterCanvas dc(scratch);
+  return dc.TextWidth(s.data(), static_cast<int>(s.size()));
+}
+
+bool ShowsRightAligned(const QImage& img, int right, int y, const std::string& s, Color c) {
+  return ShowsText(img, right - WidthOf(s), y, s, c);
+}
+
+// 196 draws that match nothing, then twelve worked by hand for the ticket 1 2 3 4 5 6
+// (indices 196 to 207, dated by the calendar rule from Wednesday January 29, 1992).
+DrawStore HandStore() {
+  const DrawRecord filler = Rec(10, 11, 12, 13, 14, 15, 16);
+  return testing::StoreEndingWith(
+      {
+          Rec(1, 2, 3, 4, 5, 6, 7),        // 196, 1993-12-15: six
+          Rec(1, 2, 3, 4, 5, 40, 6),       // 197, 1993-12-18: five and the bonus
+          Rec(1, 2, 3, 4, 5, 40, 41),      // 198, 1993-12-22: five
+          Rec(1, 2, 3, 4, 30, 40, 5),      // 199, 1993-12-25: four
+          Rec(2, 4, 6, 20, 30, 40, 1),     // 200: three
+          Rec(10, 20, 30, 40, 45, 49, 1),  // 201: none
+          Rec(1, 2, 20, 30, 40, 49, 3),    // 202: two
+          Rec(3, 4, 5, 20, 30, 40, 9),     // 203, 1994-01-08: three
+          Rec(6, 11, 12, 13, 14, 15, 16),  // 204: one
+          Rec(11, 12, 13, 14, 15, 16, 17), // 205: none
+          Rec(5, 6, 12, 13, 14, 15, 16),   // 206: two
+          Rec(1, 2, 3, 4, 5, 41, 42),      // 207, 1994-01-22: five
+      },
+      filler, 208);
+}
+
+// The cell of n: frame path corner, as the layout puts it.
+int CellX(int n) { return 12 + 41 * ((n - 1) / 7); }
+int CellY(int n) { return 30 + 39 * ((n - 1) % 7); }
+
+TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
+  const DrawStore store = HandStore();
+  const TicketCheckState s = Picked({6, 1, 5, 2, 4, 3});
+  const QImage img = Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, s), s);
+
+  EXPECT_TRUE(ShowsText(img, 12, 5, "Ticket:", Navy));
+  EXPECT_TRUE(ShowsText(img, 70, 5, "1  2  3  4  5  6", Blue));
+  EXPECT_TRUE(ShowsText(img, 420, 5, "Since Day One (208 Draws)", Maroon));
+
+  EXPECT_TRUE(ShowsText(img, 316, 30, "Match", Navy));
+  EXPECT_TRUE(ShowsRightAligned(img, 432, 30, "Draws", Navy));
+  EXPECT_TRUE(ShowsRightAligned(img, 530, 30, "Expected", Navy));
+  EXPECT_TRUE(ShowsText(img, 546, 30, "Latest", Navy));
+  // Counted by hand; expected 208 × C(6,m)·C(43,6−m) / 13,983,816 (five split 6 and 252).
+  struct Row {
+    const char* level;
+    const char* draws;
+    const char* expected;
+    const char* latest;
+  };
+  const Row rows[] = {{"6", "1", "0.0000", "1993-12-15"},          {"5 + bonus", "1", "0.0001", "1993-12-18"},
+                      {"5", "2", "0.0037", "1994-01-22"},          {"4", "1", "0.2015", "1993-12-25"},
+                      {"3", "2", "3.6713", "1994-01-08"},          {"2", "2", "27.5346", ""},
+                      {"1", "1", "85.9080", ""},                   {"0", "198", "90.6807", ""}};
+  for (int i = 0; i < 8; ++i) {
+    const Row& r = rows[i];
+    const int y = 30 + 17 * (i + 1) + 2;
+    SCOPED_TRACE(r.level);
+    EXPECT_TRUE(ShowsText(img, 316, y, r.level, Navy));
+    EXPECT_TRUE(ShowsRightAligned(img, 432, y, r.draws, Blue));
+    EXPECT_TRUE(ShowsRightAligned(img, 530, y, r.expected, Purple));
+    if (*r.latest) EXPECT_TRUE(ShowsText(img, 546, y, r.latest, Blue));
+    else EXPECT_FALSE(testing::RegionHas(img, Rect{546, y, 634, y + 16}, Blue));
+  }
+
+  // Seven of 208 with three or more against 3.8766; the tail by a sum of binomial terms.
+  const double p = 260624.0 / 13983816.0;
+  double upper = 0;
+  for (int k = 7; k <= 208; ++k)
+    upper += std::exp(std::lgamma(209.0) - std::lgamma(k + 1.0) - std::lgamma(209.0 - k) + k * std::log(p) +
+                      (208 - k) * std::log1p(-p));
+  ASSERT_NEAR(upper, 0.0963, 0.0001);
+  EXPECT_TRUE(ShowsText(img, 316, 190, "Three or more: 7 draws, 3.8766 expected", Navy));
+  EXPECT_TRUE(ShowsText(img, 316, 206, "Chance of so many or more by luck: " + ThreeDigits(upper), Navy));
+  EXPECT_TRUE(ShowsText(img, 316, 228, "Best draws:", Navy));
+  const char* best[] = {"1993-12-15  6 matched: 1 2 3 4 5 6", "1993-12-18  5 + bonus: 1 2 3 4 5, bonus 6",
+                        "1994-01-22  5 matched: 1 2 3 4 5", "1993-12-22  5 matched: 1 2 3 4 5",
+                        "1993-12-25  4 matched: 1 2 3 4"};
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsText(img, 316, 246 + 17 * i, best[i], Blue)) << best[i];
+  // 0.0963 is no rare luck: nothing is named.
+  EXPECT_TRUE(ShowsText(img, 12, 344, "This ticket did as well as any six numbers would.", DarkGreen));
+  EXPECT_TRUE(ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.",
+                        Navy));
+
+  // The grid as on the data-entry screen: every number in its Navy frame, the six picked
+  // framed in Red inside it, the others not.
+  for (int n = 1; n <= 49; ++n) {
+    SCOPED_TRACE(n);
+    const int x = CellX(n), y = CellY(n);
+    EXPECT_TRUE(ShowsText(img, x + 11, y + 10, (n < 10 ? " " : "") + std::to_string(n), Navy));
+    EXPECT_EQ(PixelOf(img, x, y + 17), Navy);
+    EXPECT_EQ(PixelOf(img, x + 37, y + 17), Navy);
+    EXPECT_EQ(PixelOf(img, x + 6, y + 17), n <= 6 ? Red : LightGrey);
+    EXPECT_EQ(PixelOf(img, x + 17, y + 31), n <= 6 ? Red : LightGrey);
+  }
+}
+
+TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheirChance) {
+  const DrawStore store = HandStore();
+  const TicketCheckState s = Picked({1, 2, 3, 4, 5, 6});
+  // The latest twelve hold seven draws with three or more, where a fair draw gives 0.2237.
+  const QImage better = Painted(ComputeTicketCheck(store, TimePeriod::PastSixWeeks, s), s);
+  EXPECT_TRUE(ShowsText(better, 420, 5, "Past 6 Weeks (12 Draws)", Maroon));
+  EXPECT_TRUE(ShowsText(better, 316, 190, "Three or more: 7 draws, 0.2237 expected", Navy));
+  EXPECT_TRUE(ShowsText(better, 316, 206, "Chance of so many or more by luck: below 0.001", Navy));
+  EXPECT_TRUE(ShowsText(
+      better, 12, 344, "This ticket did better than any six numbers would: so many by luck has chance below 0.001.",
+      Red));
+
+  // 208 draws and none with three or more: (1 − p)^208 = 0.0200, under 2.5 in 100.
+  const TicketCheckState other = Picked({20, 30, 31, 32, 33, 34});
+  const QImage worse = Painted(ComputeTicketCheck(store, TimePeriod::PastTwoYears, other), other);
+  const double none = std::pow(1 - 260624.0 / 13983816.0, 208);
+  EXPECT_TRUE(ShowsText(worse, 316, 190, "Three or more: 0 draws, 3.8766 expected", Navy));
+  EXPECT_TRUE(ShowsText(worse, 316, 206, "Chance of so many or more by luck: 1.00", Navy));
+  EXPECT_TRUE(ShowsText(
+      worse, 12, 344, "This ticket did worse than any six numbers would: so few by luck has chance " + ThreeDigits(none) + ".",
+      Red));
+  for (int i : {0, 1, 2, 3, 4}) EXPECT_TRUE(ShowsText(worse, 546, 30 + 17 * (i + 1) + 2, "never", Blue)) << i;
+}
+
+TEST(TicketCheckPaint, BeforeSixArePickedTheExpectedCountsAndHowManyMore) {
+  const DrawStore store = HandStore();
+  TicketCheckState s = Picked({17, 1, 9});
+  const QImage three = Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, s), s);
+  EXPECT_TRUE(ShowsText(three, 70, 5, "1  9  17", Blue));
+  EXPECT_TRUE(ShowsRightAligned(three, 432, 30 + 17 * 5 + 2, "-", Blue));
+  EXPECT_TRUE(ShowsRightAligned(three, 530, 30 + 17 * 5 + 2, "3.6713", Purple));
+  EXPECT_TRUE(ShowsText(three, 316, 190, "Three or more: 3.8766 expected", Navy));
+  EXPECT_FALSE(testing::RegionHas(three, Rect{316, 206, 634, 340}, Blue));
+  EXPECT_TRUE(ShowsText(three, 12, 344, "Pick six numbers on the grid: 3 more to go.", Navy));
+
+  TicketCheckState none;
+  EXPECT_TRUE(ShowsText(Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, none), none), 70, 5, "none picked", Blue));
+
+  for (int n : {2, 3, 4}) s.Toggle(n);
+  EXPECT_EQ(s.Toggle(5), PickOutcome::Refused);
+  const QImage refused = Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, s), s);
+  EXPECT_TRUE(ShowsText(refused, 12, 364, "Six numbers are picked: unpick one before picking another.", Red));
+}
+
+TEST(TicketCheckPaint, TheLongestTextsStayInsideTheirPlaces) {
+  // The longest a title, a best line, a chance and a verdict get: 32,767 draws, two-digit
+  // numbers, five with the bonus, chances written in full.
+  const int rightEdge = 634;  // inside the frame
+  const std::vector<std::pair<int, std::string>> texts = {
+      {420, "Since Day One (32767 Draws)"},
+      {70, "44  45  46  47  48  49"},
+      {316, "Three or more: 32767 draws, 610.7000 expected"},
+      {316, "Chance of so many or more by luck: below 0.001"},
+      {316, "1996-12-25  5 + bonus: 44 45 46 47 48, bonus 49"},
+      {546, "1996-12-25"},
+      {12, "This ticket did better than any six numbers would: so many by luck has chance 0.00999."},
+      {12, "This ticket did better than any six numbers would: so many by luck has chance below 0.001."},
+      {12, "This ticket did worse than any six numbers would: so few by luck has chance 0.00999."},
+      {12, "A left click or Space picks a number or unpicks it; the arrows move the cursor."},
+  };
+  for (const auto& [x, s] : texts) EXPECT_LE(x + WidthOf(s), rightEdge) << s;
+  // The table's columns do not run into each other.
+  EXPECT_LE(316 + WidthOf("5 + bonus"), 432 - WidthOf("32767") - 4);
+  EXPECT_LE(432, 530 - WidthOf("20138.9000") - 4);
+  EXPECT_GE(316, 12 + 41 * 6 + 38 + 4);  // right of the grid
+}
+
+// --- the window ---
+
+struct TicketFixture : testing::AppFixture {
+  TicketFixture() {
+    EXPECT_TRUE(Choose(cmd::OpenTicketCheck));
+    EXPECT_EQ(state.ScreenState, 15);
+  }
+  TicketCheckWindow& Ticket() const { return dynamic_cast<TicketCheckWindow&>(Top()); }
+  void Click(int x, int y, bool right = false) const {
+    testing::ClickClient(Top(), x, y, right);
+    Settle();
+  }
+  void Key(Qt::Key k) const {
+    testing::PressKey(Top().ClientWidget(), k);
+    Settle();
+  }
+};
+
+TEST(TicketWindow, OpensOnEveryDrawWithNothingPickedAndEscapeLeavesIt) {
+  TicketFixture f;
+  EXPECT_EQ(f.Top().Caption(), "Ticket Check");
+  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
+  EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 0);
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 344, "Pick six numbers on the grid: 6 more to go.", Navy));
+  EXPECT_FALSE(f.Main().IsMenuItemEnabled(cmd::OpenTicketCheck));
+  // Escape leaves as Exit does.
+  testing::PressKey(f.Top().ClientWidget(), Qt::Key_Escape);
+  f.Settle();
+  EXPECT_EQ(f.state.ScreenState, 0);
+  EXPECT_EQ(f.app->OpenWindows().size(), 1u);
+  EXPECT_TRUE(f.Main().IsMenuItemEnabled(cmd::OpenTicketCheck));
+}
+
+TEST(TicketWindow, LeftClicksPickAndUnpickOnTheGridAndTheFiguresFollow) {
+  TicketFixture f;
+  // The centres of 1, 9, 17, 25, 33 and 41, a diagonal; a right click and a click off the grid do nothing.
+  for (int n : {1, 9, 17, 25, 33, 41}) f.Click(CellX(n) + 18, CellY(n) + 17);
+  f.Click(CellX(49) + 18, CellY(49) + 17, true);
+  f.Click(600, 300);
+  EXPECT_EQ(f.Ticket().Ticket().pick.AsTicket(), (Ticket{1, 9, 17, 25, 33, 41}));
+  const QImage& img = f.Top().Surface();
+  EXPECT_TRUE(ShowsText(img, 70, 5, "1  9  17  25  33  41", Blue));
+  const TicketFigures fig = ComputeTicketFigures(f.state.store.DrawHistory(), TimePeriod::SinceDayOne, Ticket{1, 9, 17, 25, 33, 41});
+  EXPECT_TRUE(ShowsText(img, 12, 344, TicketVerdictText(fig), fig.verdict == TicketVerdict::AsWellAsAny ? DarkGreen : Red));
+  EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
+  EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), Red);
+
+  // A seventh is refused and said; unpicking 17 clears its frame and the table's counts.
+  f.Click(CellX(49) + 18, CellY(49) + 17);
+  EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 6);
+  EXPECT_TRUE(ShowsText(img, 12, 364, "Six numbers are picked: unpick one before picking another.", Red));
+  f.Click(CellX(17) + 2, CellY(17) + 2);
+  EXPECT_EQ(f.Ticket().Ticket().pick.Numbers(), (std::vector<int>{1, 9, 25, 33, 41}));
+  EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), LightGrey);
+  EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, "-", Blue));
+  EXPECT_TRUE(ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.",
+                        Navy));
+}
+
+TEST(TicketWindow, ArrowsMoveAGreenCursorAndSpacePicksUnderIt) {
+  TicketFixture f;
+  EXPECT_EQ(QApplication::focusWidget(), f.Top().ClientWidget());
+  const QImage& img = f.Top().Surface();
+  EXPECT_EQ(PixelOf(img, CellX(1), CellY(1) + 17), Navy);  // no cursor before a key
+  f.Key(Qt::Key_Right);  // shows it on 1
+  EXPECT_EQ(PixelOf(img, CellX(1), CellY(1) + 17), Green);
+  f.Key(Qt::Key_Right);
+  f.Key(Qt::Key_Down);
+  EXPECT_EQ(PixelOf(img, CellX(1), CellY(1) + 17), Navy);
+  EXPECT_EQ(PixelOf(img, CellX(9), CellY(9) + 17), Green);
+  f.Key(Qt::Key_Space);
+  f.Key(Qt::Key_Up);
+  f.Key(Qt::Key_Space);
+  f.Key(Qt::Key_Left);
+  f.Key(Qt::Key_Space);
+  EXPECT_EQ(f.Ticket().Ticket().pick.Numbers(), (std::vector<int>{1, 8, 9}));
+  f.Key(Qt::Key_Right);
+  f.Key(Qt::Key_Down);
+  f.Key(Qt::Key_Space);  // 9 again: unpicked
+  EXPECT_EQ(f.Ticket().Ticket().pick.Numbers(), (std::vector<int>{1, 8}));
+  EXPECT_TRUE(ShowsText(img, 70, 5, "1  8", Blue));
+  EXPECT_EQ(PixelOf(img, CellX(9), CellY(9) + 17), Green);
+  EXPECT_EQ(PixelOf(img, CellX(9) + 6, CellY(9) + 17), LightGrey);
+  EXPECT_EQ(PixelOf(img, CellX(8) + 6, CellY(8) + 17), Red);
+}
+
+TEST(TicketWindow, RandomTicketTakesTheProgramsRandomSetAndClearTicketEmptiesIt) {
+  TicketFixture f;
+  // The program's random set for the fixture's clock, drawn apart here.
+  RandomSet expected{};
+  NewRandomSet(expected, f.state.clock());
+  std::sort(expected.begin(), expected.end());
+  ASSERT_TRUE(f.Press(cmd::RandomTicket));
+  RandomSet shared = f.state.randomSet;
+  std::sort(shared.begin(), shared.end());
+  EXPECT_EQ(shared, expected);
+  const std::optional<Ticket> t = f.Ticket().Ticket().pick.AsTicket();
+  ASSERT_TRUE(t.has_value());
+  EXPECT_TRUE(std::equal(t->begin(), t->end(), expected.begin()));
+  std::string line;
+  for (std::uint8_t n : expected) line += (line.empty() ? "" : "  ") + std::to_string(n);
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 70, 5, line, Blue));
+
+  ASSERT_TRUE(f.Press(cmd::ClearTicket));
+  EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 0);
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 70, 5, "none picked", Blue));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 344, "Pick six numbers on the grid: 6 more to go.", Navy));
+}
+
+TEST(TicketWindow, TheTimePeriodMenuRepaintsTheFiguresForItsDraws) {
+  TicketFixture f;
+  ASSERT_TRUE(f.Press(cmd::RandomTicket));
+  const Ticket t = *f.Ticket().Ticket().pick.AsTicket();
+  const char* titles[] = {"", "Past 2 Years (208 Draws)", "Past Year (104 Draws)", "Past 6 Months (52 Draws)",
+                          "Past 3 Months (26 Draws)", "Past 6 Weeks (12 Draws)", "Since Day One (513 Draws)"};
+  for (TimePeriod period : {TimePeriod::PastSixWeeks, TimePeriod::PastTwoYears, TimePeriod::PastThreeMonths,
+                            TimePeriod::PastYear, TimePeriod::PastSixMonths, TimePeriod::SinceDayOne}) {
+    SCOPED_TRACE(PeriodIndex(period));
+    ASSERT_TRUE(f.Choose(cmd::TimePeriodItem(period)));
+    EXPECT_EQ(f.state.TimePeriod, period);
+    const QImage& img = f.Top().Surface();
+    EXPECT_TRUE(ShowsText(img, 420, 5, titles[PeriodIndex(period)], Maroon));
+    const TicketFigures fig = ComputeTicketFigures(f.state.store.DrawHistory(), period, t);
+    EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
+    EXPECT_TRUE(ShowsRightAligned(img, 530, 30 + 17 * 8 + 2, Format4(fig.At(MatchLevel::None).expected), Purple));
+  }
+}
+
+}  // namespace
+}  // namespace tw
