@@ -209,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"About", {}, nullptr, {"F10", "Right", "Right", "Down", "Return"}, "About "},
                       DialogCase{"MainHelp", {}, nullptr, {"alt", "Left", "Down", "Return"}, "Frequency Analyses Help"},
                       DialogCase{"ScreenHelp", {"Tab", "Return"}, "Regression Analyzer", {"F10", "Right", "Down", "Return"},
-                                 "Regression Analyses Help"}),
+                                 "Regression Analyses Help"},
+                      // "Ticket Check..." is the Analyses popup's second item; its screen's bar is
+                      // "Time Period", then "Help".
+                      DialogCase{"TicketHelp", {"F10", "Right", "Down", "Down", "Return"}, "Ticket Check",
+                                 {"F10", "Right", "Down", "Return"}, "Ticket Check Help"}),
     [](const auto& info) { return std::string(info.param.how); });
 
 }  // namespace
