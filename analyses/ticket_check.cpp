@@ -153,24 +153,27 @@ TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, co
   m.TimePeriod = timePeriod;
   const std::optional<Ticket> ticket = s.pick.AsTicket();
   m.complete = ticket.has_value();
-  // Any ticket gives the expected counts; the one picked, once whole, the rest.
-  const TicketFigures f = ComputeTicketFigures(store.DrawHistory(), timePeriod, ticket.value_or(Ticket{1, 2, 3, 4, 5, 6}));
-  if (m.complete) m.figures = f;
+  if (ticket) m.figures = ComputeTicketFigures(store.DrawHistory(), timePeriod, *ticket);
+  // The expected counts hold for any ticket, so they stand before six numbers are picked.
+  const int draws = static_cast<int>(RandomnessPeriodDraws(store, timePeriod).size());
 
-  m.title = RandomnessPeriodTitle(timePeriod, f.draws);
+  m.title = RandomnessPeriodTitle(timePeriod, draws);
   const std::vector<int> picked = s.pick.Numbers();
   m.ticketText = picked.empty() ? "none picked" : NumbersText(picked, "  ");
 
   for (MatchLevel l : kAllMatchLevels) {
     TicketTableRow& r = m.rows[static_cast<std::size_t>(LevelIndex(l))];
-    const LevelCount& c = f.At(l);
     r.level = LevelLabel(l);
-    r.draws = m.complete ? std::to_string(c.draws) : "-";
-    r.expected = FixedPoint(c.expected, 4);
-    if (m.complete && IsThreeOrMore(l)) r.latest = c.latest < 0 ? "never" : IsoDateText(store.DayOfDraw(c.latest));
+    r.expected = FixedPoint(draws * LevelChance(l), 4);
+    r.draws = "-";
+    if (!m.figures) continue;
+    const LevelCount& c = m.figures->At(l);
+    r.draws = std::to_string(c.draws);
+    if (IsThreeOrMore(l)) r.latest = c.latest < 0 ? "never" : IsoDateText(store.DayOfDraw(c.latest));
   }
 
-  if (m.complete) {
+  if (m.figures) {
+    const TicketFigures& f = *m.figures;
     m.threeOrMoreText = "Three or more: " + std::to_string(f.threeOrMore) + (f.threeOrMore == 1 ? " draw" : " draws") +
                         ", " + FixedPoint(f.threeOrMoreExpected, 4) + " expected";
     m.chanceText = "Chance of so many or more by luck: " + ChanceText(f.upperTail);
@@ -178,7 +181,7 @@ TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, co
     if (m.bestLines.empty()) m.bestLines.push_back("none: no draw matched a number");
     m.verdict = TicketVerdictText(f);
   } else {
-    m.threeOrMoreText = "Three or more: " + FixedPoint(f.threeOrMoreExpected, 4) + " expected";
+    m.threeOrMoreText = "Three or more: " + FixedPoint(draws * ThreeOrMoreChance(), 4) + " expected";
     const int more = kTicketNumbers - s.pick.Count();
     m.verdict = "Pick six numbers on the grid: " + std::to_string(more) + " more to go.";
   }
