@@ -321,7 +321,7 @@ const std::vector<DialogTemplate>& Templates() {
              "together."),
         Text(6, 150, 198, 18, "Select Time-Period from 'Time-Period' Pop-Up Menu."),
         Ok(85, 181)}},
-      {"DIALOG_K", "Keyboard Help", 55, 14, 210, 162,
+      {"DIALOG_K", "Keyboard Help", 55, 14, 210, 192,
        {Text(6, 3, 198, 27,
              "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an "
              "item and Escape closes it."),
@@ -333,10 +333,13 @@ const std::vector<DialogTemplate>& Templates() {
              "Data-entry grid: the arrows move a green cursor over the numbers. Space selects or deselects the "
              "number under the cursor, as a left click does; Shift+Space makes it the bonus number, as a right "
              "click does."),
-        Text(6, 114, 198, 18,
+        Text(6, 114, 198, 27,
+             "Ticket Check grid: the arrows move the cursor and Space picks or unpicks the number under it. Pairs "
+             "triangle: the arrows move from pair to pair."),
+        Text(6, 144, 198, 18,
              "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
              "Ctrl+P prints it."),
-        Ok(85, 138)}},
+        Ok(85, 168)}},
       {"DIALOG_T", "Ticket Check Help", 55, 14, 210, 206,
        {Text(6, 3, 198, 32,
              "Pick six numbers on the grid with the left mouse button, or with the arrow keys and Space; pick a number "

@@ -134,7 +134,7 @@ const HelpCase kHelpCases[] = {
     {121, {1173}, "DIALOG_P", "Pairs Help", 5, kPairsHelpFirst},
     {122, {}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
     {122, {1174}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
-    {120, {}, "DIALOG_K", "Keyboard Help", 5,
+    {120, {}, "DIALOG_K", "Keyboard Help", 6,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
     {123, {}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
@@ -156,7 +156,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
-    {"DIALOG_K", {55, 14, 210, 162, 85, 138}},
+    {"DIALOG_K", {55, 14, 210, 192, 85, 168}},
     {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
 };
 
