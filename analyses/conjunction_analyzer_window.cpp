@@ -1,29 +1,38 @@
 #include "analyses/conjunction_analyzer_window.h"
 
 #include "resources/screen_state.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                      const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {
-  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod, SharedField::TestedNumber});
+  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod, SharedField::TestedNumber}, [this] {
+    KeepClickedNumber();
+    InvalidateChartArea();
+  });
 }
 
-void ConjunctionAnalyzerWindow::Paint(Canvas& dc) {
-  SharedState& s = State();
-  // A pending click chooses the number at every paint until another click.
-  s.TestedNumber = TestedNumberFromClick(conjunctionClickX_, s.TestedNumber);
+void ConjunctionAnalyzerWindow::Paint(Canvas& dc) const {
+  const SharedState& s = State();
   PaintConjunctionChart(dc, ComputeConjunctionChart(s.store, s.TimePeriod, s.BonusMode, s.TestedNumber));
 }
 
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
-  if (IsConjunctionClick(x, y)) {
-    conjunctionClickX_ = static_cast<std::int16_t>(x);
-    InvalidateChartArea();
-  } else {
+  if (!IsConjunctionClick(x, y)) {
     conjunctionClickX_ = kNoPendingClick;
+    return;
   }
+  conjunctionClickX_ = static_cast<std::int16_t>(x);
+  SetTestedNumber(App(), TestedNumberFromClick(conjunctionClickX_, State().TestedNumber));
+}
+
+void ConjunctionAnalyzerWindow::KeepClickedNumber() {
+  // Set in place rather than through SetTestedNumber: this runs inside the redraw that a
+  // change asked for, and the chart is repainted right after it.
+  SharedState& s = State();
+  s.TestedNumber = TestedNumberFromClick(conjunctionClickX_, s.TestedNumber);
 }
 
 }  // namespace tw

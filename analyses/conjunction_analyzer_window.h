@@ -10,12 +10,16 @@ namespace tw {
 class ConjunctionAnalyzerWindow : public AnalyzerWindow {
  public:
   ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
   void LeftButtonDown(int x, int y) override;
 
   std::int16_t ConjunctionClickX() const { return conjunctionClickX_; }
 
  private:
+  // A pending click holds the tested number until the next click: whatever else changed
+  // it, the chart is redrawn for the clicked column.
+  void KeepClickedNumber();
+
   std::int16_t conjunctionClickX_ = kNoPendingClick;
 };
 

@@ -12,7 +12,7 @@ DrawShapesWindow::DrawShapesWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
   RedrawOn({SharedField::TimePeriod});
 }
 
-void DrawShapesWindow::Paint(Canvas& dc) {
+void DrawShapesWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintDrawShapes(dc, ComputeDrawShapesScreen(s.store, s.TimePeriod));
 }

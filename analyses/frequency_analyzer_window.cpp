@@ -10,7 +10,7 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindo
   RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
 }
 
-void FrequencyAnalyzerWindow::Paint(Canvas& dc) {
+void FrequencyAnalyzerWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.TimePeriod, s.BonusMode));
 }

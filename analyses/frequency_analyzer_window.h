@@ -10,7 +10,7 @@ namespace tw {
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:
   FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
 };
 
 }  // namespace tw

@@ -10,7 +10,7 @@ namespace tw {
 class OverdueChartWindow : public AnalyzerWindow {
  public:
   OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
 };
 
 }  // namespace tw

@@ -14,7 +14,7 @@ PairsWindow::PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::st
   RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
 }
 
-void PairsWindow::Paint(Canvas& dc) {
+void PairsWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintPairs(dc, ComputePairsScreen(s.store, s.TimePeriod, s.BonusMode, picked_));
 }

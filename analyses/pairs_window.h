@@ -13,7 +13,7 @@ class PairsWindow final : public AnalyzerWindow {
  public:
   PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
 
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
   void LeftButtonDown(int x, int y) override;
   bool KeyDown(platform::Key key, bool shift) override;
 

@@ -9,14 +9,6 @@ bool PatternsAcceptsPick(int y) { return y > kPatternsPickTop && y < kPatternsPi
 
 int PatternsPickedNumber(int y) { return (y - 24) / 7 + 1; }
 
-void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber) {
-  // Only a y a click could have left here turns into a number, so the tested number
-  // stays within 1..49.
-  if (!PatternsAcceptsPick(pendingClickY)) return;
-  testedNumber = static_cast<std::int16_t>(PatternsPickedNumber(pendingClickY));
-  pendingClickY = kNoPendingPick;
-}
-
 std::string IndicatedNumberText(int number) {
   return number < 10 ? " " + std::to_string(number) + " " : std::to_string(number) + " ";
 }

@@ -15,14 +15,12 @@ namespace tw {
 // Rows of the grid: a click with y inside (23, 367) picks a number.
 inline constexpr int kPatternsPickTop = 23;
 inline constexpr int kPatternsPickBottom = 367;
-inline constexpr std::int16_t kNoPendingPick = -1;
 
 // True when a left click at client y picks a row.
 bool PatternsAcceptsPick(int y);
 // The number whose row (its marks and the blank row above them) holds y; y in 24..366.
+// A click that picks a row makes it the tested number at once.
 int PatternsPickedNumber(int y);
-// Turns a pending pick into the tested number and clears it; nothing when none is pending.
-void ApplyPendingPick(std::int16_t& pendingClickY, std::int16_t& testedNumber);
 
 // The indicated number in 3 characters: " 7 ", "12 ".
 std::string IndicatedNumberText(int number);

@@ -1,31 +1,28 @@
 #include "analyses/patterns_window.h"
 
 #include "resources/screen_state.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
 PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Patterns) {
-  pendingClickY_ = kNoPendingPick;
   // The marks are redrawn at once, never by invalidating.
   RedrawOn({SharedField::BonusMode, SharedField::TestedNumber}, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
-void PatternsWindow::DrawState(Canvas& dc) {
-  SharedState& s = State();
-  ApplyPendingPick(pendingClickY_, s.TestedNumber);
+void PatternsWindow::DrawState(Canvas& dc) const {
+  const SharedState& s = State();
   PaintPatternsState(dc, s.store, s.BonusMode, s.TestedNumber);
 }
 
-void PatternsWindow::Paint(Canvas& dc) {
+void PatternsWindow::Paint(Canvas& dc) const {
   PaintPatternsFixed(dc);
   DrawState(dc);
 }
 
 void PatternsWindow::LeftButtonDown(int, int y) {
-  if (!PatternsAcceptsPick(y)) return;
-  pendingClickY_ = static_cast<std::int16_t>(y);
-  DrawImmediately([this](Canvas& dc) { DrawState(dc); });
+  if (PatternsAcceptsPick(y)) SetTestedNumber(App(), PatternsPickedNumber(y));
 }
 
 }  // namespace tw

@@ -10,16 +10,12 @@ namespace tw {
 class PatternsWindow : public AnalyzerWindow {
  public:
   PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
   void LeftButtonDown(int x, int y) override;
 
-  std::int16_t PendingClickY() const { return pendingClickY_; }
-
  private:
-  // The refresh drawing: takes up a pending pick, then redraws the state-dependent parts.
-  void DrawState(Canvas& dc);
-
-  std::int16_t pendingClickY_ = kNoPendingPick;
+  // The parts that depend on the shared state.
+  void DrawState(Canvas& dc) const;
 };
 
 }  // namespace tw

@@ -12,7 +12,7 @@ RandomnessCheckWindow::RandomnessCheckWindow(AnalyzerApp& app, AnalyzerWindow* p
   RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
 }
 
-void RandomnessCheckWindow::Paint(Canvas& dc) {
+void RandomnessCheckWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintRandomnessCheck(dc, ComputeRandomnessCheck(s.store, s.TimePeriod, s.BonusMode));
 }

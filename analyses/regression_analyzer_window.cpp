@@ -10,7 +10,7 @@ RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWin
   RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
 }
 
-void RegressionAnalyzerWindow::Paint(Canvas& dc) {
+void RegressionAnalyzerWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.BonusMode));
 }

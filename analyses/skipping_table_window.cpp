@@ -11,12 +11,12 @@ SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* paren
            [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
-void SkippingTableWindow::DrawState(Canvas& dc) {
+void SkippingTableWindow::DrawState(Canvas& dc) const {
   const SharedState& s = State();
   PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.BonusMode, s.TimePeriod));
 }
 
-void SkippingTableWindow::Paint(Canvas& dc) {
+void SkippingTableWindow::Paint(Canvas& dc) const {
   PaintSkippingFixed(dc);
   DrawState(dc);
 }

@@ -10,10 +10,10 @@ namespace tw {
 class SkippingTableWindow : public AnalyzerWindow {
  public:
   SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
 
  private:
-  void DrawState(Canvas& dc);
+  void DrawState(Canvas& dc) const;
 };
 
 }  // namespace tw

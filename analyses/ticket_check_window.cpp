@@ -22,7 +22,7 @@ TicketCheckWindow::TicketCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, c
   OwnCommand(cmd::ClearTicket, [this] { ClearTicket(); });
 }
 
-void TicketCheckWindow::Paint(Canvas& dc) {
+void TicketCheckWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   PaintTicketCheck(dc, ComputeTicketCheck(s.store, s.TimePeriod, ticket_), ticket_);
 }

@@ -81,9 +81,7 @@ void BM_Paint_DataEntry(benchmark::State& state) {
   edit.EntryBuffer = store.RecentDraws(kRingSlots);
   PaintLoop(state, [&](Canvas& dc) {
     PaintDataEntryPage(dc, date);
-    DataEntryEdit e = edit;
-    e.LastClickX = 1000;  // outside the grid: the paint's refresh changes nothing
-    RunEntryRefresh(dc, e);
+    DrawEntryRefresh(dc, {}, edit);
   });
 }
 TW_ON_BOTH_HISTORIES(BM_Compute_DataEntry);

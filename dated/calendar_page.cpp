@@ -1,5 +1,7 @@
 #include "dated/calendar_page.h"
 
+#include <utility>
+
 #include "data/calendar.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
@@ -48,13 +50,19 @@ PromptLine CalendarPrompt(int screenState) {
   }
 }
 
-CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store) {
-  CalendarView v;
+PickedTexts PickedTextsOf(int calendarCursor, const DrawStore& store) {
   // The draw's own date; the next, not yet entered draw takes the history's rhythm.
   const DrawDate d = store.DateOfDraw(calendarCursor);
-  v.PickedDateText = LongDateText(d);
+  return {LongDateText(d), DrawSpanText(d, calendarCursor)};
+}
+
+CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store) {
+  CalendarView v;
+  const DrawDate d = store.DateOfDraw(calendarCursor);
+  PickedTexts texts = PickedTextsOf(calendarCursor, store);
+  v.PickedDateText = std::move(texts.PickedDateText);
+  v.PickedSpanText = std::move(texts.PickedSpanText);
   v.dateLine = CentredText(v.PickedDateText, 50);
-  v.PickedSpanText = DrawSpanText(d, calendarCursor);
   v.monthHeading = MonthHeadingText(d.month, d.year);
 
   const std::string pickedDay = RightAligned(d.day, 2);

@@ -18,6 +18,14 @@ struct CalendarCell {
   bool picked = false;  // the picked draw's day: framed in red
 };
 
+// What the follow-on screens show of the pick: its draw's long date, and that date with
+// the number of draws up to it.
+struct PickedTexts {
+  std::string PickedDateText;
+  std::string PickedSpanText;
+};
+PickedTexts PickedTextsOf(int calendarCursor, const DrawStore& store);
+
 struct CalendarView {
   std::string PickedDateText;  // LongDateText of the picked draw
   std::string PickedSpanText;  // DrawSpanText of the picked draw

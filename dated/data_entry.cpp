@@ -92,6 +92,16 @@ std::vector<FrameStroke> ApplyEntryClick(DataEntryEdit& e) {
   return strokes;
 }
 
+std::optional<std::vector<FrameStroke>> ClickEntry(DataEntryEdit& e, int x, int y, bool right) {
+  e.LastClickX = static_cast<std::int16_t>(x);
+  e.LastClickY = static_cast<std::int16_t>(y);
+  e.LastClickRight = right ? 1 : 0;
+  if (!InsideEntryGrid(x, y)) return std::nullopt;
+  std::vector<FrameStroke> strokes = ApplyEntryClick(e);
+  e.EntryInvalid = EntryInvalidOf(e.EntryBuffer);
+  return strokes;
+}
+
 GridCell MovedCell(GridCell c, int dColumn, int dRow) {
   const auto clamp = [](int v) { return v < 0 ? 0 : v >= kGridSize ? kGridSize - 1 : v; };
   return {clamp(c.column + dColumn), clamp(c.row + dRow)};
@@ -165,12 +175,6 @@ void DrawEntryRefresh(Canvas& dc, const std::vector<FrameStroke>& edit, const Da
     Text(dc, valid.x, 114, std::string(valid.text.size(), ' '));
   }
   Text(dc, line.x, 114, line.text);
-}
-
-void RunEntryRefresh(Canvas& dc, DataEntryEdit& e) {
-  const std::vector<FrameStroke> edit = ApplyEntryClick(e);
-  e.EntryInvalid = EntryInvalidOf(e.EntryBuffer);
-  DrawEntryRefresh(dc, edit, e);
 }
 
 std::optional<DrawStore> StoreWithEntry(const DrawStore& store, int entrySlot, const DrawRecord& entry) {

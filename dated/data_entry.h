@@ -17,10 +17,6 @@
 
 namespace tw {
 
-// The click position a paint leaves before its refresh: right of the grid, so the
-// refresh draws the entry as it stands and edits nothing.
-inline constexpr std::int16_t kPaintClickX = 1000;
-
 // What the screen edits and remembers between clicks.
 struct DataEntryEdit {
   DrawRecord EntryBuffer;  // bytes 1..6 regular, 7 bonus; 0 marks an empty place
@@ -53,6 +49,10 @@ struct FrameStroke {
 
 // The editing half of the refresh: applies the remembered click to the buffer.
 std::vector<FrameStroke> ApplyEntryClick(DataEntryEdit& e);
+// A click at (x, y) with the right button or the left: remembered, and when it falls inside
+// the grid applied to the buffer and EntryInvalid recomputed. Returns the frames the refresh
+// draws for it; nothing outside the grid, where the edit stays and nothing is redrawn.
+std::optional<std::vector<FrameStroke>> ClickEntry(DataEntryEdit& e, int x, int y, bool right);
 // Bytes 1..6 sorted ascending by exchange, which puts the empty places first.
 void SortRegularNumbers(DrawRecord& r);
 // 1 when any of the seven bytes is 0, else 0.
@@ -90,11 +90,9 @@ ValidityLine EntryValidityLine(int entryInvalid);
 // The fixed parts of the page: frame, instruction boxes and lines, the picked
 // date, the number boxes and the grid of numbers.
 void PaintDataEntryPage(Canvas& dc, const std::string& pickedDateText);
-// The drawing half of the refresh: the frames of the edit, the seven numbers, the
-// selection frames and the validity line.
+// The drawing half of the refresh: the frames of the edit (none for a paint), the seven
+// numbers, the selection frames and the validity line.
 void DrawEntryRefresh(Canvas& dc, const std::vector<FrameStroke>& edit, const DataEntryEdit& e);
-// The whole refresh: edit, recompute EntryInvalid, draw.
-void RunEntryRefresh(Canvas& dc, DataEntryEdit& e);
 
 // The store after saving `entry` for RecentDraws slot `entrySlot`: slots 1..208
 // correct draw TotalDraws - 208 + slot, slot 209 adds the next draw. Nothing

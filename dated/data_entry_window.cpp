@@ -1,5 +1,6 @@
 #include "dated/data_entry_window.h"
 
+#include "dated/date_picker_window.h"
 #include "platform/message.h"
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
@@ -21,10 +22,9 @@ DataEntryWindow::DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const
   OwnCommand(cmd::SaveAndExit, [this] { SaveAndExit(); });
 }
 
-void DataEntryWindow::Paint(Canvas& dc) {
+void DataEntryWindow::Paint(Canvas& dc) const {
   PaintDataEntryPage(dc, State().PickedDateText);
-  edit_.LastClickX = kPaintClickX;
-  RunEntryRefresh(dc, edit_);
+  DrawEntryRefresh(dc, {}, edit_);
   if (cursor_.shown) DrawGridCursor(dc, cursor_.cell, true);
 }
 
@@ -60,10 +60,8 @@ void DataEntryWindow::LeftButtonDown(int x, int y) { Click(x, y, false); }
 void DataEntryWindow::RightButtonDown(int x, int y) { Click(x, y, true); }
 
 void DataEntryWindow::Click(int x, int y, bool right) {
-  edit_.LastClickX = static_cast<std::int16_t>(x);
-  edit_.LastClickY = static_cast<std::int16_t>(y);
-  edit_.LastClickRight = right ? 1 : 0;
-  if (InsideEntryGrid(x, y)) DrawImmediately([this](Canvas& dc) { RunEntryRefresh(dc, edit_); });
+  if (const std::optional<std::vector<FrameStroke>> edit = ClickEntry(edit_, x, y, right))
+    DrawImmediately([&](Canvas& dc) { DrawEntryRefresh(dc, *edit, edit_); });
 }
 
 void DataEntryWindow::SaveAndExit() {
@@ -88,8 +86,9 @@ void DataEntryWindow::SaveAndExit() {
   }
   const bool added = s.EntrySlot == kNextSlot;
   s.store = std::move(*saved);
-  // The added draw is now the newest one; the pick stays on the same draw.
-  if (added) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+  // The added draw is now the newest one; the pick stays on the same draw, whose date the
+  // picker now reads from the history.
+  MoveCalendarPick(App(), {s.CalendarCursor, added ? static_cast<std::int16_t>(kRingSlots) : s.EntrySlot});
   Dispatch(cmd::ExitSecondLevel);
 }
 

@@ -11,7 +11,7 @@ class DataEntryWindow final : public AnalyzerWindow {
  public:
   DataEntryWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
 
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
   void LeftButtonDown(int x, int y) override;
   void RightButtonDown(int x, int y) override;
   // Arrows move the grid cursor; Space clicks its cell with the left button, Shift+Space

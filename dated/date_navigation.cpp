@@ -1,71 +1,78 @@
 #include "dated/date_navigation.h"
 
 #include "data/draw_store.h"
-#include "resources/command_ids.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
 namespace {
 
-// Draws moved by Go Back / Go Forward item 1..4.
-int JumpSize(int item) {
-  static constexpr int sizes[] = {100, 200, 500, 1000};
-  return sizes[item];
+// Draws moved by a Go Back or Go Forward step, or 0 for any other step.
+int JumpBack(DateStep step) {
+  switch (step) {
+    case DateStep::Back100: return 100;
+    case DateStep::Back200: return 200;
+    case DateStep::Back500: return 500;
+    case DateStep::Back1000: return 1000;
+    default: return 0;
+  }
+}
+int JumpAhead(DateStep step) {
+  switch (step) {
+    case DateStep::Ahead100: return 100;
+    case DateStep::Ahead200: return 200;
+    case DateStep::Ahead500: return 500;
+    case DateStep::Ahead1000: return 1000;
+    default: return 0;
+  }
 }
 
-CalendarPick MoveCursor(int command, CalendarPick p, int limit) {
+CalendarPick MoveCursor(DateStep step, CalendarPick p, int limit) {
   int c = p.CalendarCursor;
   const int last = limit - 1;
-  switch (command) {
-    case cmd::OneDrawBack:
+  switch (step) {
+    case DateStep::OneDrawBack:
       if (c > 0) c -= 1;
       break;
-    case cmd::OneDrawAhead:
+    case DateStep::OneDrawAhead:
       if (c < last) c += 1;
       break;
-    case cmd::EightDrawsBack:
+    case DateStep::EightDrawsBack:
       c = c > 7 ? c - 8 : 0;
       break;
-    case cmd::EightDrawsAhead:
+    case DateStep::EightDrawsAhead:
       c = c < limit - 8 ? c + 8 : last;
       break;
-    case cmd::FirstEnteredDraw:
+    case DateStep::FirstEnteredDraw:
       c = 0;
       break;
-    case cmd::LastEnteredDraw:
+    case DateStep::LastEnteredDraw:
       c = last;
       break;
     default:
-      if (command >= cmd::GoBackFirst && command <= cmd::GoBackLast) {
-        const int n = JumpSize(command - cmd::GoBackFirst);
-        c = c >= n ? c - n : 0;
-      } else if (command >= cmd::GoForwardFirst && command <= cmd::GoForwardLast) {
-        const int n = JumpSize(command - cmd::GoForwardFirst);
-        c = c < limit - n ? c + n : last;
-      }
+      if (const int n = JumpBack(step)) c = c >= n ? c - n : 0;
+      else if (const int m = JumpAhead(step)) c = c < limit - m ? c + m : last;
       break;
   }
   p.CalendarCursor = static_cast<std::int16_t>(c);
   return p;
 }
 
-CalendarPick MoveSlot(int command, CalendarPick p, int totalDraws) {
+CalendarPick MoveSlot(DateStep step, CalendarPick p, int totalDraws) {
   int s = p.EntrySlot;
-  switch (command) {
-    case cmd::OneDrawBack:
+  switch (step) {
+    case DateStep::OneDrawBack:
       if (s > 1) s -= 1;
       break;
-    case cmd::OneDrawAhead:
+    case DateStep::OneDrawAhead:
       if (s < kNextSlot) s += 1;
       break;
-    case cmd::EightDrawsBack:
+    case DateStep::EightDrawsBack:
       s = s > 8 ? s - 8 : 1;
       break;
-    case cmd::EightDrawsAhead:
+    case DateStep::EightDrawsAhead:
       s = s < kNextSlot - 7 ? s + 8 : kNextSlot;
       break;
-    case cmd::LastEnteredDraw:
+    case DateStep::LastEnteredDraw:
       // The newest draw, never the empty slot of the next one.
       s = kRingSlots;
       break;
@@ -79,16 +86,9 @@ CalendarPick MoveSlot(int command, CalendarPick p, int totalDraws) {
 
 }  // namespace
 
-bool IsNavigationCommand(int command) {
-  return (command >= cmd::OneDrawBack && command <= cmd::LastEnteredDraw) ||
-         (command >= cmd::GoBackFirst && command <= cmd::GoBackLast) ||
-         (command >= cmd::GoForwardFirst && command <= cmd::GoForwardLast);
-}
-
-CalendarPick MovePick(int state, int command, CalendarPick pick, int limit, int totalDraws) {
-  if (!IsNavigationCommand(command)) return pick;
-  if (state == screen::EntryPicker) return MoveSlot(command, pick, totalDraws);
-  return MoveCursor(command, pick, limit);
+CalendarPick MovePick(PickKind kind, DateStep step, CalendarPick pick, int limit, int totalDraws) {
+  if (kind == PickKind::EntrySlot) return MoveSlot(step, pick, totalDraws);
+  return MoveCursor(step, pick, limit);
 }
 
 }  // namespace tw

@@ -13,14 +13,32 @@ struct CalendarPick {
   bool operator==(const CalendarPick&) const = default;
 };
 
-// True for the ids that move the pick: 1021..1026, 301..304 and 401..404.
-bool IsNavigationCommand(int command);
+// One move of the pick: the pickers' buttons, and the Go Back and Go Forward items.
+enum class DateStep : std::uint8_t {
+  OneDrawBack,
+  OneDrawAhead,
+  EightDrawsBack,
+  EightDrawsAhead,
+  FirstEnteredDraw,
+  LastEnteredDraw,
+  Back100,
+  Back200,
+  Back500,
+  Back1000,
+  Ahead100,
+  Ahead200,
+  Ahead500,
+  Ahead1000,
+};
 
-// The pick after `command` in picker `state`. `limit` bounds the cursor of the
-// frequency-chart and trend-graph pickers (0..limit-1); the data-entry picker moves
-// over slots 1..209 and keeps CalendarCursor = totalDraws - 209 + EntrySlot. Commands
-// a picker does not offer (1025 and the Go Back/Go Forward items in the data-entry
-// picker) leave the pick unchanged.
-CalendarPick MovePick(int state, int command, CalendarPick pick, int limit, int totalDraws);
+// What a picker moves: a draw of the history (the frequency-chart and trend-graph
+// pickers), or a RecentDraws slot and its draw (the data-entry picker).
+enum class PickKind { Draw, EntrySlot };
+
+// The pick after `step`. A Draw pick stays within 0..limit-1; an EntrySlot pick moves over
+// slots 1..209 and keeps CalendarCursor = totalDraws - 209 + EntrySlot. Steps the
+// data-entry picker does not offer (FirstEnteredDraw, the Go Back and Go Forward steps)
+// leave its pick unchanged.
+CalendarPick MovePick(PickKind kind, DateStep step, CalendarPick pick, int limit, int totalDraws);
 
 }  // namespace tw

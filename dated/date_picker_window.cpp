@@ -2,9 +2,9 @@
 
 #include "data/draw_store.h"
 #include "dated/calendar_page.h"
-#include "dated/date_navigation.h"
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
+#include "shell/analyzer_app.h"
 #include "shell/state_changes.h"
 
 namespace tw {
@@ -16,46 +16,71 @@ bool FollowOnOpen(const SharedState& s) { return screen::IsFollowOn(s.ScreenStat
 
 }  // namespace
 
+void MoveCalendarPick(AnalyzerApp& app, CalendarPick pick) {
+  SharedState& s = app.State();
+  s.CalendarCursor = pick.CalendarCursor;
+  s.EntrySlot = pick.EntrySlot;
+  PickedTexts texts = PickedTextsOf(s.CalendarCursor, s.store);
+  s.PickedDateText = std::move(texts.PickedDateText);
+  s.PickedSpanText = std::move(texts.PickedSpanText);
+  RedrawWindowsShowing(app, SharedField::CalendarPick);
+}
+
+std::optional<DateStep> DateStepOfCommand(int id) {
+  switch (id) {
+    case cmd::OneDrawBack: return DateStep::OneDrawBack;
+    case cmd::OneDrawAhead: return DateStep::OneDrawAhead;
+    case cmd::EightDrawsBack: return DateStep::EightDrawsBack;
+    case cmd::EightDrawsAhead: return DateStep::EightDrawsAhead;
+    case cmd::FirstEnteredDraw: return DateStep::FirstEnteredDraw;
+    case cmd::LastEnteredDraw: return DateStep::LastEnteredDraw;
+    case cmd::GoBackFirst: return DateStep::Back100;
+    case cmd::GoBackFirst + 1: return DateStep::Back200;
+    case cmd::GoBackFirst + 2: return DateStep::Back500;
+    case cmd::GoBackLast: return DateStep::Back1000;
+    case cmd::GoForwardFirst: return DateStep::Ahead100;
+    case cmd::GoForwardFirst + 1: return DateStep::Ahead200;
+    case cmd::GoForwardFirst + 2: return DateStep::Ahead500;
+    case cmd::GoForwardLast: return DateStep::Ahead1000;
+    default: return std::nullopt;
+  }
+}
+
 DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
     : AnalyzerWindow(app, parent, caption, state) {
   SharedState& s = State();
   const int total = s.store.TotalDraws();
   // The bound follows the history, so draws entered after the embedded ones can be picked.
   s.CalendarLimit = static_cast<std::int16_t>(total);
-  s.CalendarCursor = static_cast<std::int16_t>(state == screen::TrendPicker ? 0 : total - 1);
-  if (state == screen::EntryPicker) s.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+  CalendarPick start{static_cast<std::int16_t>(state == screen::TrendPicker ? 0 : total - 1), s.EntrySlot};
+  if (state == screen::EntryPicker) start.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+  MoveCalendarPick(app, start);
 
-  RedrawOn({SharedField::CalendarPick}, [this] { DrawImmediately([this](Canvas& dc) { CalendarRefresh(dc); }); });
+  RedrawOn({SharedField::CalendarPick}, [this] { DrawImmediately([this](Canvas& dc) { DrawPick(dc); }); });
   OwnCommand(cmd::Proceed, [this] { Proceed(); });
-  for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(id); });
+  for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
   if (state != screen::EntryPicker) {
-    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
-    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) OwnCommand(id, [this, id] { Navigate(id); });
+    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
+    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
   }
 }
 
-void DatePickerWindow::Paint(Canvas& dc) {
+void DatePickerWindow::Paint(Canvas& dc) const {
   PaintCalendarPage(dc, State().ScreenState);
-  CalendarRefresh(dc);
+  DrawPick(dc);
 }
 
-void DatePickerWindow::CalendarRefresh(Canvas& dc) {
-  SharedState& s = State();
-  const CalendarView view = ComputeCalendarView(s.ScreenState, s.CalendarCursor, s.EntrySlot, s.store);
-  s.PickedDateText = view.PickedDateText;
-  s.PickedSpanText = view.PickedSpanText;
-  DrawCalendarView(dc, view);
+void DatePickerWindow::DrawPick(Canvas& dc) const {
+  const SharedState& s = State();
+  DrawCalendarView(dc, ComputeCalendarView(s.ScreenState, s.CalendarCursor, s.EntrySlot, s.store));
 }
 
-void DatePickerWindow::Navigate(int command) {
-  SharedState& s = State();
+void DatePickerWindow::Navigate(DateStep step) {
+  const SharedState& s = State();
   if (FollowOnOpen(s)) return;
-  const CalendarPick moved =
-      MovePick(s.ScreenState, command, {s.CalendarCursor, s.EntrySlot}, s.CalendarLimit, s.store.TotalDraws());
-  s.CalendarCursor = moved.CalendarCursor;
-  s.EntrySlot = moved.EntrySlot;
+  const PickKind kind = s.ScreenState == screen::EntryPicker ? PickKind::EntrySlot : PickKind::Draw;
   // Redrawn even when the pick did not move.
-  RedrawWindowsShowing(App(), SharedField::CalendarPick);
+  MoveCalendarPick(App(), MovePick(kind, step, {s.CalendarCursor, s.EntrySlot}, s.CalendarLimit, s.store.TotalDraws()));
 }
 
 void DatePickerWindow::Proceed() {

@@ -3,24 +3,34 @@
 // enter or correct (state 7) and the trend graph's start date (state 8). They share
 // one page, one navigation and one proceed; only the starting pick, the follow-on
 // screen and the menu items greyed while it is open differ.
+#include <optional>
 #include <string>
 
+#include "dated/date_navigation.h"
 #include "shell/analyzer_window.h"
 
 namespace tw {
 
+// Moves the pick to `pick` and sets the picked texts the follow-on screens show from it
+// (PickedTextsOf), then redraws the open picker at once. Also after a save, which may
+// give the picked draw another date.
+void MoveCalendarPick(AnalyzerApp& app, CalendarPick pick);
+
+// The step a picker's button or Go Back / Go Forward item asks for; nothing for any other id.
+std::optional<DateStep> DateStepOfCommand(int id);
+
 class DatePickerWindow : public AnalyzerWindow {
  public:
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
 
  protected:
   DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
 
  private:
-  // Recomputes the pick's texts into the shared state and draws the calendar,
-  // the date and the numbers; the paint and the refresh command both use it.
-  void CalendarRefresh(Canvas& dc);
-  void Navigate(int command);
+  // The calendar, the date and the numbers of the pick: the paint and the redraw after
+  // a move both draw them.
+  void DrawPick(Canvas& dc) const;
+  void Navigate(DateStep step);
   void Proceed();
 };
 

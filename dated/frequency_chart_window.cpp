@@ -11,7 +11,7 @@ FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* par
   RedrawOn({SharedField::BonusMode});
 }
 
-void FrequencyChartWindow::Paint(Canvas& dc) {
+void FrequencyChartWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   const FrequencyChart chart = ComputeFrequencyChart(s.store.DrawHistory(), s.CalendarCursor, s.BonusMode);
   PaintFrequencyChart(dc, chart, s.BonusMode, LongDateText(s.store.DateOfDraw(0)), s.PickedSpanText);

@@ -10,7 +10,7 @@ TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
   RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
 }
 
-void TrendGraphWindow::Paint(Canvas& dc) {
+void TrendGraphWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
   const TrendGraph graph =
       ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);

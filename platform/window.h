@@ -59,8 +59,9 @@ class Window {
   bool IsCreated() const { return created_; }
 
   // --- drawing ---
-  // The paint handler: draws on a fresh context clipped to the invalid region.
-  virtual void Paint(Canvas& dc);
+  // The paint handler: draws on a fresh context clipped to the invalid region. It only
+  // reads the window's state: what a paint shows is decided before it runs.
+  virtual void Paint(Canvas& dc) const;
   void Invalidate(const Rect& r);
   bool HasPendingPaint() const { return !invalid_.empty(); }
   // Runs a pending paint at once (normally it runs from the event loop).
@@ -69,7 +70,7 @@ class Window {
   void DrawImmediately(const std::function<void(Canvas&)>& draw);
   const QImage& Surface() const { return surface_; }
   // Copies a whole bitmap to (x, y) at its own size; inside a paint, only within its clip.
-  void DrawBitmap(int x, int y, const QImage& bitmap);
+  void DrawBitmap(int x, int y, const QImage& bitmap) const;
 
   // --- input ---
   virtual void LeftButtonDown(int x, int y);
@@ -144,7 +145,7 @@ class Window {
   QIcon icon_;
   bool created_ = false;
   bool paintScheduled_ = false;
-  QImage surface_;
+  mutable QImage surface_;  // what the (const) paint handler draws on
   std::vector<Rect> invalid_;
   std::vector<Rect> paintClip_;
   bool painting_ = false;

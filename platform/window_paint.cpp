@@ -10,7 +10,7 @@
 
 namespace tw::platform {
 
-void Window::Paint(Canvas&) {}
+void Window::Paint(Canvas&) const {}
 
 void Window::Invalidate(const Rect& r) {
   invalid_.push_back(r);
@@ -53,7 +53,7 @@ void Window::DrawImmediately(const std::function<void(Canvas&)>& draw) {
   if (client_) client_->update();
 }
 
-void Window::DrawBitmap(int x, int y, const QImage& bitmap) {
+void Window::DrawBitmap(int x, int y, const QImage& bitmap) const {
   // Each pixel of the bitmap covers a k x k block of a surface of scale k.
   const QImage src = bitmap.convertToFormat(QImage::Format_RGB32);
   const int k = SurfaceScale(surface_);

@@ -51,7 +51,7 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
   s.BonusMode = BonusMode::Included;
 }
 
-void MainWindow::Paint(Canvas& dc) {
+void MainWindow::Paint(Canvas& dc) const {
   DrawBitmap(kEmblemX, kEmblemY, emblem_);
   // Under the emblem, what the draws are: the built-in sample or the span of the user's own.
   // The band is cleared first, since a longer line may have stood there before an import.

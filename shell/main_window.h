@@ -12,7 +12,7 @@ class MainWindow final : public AnalyzerWindow {
   // Also sets the start-up values of the shared state and draws the first random set.
   explicit MainWindow(AnalyzerApp& app);
 
-  void Paint(Canvas& dc) override;
+  void Paint(Canvas& dc) const override;
   void CloseRequested() override;
   // Escape never ends the program: only Exit Program and closing the window do.
   void EscapePressed() override {}

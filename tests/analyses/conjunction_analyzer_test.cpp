@@ -291,14 +291,29 @@ TEST(ConjunctionAnalyzerWindow, ClicksOnTheColumnsPickTheNumber) {
   }
 }
 
-TEST(ConjunctionAnalyzerWindow, AClickOutsideWithdrawsAPendingOne) {
+// The click takes effect as it is made, and stays pending: until a click off the columns
+// withdraws it, the chart keeps the clicked number whatever else sets the tested number.
+TEST(ConjunctionAnalyzerWindow, AClickStaysPendingUntilAClickOutsideWithdrawsIt) {
   testing::AppFixture f;
   ConjunctionAnalyzerWindow& w = OpenConjunction(f);
   w.LeftButtonDown(57, 200);
+  EXPECT_EQ(f.state.TestedNumber, 2);
+  f.Settle();
+
+  f.Main().Dispatch(cmd::NumberItem(30));
+  EXPECT_EQ(f.state.TestedNumber, 2);
+  EXPECT_TRUE(w.HasPendingPaint());
+  f.Settle();
+  ExpectTested(w.Surface(), 2);
+
   w.LeftButtonDown(633, 200);
   EXPECT_EQ(w.ConjunctionClickX(), kNoPendingClick);
+  EXPECT_FALSE(w.HasPendingPaint());
+  EXPECT_EQ(f.state.TestedNumber, 2);
+  f.Main().Dispatch(cmd::NumberItem(30));
+  EXPECT_EQ(f.state.TestedNumber, 30);
   f.Settle();
-  EXPECT_EQ(f.state.TestedNumber, 1);
+  ExpectTested(w.Surface(), 30);
 }
 
 TEST(ConjunctionAnalyzerWindow, PeriodAndBonusKeepTheClickedNumberAndRepaintOnlyTheChart) {

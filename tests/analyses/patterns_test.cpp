@@ -48,24 +48,23 @@ TEST(PatternsPick, OnlyGridRowsPickAndEachRowIncludesTheBlankRowAboveIt) {
                         Case{38, 3}, Case{359, 48}, Case{360, 49}, Case{366, 49}, Case{367, 0}, Case{439, 0}}) {
     SCOPED_TRACE(c.y);
     EXPECT_EQ(PatternsAcceptsPick(c.y), c.number != 0);
-    std::int16_t pending = static_cast<std::int16_t>(c.y);
-    std::int16_t tested = 17;
-    ApplyPendingPick(pending, tested);
     if (c.number != 0) {
-      EXPECT_EQ(tested, c.number);
-      EXPECT_EQ(pending, kNoPendingPick);
-    } else {
-      EXPECT_EQ(tested, 17);
+      EXPECT_EQ(PatternsPickedNumber(c.y), c.number);
     }
   }
 }
 
-TEST(PatternsPick, NoPendingPickLeavesTheNumber) {
-  std::int16_t pending = kNoPendingPick;
-  std::int16_t tested = 33;
-  ApplyPendingPick(pending, tested);
-  EXPECT_EQ(tested, 33);
-  EXPECT_EQ(pending, kNoPendingPick);
+TEST(PatternsPick, EveryNumberOwnsSevenRowsInTurn) {
+  // Counted from the top of the grid: rows 24..30 are number 1's, each next seven the next number's.
+  int number = 0, rows = 0;
+  for (int y = kPatternsPickTop + 1; y < kPatternsPickBottom; ++y) {
+    ASSERT_TRUE(PatternsAcceptsPick(y)) << y;
+    if (rows % 7 == 0) ++number;
+    ++rows;
+    ASSERT_EQ(PatternsPickedNumber(y), number) << y;
+  }
+  EXPECT_EQ(number, 49);
+  EXPECT_EQ(rows, 7 * 49);
 }
 
 TEST(PatternsTexts, IndicatedNumberInThreeCharactersAndBonusTexts) {
@@ -197,7 +196,7 @@ PatternsWindow& OpenPatterns(testing::AppFixture& f) {
   return *w;
 }
 
-TEST(PatternsWindow, OpensWithNoPendingPickOnTheCurrentNumberAndMode) {
+TEST(PatternsWindow, OpensOnTheCurrentNumberAndMode) {
   testing::AppFixture f;
   f.state.TestedNumber = 23;
   f.state.BonusMode = BonusMode::Excluded;
@@ -206,7 +205,6 @@ TEST(PatternsWindow, OpensWithNoPendingPickOnTheCurrentNumberAndMode) {
   EXPECT_EQ(f.state.ScreenState, 6);
   EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
   EXPECT_EQ(f.state.TestedNumber, 23);
-  EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
   ExpectShowing(w.Surface(), 6, 23);
 }
 
@@ -224,8 +222,7 @@ TEST(PatternsWindow, ClicksOnARowRedrawAtOnceAndOthersChangeNothing) {
     // Redrawn within the click itself: nothing left for a later paint.
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, c.tested);
-    EXPECT_EQ(w.PendingClickY(), kNoPendingPick);
-    ExpectShowing(w.Surface(), 7, c.tested);
+      ExpectShowing(w.Surface(), 7, c.tested);
   }
 }
 

@@ -121,7 +121,7 @@ TEST(DataEntryGrid, RowAndColumnBoundariesOnBothSides) {
 struct EditCase {
   const char* name;
   DrawRecord before;
-  int number;  // clicked at its cell centre; 0 = the position the paint leaves
+  int number;  // clicked at its cell centre; 0 = right of the grid
   bool right;
   DrawRecord after;
   std::vector<FrameStroke> strokes;
@@ -146,7 +146,7 @@ TEST(DataEntryEdit, LeftAndRightButtonRules) {
       {"right on the bonus keeps it", kNewest, 41, true, kNewest, {{41, LightGrey}, {41, Magenta}}},
       {"right moves the bonus", kNewest, 1, true, Rec({9, 11, 13, 34, 38, 42, 1}), {{41, LightGrey}, {1, Magenta}}},
       {"first bonus erases nothing", noBonus, 7, true, Rec({9, 11, 13, 34, 38, 42, 7}), {{7, Magenta}}},
-      {"paint position edits nothing", kNewest, 0, false, kNewest, {}},
+      {"right of the grid edits nothing", kNewest, 0, false, kNewest, {}},
   };
   for (const EditCase& c : cases) {
     DataEntryEdit e;
@@ -170,6 +170,35 @@ TEST(DataEntryEdit, LeftAndRightButtonRules) {
       EXPECT_EQ(e.EntryBuffer, c.after) << c.name;
     }
   }
+}
+
+// A click is remembered wherever it falls, but only one inside the grid edits the draw
+// and recomputes the flag that "Save New Data and Exit" reads.
+TEST(DataEntryEdit, AClickEditsOnlyInsideTheGridAndSetsTheFlag) {
+  DataEntryEdit e;
+  e.EntryBuffer = Rec({0, 9, 11, 34, 38, 42, 41});
+  e.EntryInvalid = 1;
+  // The grid's edges and beyond: nothing edited, nothing to redraw.
+  for (const ClickPoint p : {ClickPoint{42, 200}, ClickPoint{324, 200}, ClickPoint{100, 142}, ClickPoint{100, 411},
+                             ClickPoint{1000, 0}}) {
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+    EXPECT_FALSE(ClickEntry(e, p.x, p.y, true).has_value());
+    EXPECT_EQ(e.EntryBuffer, Rec({0, 9, 11, 34, 38, 42, 41}));
+    EXPECT_EQ(e.EntryInvalid, 1);
+    EXPECT_EQ(e.LastClickX, p.x);
+    EXPECT_EQ(e.LastClickRight, 1);
+  }
+  const ClickPoint twenty = CentreOf(20);
+  std::optional<std::vector<FrameStroke>> edit = ClickEntry(e, twenty.x, twenty.y, false);
+  ASSERT_TRUE(edit.has_value());
+  EXPECT_EQ(*edit, (std::vector<FrameStroke>{{20, Red}}));
+  EXPECT_EQ(e.EntryBuffer, Rec({9, 11, 20, 34, 38, 42, 41}));
+  EXPECT_EQ(e.EntryInvalid, 0);
+  const ClickPoint nine = CentreOf(9);
+  edit = ClickEntry(e, nine.x, nine.y, false);
+  ASSERT_TRUE(edit.has_value());
+  EXPECT_EQ(*edit, (std::vector<FrameStroke>{{9, LightGrey}}));
+  EXPECT_EQ(e.EntryInvalid, 1);
 }
 
 TEST(DataEntryEdit, ValidityAndNumberTexts) {

@@ -82,6 +82,22 @@ TEST(DatePickerGui, FrequencyPickerMovesByButtonsAndMenus) {
   }
 }
 
+// A move sets the pick and the texts the follow-on screens show as it is made, before any
+// paint; the screen opened next shows them.
+TEST(DatePickerGui, AMoveSetsThePickedTextsTheFollowOnScreenShows) {
+  AppFixture f;
+  ASSERT_TRUE(f.Press(kOpenTrendPicker));  // on Day One, Wednesday January 29, 1992
+  AnalyzerWindow& picker = f.Top();
+  ASSERT_TRUE(picker.ClickButton(cmd::OneDrawAhead));
+  EXPECT_EQ(f.state.CalendarCursor, 1);
+  EXPECT_EQ(f.state.PickedDateText, "Saturday February  1, 1992");
+  EXPECT_EQ(f.state.PickedSpanText, "Saturday February  1, 1992    (2 Draws)");
+  EXPECT_FALSE(picker.HasPendingPaint());  // redrawn at once
+  EXPECT_TRUE(ShowsPick(picker, "Saturday February  1, 1992", {{1, 7}}));
+  ASSERT_TRUE(f.Press(cmd::Proceed));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 140, 5, "Saturday February  1, 1992", Purple, 15));
+}
+
 // A command that cannot move the pick at its bound still refreshes the page and
 // the date texts the follow-on screens read.
 TEST(DatePickerGui, UnmovedPickIsStillRefreshed) {
