@@ -25,7 +25,8 @@ void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
     return;
   }
   conjunctionClickX_ = static_cast<std::int16_t>(x);
-  SetTestedNumber(App(), TestedNumberFromClick(conjunctionClickX_, State().TestedNumber));
+  const int clicked = TestedNumberFromClick(conjunctionClickX_, State().TestedNumber);
+  SetTestedNumber(App(), clicked);
 }
 
 void ConjunctionAnalyzerWindow::KeepClickedNumber() {

@@ -21,6 +21,14 @@ Wide FloorDiv(Wide a, Wide b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
+QImage NewSurface(int scale) {
+  scale = std::clamp(scale, 1, kMaxSurfaceScale);
+  QImage img(kClientWidth * scale, kClientHeight * scale, QImage::Format_RGB32);
+  img.setDevicePixelRatio(scale);
+  img.fill(qRgb(LightGrey.r, LightGrey.g, LightGrey.b));
+  return img;
+}
+
 int SurfaceScale(const QImage& surface) {
   return std::clamp(static_cast<int>(std::lround(surface.devicePixelRatio())), 1, kMaxSurfaceScale);
 }

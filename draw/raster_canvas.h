@@ -10,6 +10,14 @@ namespace tw {
 // The largest device scale of a surface.
 inline constexpr int kMaxSurfaceScale = kMaxGlyphScale;
 
+// Every window's client area, below its menu bar: layouts use x 0-637, y 0-439.
+inline constexpr int kClientWidth = 638;
+inline constexpr int kClientHeight = 440;
+
+// A fresh client-sized surface filled LightGrey, as every window's starts: at a `scale`
+// of k it has k x k device pixels for each pixel of the layouts (device pixel ratio k).
+QImage NewSurface(int scale = 1);
+
 // The device scale a surface is made for: its device pixel ratio, 1 to kMaxSurfaceScale.
 int SurfaceScale(const QImage& surface);
 

@@ -4,21 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/color.h"
-#include "draw/raster_canvas.h"
-
-namespace tw {
-
-QImage NewSurface(int scale) {
-  scale = std::clamp(scale, 1, kMaxSurfaceScale);
-  QImage img(kClientWidth * scale, kClientHeight * scale, QImage::Format_RGB32);
-  img.setDevicePixelRatio(scale);
-  img.fill(qRgb(LightGrey.r, LightGrey.g, LightGrey.b));
-  return img;
-}
-
-}  // namespace tw
-
 namespace tw::platform {
 
 int DeviceScale(double devicePixelRatio) {

@@ -1,19 +1,7 @@
 #pragma once
-// Every window's client size, the surface it paints on, and the scale that surface is drawn
-// at for the screen's pixel density.
-#include <QImage>
-
-namespace tw {
-
-// Every window's client area, below its menu bar: layouts use x 0-637, y 0-439.
-inline constexpr int kClientWidth = 638;
-inline constexpr int kClientHeight = 440;
-
-// A fresh client-sized surface filled LightGrey, as every window's starts: at a `scale`
-// of k it has k x k device pixels for each pixel of the layouts (device pixel ratio k).
-QImage NewSurface(int scale = 1);
-
-}  // namespace tw
+// The scale a window's surface is drawn at for the screen's pixel density. The client size
+// and the surface itself (NewSurface) are draw/'s, where the canvas that paints on it is.
+#include "draw/raster_canvas.h"
 
 namespace tw::platform {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "draw/color.h"
-#include "platform/window.h"
+#include "draw/raster_canvas.h"  // NewSurface
 
 namespace tw {
 

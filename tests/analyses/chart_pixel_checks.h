@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers for the chart screens' tests: synthetic histories and pixel reads.
 #include <QImage>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "draw/canvas.h"
 #include "draw/primitives.h"
 #include "draw/raster_canvas.h"
-#include "shell/analyzer_window.h"
 #include "support/text_checks.h"
 #include "testing/pixels.h"
 
@@ -57,27 +55,6 @@ inline bool SameInside(const QImage& a, const QImage& b, const Rect& r) {
 }
 
 inline constexpr Rect kChartArea{3, 3, 637, 394};
-inline constexpr Color kMarker = Cyan;
-
-// Puts a marker pixel in the chart area and one just outside it on every side,
-// runs `act`, checks that a repaint is pending, runs `settle`, and checks that the
-// outside markers survived while the inside one was painted over; the caller then
-// reads what the new chart shows. `inside` must be a pixel the screen's paint draws over.
-inline void ExpectChartAreaRepaint(AnalyzerWindow& w, const std::function<void()>& act,
-                                   const std::function<void()>& settle, Point inside = {300, 200}) {
-  const std::vector<Point> outside = {{2, 200}, {637, 200}, {300, 2}, {300, 394}, {2, 2}, {637, 394}};
-  w.DrawImmediately([&](Canvas& dc) {
-    for (Point p : outside) DrawLine(dc, p.x, p.y, p.x + 1, p.y, PenStyle::Solid, 1, kMarker);
-    DrawLine(dc, inside.x, inside.y, inside.x + 1, inside.y, PenStyle::Solid, 1, kMarker);
-  });
-  ASSERT_EQ(PixelOf(w.Surface(), inside.x, inside.y), kMarker);
-  act();
-  EXPECT_TRUE(w.HasPendingPaint());
-  settle();
-  EXPECT_FALSE(w.HasPendingPaint());
-  for (Point p : outside) EXPECT_EQ(PixelOf(w.Surface(), p.x, p.y), kMarker) << p.x << "," << p.y;
-  EXPECT_NE(PixelOf(w.Surface(), inside.x, inside.y), kMarker);
-}
 
 // Number n under its bar as two stacked characters: the tens (blank below 10) at
 // (12n + 35, 363), whose cells the units below overlap, and the units at (12n + 35, 376).

@@ -1,5 +1,5 @@
 // Frequency analyzer: counts, scale and bars from the draws, as computed and as painted.
-#include "analyses/frequency_analyzer_window.h"
+#include "analyses/frequency_analyzer.h"
 
 #include <numeric>
 #include <string>
@@ -9,8 +9,6 @@
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
 #include "draw/pixel_check.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
 #include "support/shared_values.h"
 
 namespace tw {
@@ -212,46 +210,6 @@ TEST(FrequencyPaint, TextsFitBeforeTheirNeighbours) {
                       {8, "208", 35},
                       {12 * 49 + 35, "9", 12 * 50 + 35}};
   for (const Fit& f : fits) EXPECT_LE(testing::TextCells(f.x, 0, f.text).right, f.endBefore) << "'" << f.text << "'";
-}
-
-// --- the window ---
-
-// What the chart shows for a period and bonus setting of the embedded draws: its title,
-// the bonus word and the smallest count at the base of the scale.
-void ExpectShowing(const QImage& img, const char* title, const char* bonusText, const char* minCount) {
-  EXPECT_TRUE(ShowsText(img, 450, 5, title, Maroon)) << title;
-  EXPECT_TRUE(ShowsText(img, 265, 5, bonusText, Blue)) << bonusText;
-  EXPECT_TRUE(ShowsText(img, 8, 350, minCount, Navy)) << minCount;
-}
-
-TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
-  testing::AppFixture f;
-  f.state.BonusMode = BonusMode::Excluded;
-  f.state.TimePeriod = TimePeriod::PastThreeMonths;
-  ASSERT_TRUE(f.Press(cmd::OpenFrequencyAnalyzer));
-  AnalyzerWindow& w = f.Top();
-  ASSERT_EQ(w.OwnState(), 1);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);  // carried over
-  ExpectShowing(w.Surface(), "Past 2 Years (208 Draws)", "Excluded", " 16");
-
-  struct Step {
-    int id;
-    bool menu;
-    int period, bonus;
-    const char *title, *bonusText, *minCount;
-  };
-  for (const Step& s : {Step{cmd::BonusIncluded, false, 1, 7, "Past 2 Years (208 Draws)", "Included", " 18"},
-                        Step{105, true, 5, 7, "Past 6 Weeks (12 Draws)", "Included", "  0"},
-                        Step{cmd::BonusExcluded, false, 5, 6, "Past 6 Weeks (12 Draws)", "Excluded", "  0"},
-                        Step{103, true, 3, 6, "Past 6 Months (52 Draws)", "Excluded", "  3"}}) {
-    SCOPED_TRACE(s.id);
-    testing::ExpectChartAreaRepaint(
-        w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
-    ExpectShowing(w.Surface(), s.title, s.bonusText, s.minCount);
-  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Overdue chart: band scores, shift, scale and bars, as computed and as painted.
-#include "analyses/overdue_chart_window.h"
+#include "analyses/overdue_chart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,13 @@
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
 #include "draw/pixel_check.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
 #include "support/shared_values.h"
+#include "overdue_chart_cases.h"
 
 namespace tw {
 namespace {
+
+using namespace testing::overdue;
 
 using testing::Rec;
 using testing::RegionHas;
@@ -33,8 +34,6 @@ QImage Painted(const OverdueChart& m) {
   PaintOverdueChart(dc, m);
   return img;
 }
-
-int BarX(int n) { return 12 * n + 39; }
 
 // --- the embedded history ---
 
@@ -269,39 +268,6 @@ TEST(OverduePaint, FixedRatingScaleAxesAndTexts) {
     EXPECT_EQ(PixelOf(img, 3, 200), LightGrey);
     EXPECT_EQ(PixelOf(img, 40, 5), DarkGreen);
     EXPECT_EQ(PixelOf(img, 600, 357), DarkGreen);
-  }
-}
-
-// --- the window ---
-
-// What the chart of the embedded draws shows for a bonus setting: the bonus word and
-// the top of the tallest bar, number 30's (31 with the bonus, 27 without).
-void ExpectShowing(const QImage& img, int bonusMode) {
-  EXPECT_TRUE(ShowsText(img, 350, 5, bonusMode == 7 ? "Included" : "Excluded", Blue));
-  const int top = bonusMode == 7 ? 31 : 27;
-  EXPECT_EQ(PixelOf(img, BarX(30), top + 1), Maroon);
-  EXPECT_EQ(PixelOf(img, BarX(30), top), LightGrey);
-}
-
-TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
-  testing::AppFixture f;
-  f.state.TimePeriod = TimePeriod::PastSixMonths;
-  f.state.BonusMode = BonusMode::Excluded;
-  ASSERT_TRUE(f.Press(cmd::OpenOverdueChart));
-  AnalyzerWindow& w = f.Top();
-  ASSERT_EQ(w.OwnState(), 4);
-  EXPECT_EQ(f.state.ScreenState, 4);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
-  ExpectShowing(w.Surface(), 6);
-
-  for (int bonus : {7, 6}) {
-    SCOPED_TRACE(bonus);
-    testing::ExpectChartAreaRepaint(
-        w, [&] { ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded)); },
-        [&] { f.Settle(); });
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(bonus));
-    ExpectShowing(w.Surface(), bonus);
   }
 }
 

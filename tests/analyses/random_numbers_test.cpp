@@ -1,25 +1,17 @@
 // Random number generator screen: the digit font, the sort and the six boxes.
-#include "analyses/random_numbers_window.h"
+#include "analyses/random_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include "chart_pixel_checks.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
+#include "random_numbers_cases.h"
 
 namespace tw {
 namespace {
 
-using testing::RegionHas;
+using namespace testing::random_numbers;
 
-// The glyphs as rows of lit (1) and dark (0) cells, left column first.
-const char* const kGlyphs[10][7] = {
-    {"111", "101", "101", "101", "101", "101", "111"}, {"010", "010", "010", "010", "010", "010", "010"},
-    {"111", "101", "001", "010", "100", "100", "111"}, {"111", "101", "001", "011", "001", "101", "111"},
-    {"100", "101", "101", "111", "001", "001", "001"}, {"111", "100", "100", "111", "001", "101", "111"},
-    {"111", "101", "100", "100", "111", "101", "111"}, {"111", "001", "001", "010", "010", "100", "100"},
-    {"111", "101", "111", "010", "111", "101", "111"}, {"111", "101", "111", "001", "001", "101", "111"},
-};
+using testing::RegionHas;
 
 TEST(DigitFont, GlyphsOfAllTenDigits) {
   for (int d = 0; d <= 9; ++d)
@@ -58,45 +50,6 @@ QImage Painted(const RandomSet& set, QImage img = NewSurface()) {
   return img;
 }
 
-int BoxTop(int k) { return k % 2 == 0 ? 0 : 198; }
-// The cells of a digit position in box k (tens: 0, units: 1).
-Rect DigitArea(int k, int position) {
-  const int left = 100 * k + (position == 0 ? 34 : 77);
-  return Rect{left, BoxTop(k) + 28, left + 30, BoxTop(k) + 162};
-}
-// The centre pixel of glyph cell (r, c) of a digit position.
-Point CellCentre(int k, int position, int r, int c) {
-  return Point{100 * k + 10 * c + (position == 0 ? 37 : 80) + 1, 19 * r + 38 + BoxTop(k)};
-}
-
-void ExpectGlyph(const QImage& img, int k, int position, int digit, Color colour) {
-  for (int r = 0; r < 7; ++r)
-    for (int c = 0; c < 3; ++c) {
-      const Point p = CellCentre(k, position, r, c);
-      const bool lit = kGlyphs[digit][r][c] == '1';
-      EXPECT_EQ(PixelOf(img, p.x, p.y), lit ? colour : LightGrey)
-          << "box " << k << " position " << position << " row " << r << " column " << c;
-    }
-}
-
-const Color kDigitColours[] = {Blue, Orange, Magenta, Yellow, Green, Red};
-
-// The six numbers of `set` as the boxes show them: a blank tens position below 10, and
-// nothing of a box's digit colour outside its two positions.
-void ExpectNumbers(const QImage& img, const RandomSet& set) {
-  for (int k = 0; k < 6; ++k) {
-    SCOPED_TRACE(k);
-    const int v = set[static_cast<std::size_t>(k)];
-    if (v < 10) {
-      EXPECT_FALSE(RegionHas(img, DigitArea(k, 0), kDigitColours[k]));
-    } else {
-      ExpectGlyph(img, k, 0, v / 10, kDigitColours[k]);
-    }
-    ExpectGlyph(img, k, 1, v % 10, kDigitColours[k]);
-    EXPECT_FALSE(RegionHas(img, Rect{100 * k + 13, BoxTop(k) + 15, 100 * k + 34, BoxTop(k) + 160}, kDigitColours[k]));
-  }
-}
-
 TEST(RandomNumbersPaint, BoxesBordersAndDigits) {
   const RandomSet set = {7, 12, 29, 33, 40, 49};
   const QImage img = Painted(set);
@@ -130,30 +83,6 @@ TEST(RandomNumbersPaint, ANewSetWipesTheOldDigits) {
   const RandomSet second = {1, 2, 3, 4, 5, 6};
   const QImage over = Painted(second, Painted(first));
   ExpectNumbers(over, second);
-}
-
-// --- the window ---
-
-TEST(RandomNumbersWindow, ShowsTheSetSortedAndGeneratesANewOne) {
-  testing::AppFixture f;
-  RandomSet expected = f.state.randomSet;
-  SortRandomSet(expected);
-  ASSERT_TRUE(f.Press(cmd::OpenRandomGenerator));
-  AnalyzerWindow& w = f.Top();
-  ASSERT_EQ(w.OwnState(), 10);
-  EXPECT_EQ(f.state.randomSet, expected);
-  ExpectNumbers(w.Surface(), expected);
-
-  f.state.clock = [] { return TimeOfDay{9, 8, 7, 6}; };
-  RandomSet next;
-  NewRandomSet(next, TimeOfDay{9, 8, 7, 6});
-  SortRandomSet(next);
-  ASSERT_NE(next, expected);
-  testing::ExpectChartAreaRepaint(
-      w, [&] { ASSERT_TRUE(w.ClickButton(cmd::NewRandomNumbers)); }, [&] { f.Settle(); },
-      Point{110, 100});  // inside the first box: the gaps between boxes are not painted
-  ExpectNumbers(w.Surface(), next);
-  EXPECT_EQ(f.state.randomSet, next);
 }
 
 }  // namespace

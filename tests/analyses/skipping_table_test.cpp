@@ -1,6 +1,6 @@
 // Skipping habit table: skip counts over the full history, the table as painted,
 // and the window's immediate redraws.
-#include "analyses/skipping_table_window.h"
+#include "analyses/skipping_table.h"
 
 #include <map>
 #include <numeric>
@@ -10,12 +10,13 @@
 
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
-#include "resources/command_ids.h"
-#include "support/app_fixture.h"
 #include "support/shared_values.h"
+#include "skipping_table_cases.h"
 
 namespace tw {
 namespace {
+
+using namespace testing::skipping;
 
 using testing::Rec;
 using testing::RegionHas;
@@ -29,7 +30,6 @@ const DrawStore& Embedded() {
   return store;
 }
 
-using Counts = std::map<int, int>;  // skip length (99: 99 or more) -> count, zeros left out
 
 Counts NonZero(const SkippingTable& t) {
   Counts out;
@@ -50,17 +50,6 @@ QImage Painted(const SkippingTable& t) {
 
 // --- counts on the embedded history ---
 
-struct EmbeddedCase {
-  int number, bonusMode, period;
-  Counts counts;
-};
-
-std::string NameOf(const EmbeddedCase& c) {
-  return "Number" + std::to_string(c.number) + (c.bonusMode == 7 ? "WithBonus" : "WithoutBonus") + "Period" +
-         std::to_string(c.period);
-}
-void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << NameOf(c); }
-
 class SkippingEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(SkippingEmbedded, Counts) {
@@ -69,18 +58,6 @@ TEST_P(SkippingEmbedded, Counts) {
   EXPECT_EQ(t.SkipScanEnd, 512);
   EXPECT_EQ(NonZero(t), c.counts);
 }
-
-const EmbeddedCase kKnown[] = {
-    // Not drawn in the last 17 draws: only the open skip.
-    {1, 7, 5, {{17, 1}}},
-    {1, 7, 1,
-     {{0, 5}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {12, 1}, {16, 2}, {17, 3}, {18, 1}, {26, 1}}},
-    // In the newest draw: no open skip.
-    {9, 7, 5, {{12, 1}}},
-    // The bonus of the newest draw.
-    {41, 7, 5, {{0, 1}, {1, 2}, {6, 1}}},
-    {41, 6, 5, {{7, 1}, {1, 1}, {2, 1}}},
-};
 
 INSTANTIATE_TEST_SUITE_P(KnownNumbers, SkippingEmbedded, ::testing::ValuesIn(kKnown),
                          [](const auto& info) { return NameOf(info.param); });
@@ -165,23 +142,6 @@ TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
 // --- the picture ---
 
 // The cell of skip s: row s / 10, column s % 10.
-Rect CellText(int s) { return testing::TextCells(40 * (s % 10) + 147, 30 * (s / 10) + 70, "999"); }
-
-// Every cell shows its count right-aligned in three characters, or nothing.
-void ExpectCells(const QImage& img, const Counts& counts) {
-  for (int s = 0; s < kSkipCells; ++s) {
-    SCOPED_TRACE(s);
-    const auto it = counts.find(s);
-    if (it == counts.end()) {
-      EXPECT_FALSE(RegionHas(img, CellText(s), Purple));
-    } else {
-      const std::string figures = std::to_string(it->second);
-      const std::string text = std::string(3 - figures.size(), ' ') + figures;
-      EXPECT_TRUE(ShowsText(img, 40 * (s % 10) + 147, 30 * (s / 10) + 70, text, Purple));
-    }
-  }
-}
-
 TEST(SkippingPaint, CountsInTheirCellsAndBlankCellsForNoSkips) {
   const QImage img = Painted(ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::PastTwoYears));
   ExpectCells(img, kKnown[1].counts);
@@ -248,58 +208,6 @@ TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
     RasterCanvas dc(img);
     PaintSkippingState(dc, t);
     EXPECT_TRUE(SameInside(img, Painted(t), kWhole));
-  }
-}
-
-// --- the window ---
-
-// What the table shows: the number, the bonus word, the period's caption with the draw
-// count since Day One, and, where known, the counts in the cells.
-void ExpectShowing(const QImage& img, int number, int bonusMode, int period) {
-  EXPECT_TRUE(ShowsText(img, 610, 7, (number < 10 ? " " : "") + std::to_string(number), Yellow));
-  EXPECT_TRUE(ShowsText(img, 350, 372, bonusMode == 7 ? "Included " : "Excluded", Yellow));
-  const char* const captions[] = {"  Past 2 Years - 208 draws        ", "     Past Year - 104 draws          ",
-                                  "  Past 6 Months - 52 draws        ", "  Past 3 Months - 26 draws        ",
-                                  "  Past 6 Weeks - 12 draws         ", "  Draws since January 29, 1992"};
-  EXPECT_TRUE(ShowsText(img, 240, 7, captions[period - 1], Blue));
-  if (period == 6) {
-    EXPECT_TRUE(ShowsText(img, 200, 7, "513", Yellow));
-  } else {
-    EXPECT_FALSE(RegionHas(img, Rect{200, 7, 240, 23}, Yellow));
-  }
-  for (const EmbeddedCase& k : kKnown)
-    if (k.number == number && k.bonusMode == bonusMode && k.period == period) ExpectCells(img, k.counts);
-}
-
-TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
-  testing::AppFixture f;
-  f.state.TestedNumber = 48;
-  f.state.TimePeriod = TimePeriod::PastSixMonths;
-  ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
-  AnalyzerWindow& w = f.Top();
-  ASSERT_EQ(w.OwnState(), 9);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
-  ExpectShowing(w.Surface(), 48, 7, 1);
-
-  struct Step {
-    int id;
-    bool menu;
-    int number, bonus, period;  // afterwards
-  };
-  for (const Step& s : {Step{cmd::NumberUp, false, 49, 7, 1}, Step{cmd::NumberUp, false, 1, 7, 1},
-                        Step{106, true, 1, 7, 6}, Step{cmd::NumberDown, false, 49, 7, 6},
-                        Step{cmd::BonusExcluded, false, 49, 6, 6}, Step{641, true, 41, 6, 6},
-                        // Leaving "Since Day One" removes the draw count.
-                        Step{105, true, 41, 6, 5}, Step{cmd::BonusIncluded, false, 41, 7, 5},
-                        Step{609, true, 9, 7, 5}, Step{102, true, 9, 7, 2}, Step{101, true, 9, 7, 1},
-                        Step{601, true, 1, 7, 1}, Step{105, true, 1, 7, 5}}) {
-    SCOPED_TRACE(s.id);
-    ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
-    EXPECT_FALSE(w.HasPendingPaint());
-    EXPECT_EQ(f.state.TestedNumber, s.number);
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
-    ExpectShowing(w.Surface(), s.number, s.bonus, s.period);
   }
 }
 

@@ -1,5 +1,12 @@
-// Every test binary runs with a QApplication on Qt's offscreen platform.
+// Every test binary runs with a QApplication on Qt's offscreen platform; the tests of
+// models alone with a QGuiApplication, which is all their pictures need.
+#ifdef TW_TEST_WITHOUT_WIDGETS
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QDir>
 #include <cstdlib>
 
@@ -32,7 +39,7 @@ int main(int argc, char** argv) {
   }
   int result = 0;
   {
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     result = RUN_ALL_TESTS();
   }
