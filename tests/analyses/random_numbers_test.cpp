@@ -1,4 +1,4 @@
-// Random number generator screen: the digit font, the sort and the six boxes.
+// Random number generator screen: the digit font and the six boxes.
 #include "analyses/random_numbers.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +26,6 @@ TEST(DigitFont, RowPatternsAreTheBitsOfTheirNumberPlusOne) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(DigitFont.RowPatterns[p][c], patterns[p][c] == '1') << p;
   for (const auto& rows : DigitFont.DigitRows)
     for (auto p : rows) EXPECT_LT(p, 7);
-}
-
-TEST(SortRandomSet, AscendingInPlace) {
-  const RandomSet cases[][2] = {
-      {{49, 1, 25, 7, 40, 13}, {1, 7, 13, 25, 40, 49}},
-      {{6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6}},
-      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
-      {{30, 10, 20, 49, 48, 47}, {10, 20, 30, 47, 48, 49}},
-  };
-  for (const auto& c : cases) {
-    RandomSet s = c[0];
-    SortRandomSet(s);
-    EXPECT_EQ(s, c[1]);
-  }
 }
 
 // --- painting ---

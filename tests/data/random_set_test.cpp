@@ -81,5 +81,19 @@ TEST(RandomSet, SystemClockReadingIsATimeOfDay) {
   EXPECT_LE(t.hundredths, 99);
 }
 
+TEST(SortRandomSet, AscendingInPlace) {
+  const RandomSet cases[][2] = {
+      {{49, 1, 25, 7, 40, 13}, {1, 7, 13, 25, 40, 49}},
+      {{6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6}},
+      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+      {{30, 10, 20, 49, 48, 47}, {10, 20, 30, 47, 48, 49}},
+  };
+  for (const auto& c : cases) {
+    RandomSet s = c[0];
+    SortRandomSet(s);
+    EXPECT_EQ(s, c[1]);
+  }
+}
+
 }  // namespace
 }  // namespace tw
