@@ -93,8 +93,9 @@ TEST(DateNavigation, EntryPickKeepsCursorAndSlotTogether) {
       ASSERT_GE(p.EntrySlot, 1);
       ASSERT_LE(p.EntrySlot, 209);
       ASSERT_EQ(p.CalendarCursor, EntryCursor(p.EntrySlot)) << "slot " << slot << " command " << command;
-      if (p.EntrySlot == 209 && slot != 209)
+      if (p.EntrySlot == 209 && slot != 209) {
         EXPECT_TRUE(command == cmd::OneDrawAhead || command == cmd::EightDrawsAhead) << command;
+      }
     }
   }
 }
