@@ -37,7 +37,7 @@ def main(path):
     screens = []
     for name in median:
         for kind in ("BM_Paint_", "BM_Compute_"):
-            if name.startswith(kind):
+            if name.startswith(kind) and "Largest" not in name:
                 screen = name[len(kind):].split("/")[0]
                 if screen not in screens:
                     screens.append(screen)
@@ -86,6 +86,11 @@ def main(path):
         print(f"Every paint within {PAINT_LIMIT:.0f} x the floor, every computation within 1 ms.")
     if qfill:
         print(f"The slowest paint is {worst_paint / qfill:.1f} x QImage::fill alone.")
+
+    for bonus in (6, 7):
+        k = f"BM_Compute_RandomnessCheckLargest/bonus:{bonus}"
+        if k in median:
+            print(f"The randomness check on 32,767 draws, bonus {bonus}: {us(k)}.")
 
     print()
     print("| File | Check | Import |")
