@@ -31,7 +31,9 @@ def main(path):
         if len(reps.get(name, [])) > 1:
             text += f" ({min(reps[name]) / scale:.{digits}f}-{max(reps[name]) / scale:.{digits}f})"
         return text
-    floor = median["BM_Floor_SurfaceFill"]
+    floor = median.get("BM_Floor_SurfaceFill")
+    if floor is None:  # a run of some benchmarks only (--benchmark_filter): no paint table
+        floor = float("nan")
     qfill = median.get("BM_Floor_QImageFill")
 
     screens = []
@@ -96,7 +98,7 @@ def main(path):
     print("| File | Check | Import |")
     print("|---|---|---|")
     for draws in (3828, 32767):
-        print(f"| {draws:,} draws | {us(f'BM_History_CheckOfficialFile/draws:{draws}', 1e3, 'ms')} "
+        print(f"| {draws:,} draws | {us(f'BM_History_CheckOfficialFile/draws:{draws}', 1e3, 'ms', 2)} "
               f"| {us(f'BM_History_ImportOfficialFile/draws:{draws}', 1e3, 'ms')} |")
     print()
     print(f"Reading the saved 32,767-draw file at start-up {us('BM_History_LoadSavedLargest', 1e3, 'ms', 2)}, "
