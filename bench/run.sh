@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${TIDEWELL_BENCH_BUILD:-build-bench}"
-bash scripts/install-deps.sh --test hyperfine time python3
+bash scripts/install-deps.sh --test python3
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWELL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tidewell_bench tidewell_session minimal_qt tidewell -j"$(nproc)"
-"$build/bench/tidewell_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+# Every repetition goes to the JSON file, so the summary can show their range as well as the median.
+"$build/bench/tidewell_bench" --benchmark_repetitions=5 --benchmark_display_aggregates_only=true \
   --benchmark_out="$build/bench.json" --benchmark_out_format=json
 echo
 python3 bench/summarize.py "$build/bench.json"

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Turns the benchmark run's JSON into the table of the README's Performance section:
-every paint against the surface-fill floor, every computation against 1 ms."""
+"""Turns the benchmark run's JSON into the tables of the README's Performance section:
+every paint against the surface-fill floor, every computation against 1 ms, and the draw
+histories' reading, checking and importing. Each figure is the median of the repetitions with
+their range (lowest to highest) beside it, so a reader sees how far one run may stray."""
 import json
 import sys
 
@@ -10,32 +12,52 @@ COMPUTE_LIMIT_US = 1000.0
 def main(path):
     with open(path) as f:
         run = json.load(f)
-    median = {}
+    median, reps = {}, {}
     for b in run["benchmarks"]:
-        if b.get("aggregate_name", "median") != "median":
-            continue
         name = b.get("run_name", b["name"])
         factor = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
-        median[name] = b["real_time"] * factor
-    floor = median["BM_Floor_SurfaceFill"]
+        if b.get("run_type") == "iteration":
+            reps.setdefault(name, []).append(b["real_time"] * factor)
+        elif b.get("aggregate_name") == "median":
+            median[name] = b["real_time"] * factor
+    for name, times in reps.items():
+        median.setdefault(name, sorted(times)[len(times) // 2])
+
+    def us(name, scale=1.0, unit="us", digits=1):
+        """The median and, when there were repetitions, their range: "153.0 us (150.2-158.9)"."""
+        if name not in median:
+            return "-"
+        text = f"{median[name] / scale:.{digits}f} {unit}"
+        if len(reps.get(name, [])) > 1:
+            text += f" ({min(reps[name]) / scale:.{digits}f}-{max(reps[name]) / scale:.{digits}f})"
+        return text
+    floor = median.get("BM_Floor_SurfaceFill")
+    if floor is None:  # a run of some benchmarks only (--benchmark_filter): no paint table
+        floor = float("nan")
     qfill = median.get("BM_Floor_QImageFill")
 
     screens = []
     for name in median:
         for kind in ("BM_Paint_", "BM_Compute_"):
-            if name.startswith(kind):
+            if name.startswith(kind) and "Largest" not in name:
                 screen = name[len(kind):].split("/")[0]
                 if screen not in screens:
                     screens.append(screen)
 
-    def at(kind, screen, draws):
-        for key in (f"{kind}{screen}/draws:{draws}", f"{kind}{screen}"):
-            if key in median:
-                return median[key]
+    def key(kind, screen, draws):
+        for k in (f"{kind}{screen}/draws:{draws}", f"{kind}{screen}"):
+            if k in median:
+                return k
         return None
 
-    print(f"Floor: filling the 638 x 440 surface through the canvas {floor:.1f} us"
-          + (f" (QImage::fill alone {qfill:.1f} us)" if qfill else ""))
+    def at(kind, screen, draws):
+        k = key(kind, screen, draws)
+        return median[k] if k else None
+
+    print("Medians of the repetitions, their range (lowest to highest) in brackets.")
+    print()
+    print(f"Floor: filling the 638 x 440 surface through the canvas {us('BM_Floor_SurfaceFill')}"
+          + (f" (QImage::fill alone {us('BM_Floor_QImageFill')})" if qfill else ""))
     print()
     print("| Screen | Paint, 513 draws | Paint, 10,000 draws | Ratio to floor (worst) "
           "| Computation, 513 draws | Computation, 10,000 draws |")
@@ -53,9 +75,12 @@ def main(path):
         longest = c2 if c2 is not None else c1
         if longest is not None and longest > COMPUTE_LIMIT_US:
             failures.append(f"{s}: computation {longest:.0f} us")
-        cell = lambda v: "-" if v is None else f"{v:.1f} us"
-        print(f"| {s} | {cell(p1)} | {cell(p2 if p2 != p1 else None)} | "
-              f"{'-' if ratio is None else f'{ratio:.1f} x'} | {cell(c1)} | {cell(c2 if c2 != c1 else None)} |")
+        def cell(kind, draws, other=None):
+            k = key(kind, s, draws)
+            return "-" if k is None or k == other else us(k)
+        print(f"| {s} | {cell('BM_Paint_', 513)} | {cell('BM_Paint_', 10000, key('BM_Paint_', s, 513))} | "
+              f"{'-' if ratio is None else f'{ratio:.1f} x'} | {cell('BM_Compute_', 513)} "
+              f"| {cell('BM_Compute_', 10000, key('BM_Compute_', s, 513))} |")
     print()
     if failures:
         print("Targets missed: " + "; ".join(failures))
@@ -63,6 +88,21 @@ def main(path):
         print(f"Every paint within {PAINT_LIMIT:.0f} x the floor, every computation within 1 ms.")
     if qfill:
         print(f"The slowest paint is {worst_paint / qfill:.1f} x QImage::fill alone.")
+
+    for bonus in (6, 7):
+        k = f"BM_Compute_RandomnessCheckLargest/bonus:{bonus}"
+        if k in median:
+            print(f"The randomness check on 32,767 draws, bonus {bonus}: {us(k)}.")
+
+    print()
+    print("| File | Check | Import |")
+    print("|---|---|---|")
+    for draws in (3828, 32767):
+        print(f"| {draws:,} draws | {us(f'BM_History_CheckOfficialFile/draws:{draws}', 1e3, 'ms', 2)} "
+              f"| {us(f'BM_History_ImportOfficialFile/draws:{draws}', 1e3, 'ms')} |")
+    print()
+    print(f"Reading the saved 32,767-draw file at start-up {us('BM_History_LoadSavedLargest', 1e3, 'ms', 2)}, "
+          f"its checks alone {us('BM_History_ParseSavedLargest', 1e3, 'ms', 2)}.")
     return 0
 
 if __name__ == "__main__":

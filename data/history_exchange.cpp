@@ -15,12 +15,6 @@
 
 namespace tw {
 
-namespace {
-
-QString Path(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 std::string FileTimeStamp() { return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString(); }
 
 HistoryImport ReadHistoryFile(const std::string& path) {

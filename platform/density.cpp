@@ -7,7 +7,8 @@
 namespace tw::platform {
 
 int DeviceScale(double devicePixelRatio) {
-  return std::clamp(static_cast<int>(std::lround(devicePixelRatio)), 1, kMaxSurfaceScale);
+  // The slack keeps a whole ratio that arrives as 2.0000001 from drawing at 3.
+  return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, kMaxSurfaceScale);
 }
 
 void UseWholeDevicePixelRatios() {

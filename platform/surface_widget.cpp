@@ -17,11 +17,11 @@ SurfaceWidget::SurfaceWidget(Window& w, QWidget* parent) : QWidget(parent), wind
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {
   // Moved to a screen of another pixel density: the surface is drawn anew for it.
-  const qreal ratio = devicePixelRatioF();
-  if (DeviceScale(ratio) != SurfaceScale(window_.surface_)) window_.Rescale(DeviceScale(ratio));
+  if (const int k = DeviceScale(devicePixelRatioF()); k != SurfaceScale(window_.surface_)) window_.Rescale(k);
+  // A whole ratio shows the surface pixel for pixel. A fractional one reduces it without
+  // smoothing: each screen pixel takes one surface pixel's colour, so only the palette's
+  // colours appear and text and edges stay sharp instead of blurred into blends.
   QPainter p(this);
-  // A whole ratio shows the surface pixel for pixel; a fractional one scales it evenly.
-  if (ratio != SurfaceScale(window_.surface_)) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, window_.surface_);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/picture_sharing.h"
 #include "platform/window.h"
 
 namespace tw::platform {
@@ -59,6 +60,14 @@ void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
     window_.EscapePressed();
     return;
+  }
+  if (e->modifiers() == Qt::ControlModifier) {
+    switch (e->key()) {
+      case Qt::Key_C: CopyTopmostPicture(window_); return;
+      case Qt::Key_S: SaveTopmostPicture(window_); return;
+      case Qt::Key_P: PrintTopmostPicture(window_); return;
+      default: break;
+    }
   }
   QWidget::keyPressEvent(e);
 }

@@ -7,7 +7,8 @@ namespace tw::platform {
 class Window;
 
 // Forwards close requests, dropped files and the window's own keys (F10, Alt alone, Escape)
-// to the window object, and passes an activation on to the window that covers it.
+// to the window object, shares the topmost window's picture on Ctrl+C, Ctrl+S and Ctrl+P,
+// and passes an activation on to the window that covers it.
 class TopLevelWidget final : public QWidget {
  public:
   TopLevelWidget(Window& w, Qt::WindowFlags flags);

@@ -12,11 +12,13 @@ build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev fo
 # and AppStream validators, dpkg's package tools and lintian check the install and the
 # package; the desktop tests run the program on Xvfb with openbox, read the window
 # manager's view with xprop and xwininfo from x11-utils and type through the X server
-# with xdotool; the Wayland tests run it on a headless weston through qt6-wayland.
+# with xdotool; the Wayland tests run it on a headless weston through qt6-wayland; the
+# print test renders a printed PDF page back with pdftoppm and reads it with pdfinfo
+# (poppler-utils).
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev
            desktop-file-utils appstream dpkg-dev lintian
            xvfb openbox xdotool x11-utils
-           weston qt6-wayland)
+           weston qt6-wayland poppler-utils)
 
 packages=("${build_and_run[@]}")
 if [ "${1:-}" = "--test" ]; then

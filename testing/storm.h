@@ -5,9 +5,9 @@
 // and by the long run in tools/storm.cpp.
 //
 // The program is recreated whenever a step ends it, starting from what is on disk, as
-// the next run of the real program would: saves the program goes on with are written
-// through its own kept history to a temporary data folder, and every restart reads it
-// back and checks that it is the history last saved.
+// the next run of the real program would. Every save that passes is written through the
+// program's own kept history to a temporary data folder, and every restart reads that folder
+// back and checks that it holds the history last saved.
 #include <QTemporaryDir>
 #include <array>
 #include <cstdint>

@@ -87,7 +87,6 @@ std::vector<std::string> Words(const std::string& line) {
 class Session {
  public:
   explicit Session(tw::StartOptions options)
-      // The run goes on to report steps after the end as errors, so ending it does nothing more.
       : program_(tw::StartProgram(std::move(options))), app_(program_->App()) {
     // No file chooser in a scripted run: a "file PATH" step gives the next answer.
     app_.chooseFile = [this](bool, const std::string&) {
@@ -335,6 +334,8 @@ int main(int argc, char** argv) {
   if (const char* d = std::getenv("TIDEWELL_DATA_DIR"); d && *d)
     options = tw::KeptStart(tw::OpenKeptHistory(tw::UserDataDir()));
   if (clock) options.clock = [t = *clock] { return t; };
+  // Ending the program (Exit Program, closing the main window) does not end the run: the
+  // runner goes on reading, so a step after the end is reported as an error, not dropped.
   options.onQuit = [] {};
   Session session(std::move(options));
 

@@ -34,11 +34,14 @@ int main(int argc, char** argv) {
   const std::string channel = tw::platform::ForwardChannelPath(tw::AnalyzerApp::kName, dataDir);
   // Another instance runs: it comes forward, so the user sees it; this one ends at once.
   if (!lock.Acquire()) return tw::SecondStart(lock, channel, dataDir, std::cerr);
-  // Alone on the data now: what saves cut short left there can go.
+  // Holding the lock, this program is the only one saving in the data folder, so the
+  // temporary files of a save that was cut short (killed, power lost) can be removed.
   if (lock.Held()) tw::RemoveSaveLeftovers(dataDir);
   else std::cerr << "tidewell: " << *tw::LockWarning(lock) << "\n";
 
-  // Only the lock's holder answers: a program running unguarded leaves the channel alone.
+  // Only the program holding the lock listens for a second start's request. One running
+  // without it (its data folder could not be locked) does not listen, so it never takes the
+  // channel from the program that holds the lock.
   // It listens from the moment it holds the lock, so a start meanwhile is never left
   // unanswered; requests are taken from the event loop, once the windows are up.
   std::unique_ptr<tw::Program> program;

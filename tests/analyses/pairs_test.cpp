@@ -94,7 +94,9 @@ TEST_P(PairsBuiltIn, CellsAndTextsReadOffTheScreen) {
       // The gap right of it and under it stays clear, but round the picked pair.
       if (a != pairs[0].a || b != pairs[0].b) {
         const bool besidePicked = (a == pairs[0].a - 1 && b == pairs[0].b) || (a == pairs[0].a && b == pairs[0].b - 1);
-        if (!besidePicked) ASSERT_EQ(PixelOf(img, left + 6, top + 3), LightGrey) << a << " " << b;
+        if (!besidePicked) {
+          ASSERT_EQ(PixelOf(img, left + 6, top + 3), LightGrey) << a << " " << b;
+        }
       }
     }
 

@@ -293,7 +293,9 @@ TEST_P(ScreenMenus, EveryBarPopupAndSubPopupIsInTheBundledFont) {
   if (auto* right = qobject_cast<QMenuBar*>(w.MenuBar()->cornerWidget(Qt::TopRightCorner))) check(right, "right bar");
   // Every window has at least its Help popup; "Number to Test" adds its seven sub-popups.
   EXPECT_GE(popups, 1);
-  if (c.bar.find("Number to Test") != std::string::npos) EXPECT_GE(popups, 9);
+  if (c.bar.find("Number to Test") != std::string::npos) {
+    EXPECT_GE(popups, 9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenMenus, ::testing::ValuesIn(kMenus),

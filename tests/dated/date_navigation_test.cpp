@@ -91,8 +91,9 @@ TEST(DateNavigation, EntryPickKeepsCursorAndSlotTogether) {
       ASSERT_GE(p.EntrySlot, 1);
       ASSERT_LE(p.EntrySlot, 209);
       ASSERT_EQ(p.CalendarCursor, EntryCursor(p.EntrySlot)) << "slot " << slot << " step " << static_cast<int>(step);
-      if (p.EntrySlot == 209 && slot != 209)
+      if (p.EntrySlot == 209 && slot != 209) {
         EXPECT_TRUE(step == DateStep::OneDrawAhead || step == DateStep::EightDrawsAhead) << static_cast<int>(step);
+      }
     }
   }
 }

@@ -2,7 +2,7 @@
 // QT_SCALE_FACTOR=2): each surface has a device pixel for every screen pixel, every
 // screen's geometry is its 1 x picture in 2 x 2 blocks, the emblem likewise, and the
 // window shows its surface pixel for pixel. Other ratios through the session runner:
-// 3, and 1.5, which draws at the nearest whole ratio.
+// 3, and 1.25 and 1.5, which draw at the next whole ratio, 2.
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -21,6 +21,7 @@
 #include "resources/images.h"
 #include "support/app_fixture.h"
 #include "support/dialog_parts.h"
+#include "support/screen_cases.h"
 #include "testing/pixels.h"
 
 namespace tw {
@@ -85,20 +86,7 @@ Compared CompareBlocks(const QImage& small, const QImage& big, const std::vector
   return c;
 }
 
-struct ScreenCase {
-  const char* name;
-  std::vector<int> presses;
-};
-
-const ScreenCase kScreens[] = {
-    {"FrequencyAnalyzer", {1000}},  {"RegressionAnalyzer", {1001}},   {"ConjunctionAnalyzer", {1002}},
-    {"OverdueChart", {1003}},       {"FrequencyPicker", {1004}},       {"FrequencyChart", {1004, 1020}},
-    {"Patterns", {1005}},           {"DataEntryPicker", {1006}},       {"DataEntry", {1006, 1020}},
-    {"TrendPicker", {1007}},        {"TrendGraph", {1007, 1020}},      {"SkippingTable", {1008}},
-    {"RandomNumbers", {1009}},      {"RandomnessCheck", {1171}},       {"TicketCheck", {1172}},
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+using testing::ScreenCase;
 
 class ScreenAtRatioTwo : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -138,7 +126,7 @@ TEST_P(ScreenAtRatioTwo, IsItsOneTimesGeometryInBlocksShownPixelForPixel) {
   EXPECT_EQ(differ, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtRatioTwo, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtRatioTwo, ::testing::ValuesIn(testing::kEveryScreen),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainWindowAtRatioTwo, TheEmblemIsItsBitmapInBlocks) {
@@ -183,19 +171,22 @@ TEST(AboutBoxAtRatioTwo, ShowsTheIconDrawnForTwiceItsSize) {
   dlg->close();
 }
 
-// Whole ratios draw at their own scale; a fractional one at the nearest whole ratio.
-TEST(DeviceScale, IsTheNearestWholeRatioWithinTheSurfaceLimits) {
-  const std::pair<double, int> cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2},  {1.75, 2}, {2.0, 2},
-                                          {2.5, 3}, {3.0, 3},  {0.5, 1},  {0.0, 1},  {4.0, 4},  {6.0, 4}};
+// Whole ratios draw at their own scale (also when they arrive a hair off); a fractional one at
+// the next whole ratio above it.
+TEST(DeviceScale, IsTheNextWholeRatioWithinTheSurfaceLimits) {
+  const std::pair<double, int> cases[] = {{1.0, 1},  {1.0000001, 1}, {1.25, 2}, {1.49, 2}, {1.5, 2},
+                                          {1.75, 2}, {2.0, 2},       {1.9999999, 2}, {2.0000001, 2},
+                                          {2.25, 3}, {2.5, 3},       {3.0, 3},  {0.5, 1},  {0.0, 1},
+                                          {4.0, 4},  {6.0, 4}};
   for (const auto& [ratio, scale] : cases) EXPECT_EQ(platform::DeviceScale(ratio), scale) << ratio;
 }
 
 // The session runner (the program's own start-up) on screens of other ratios.
-TEST(OtherRatios, TheSurfaceHasTheNearestWholeRatioOfDevicePixels) {
+TEST(OtherRatios, TheSurfaceHasTheNextWholeRatioOfDevicePixels) {
   const struct {
     const char* factor;
     int scale;
-  } cases[] = {{"1", 1}, {"1.5", 2}, {"3", 3}};
+  } cases[] = {{"1", 1}, {"1.25", 2}, {"1.5", 2}, {"3", 3}};
   for (const auto& c : cases) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -188,7 +188,9 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
     EXPECT_EQ(second.Acquire(), !c.held);
     EXPECT_FALSE(second.Held());
     EXPECT_EQ(second.Problem(), c.problem);
-    if (c.held) EXPECT_TRUE(QFileInfo(LockPath(c.folder)).isFile());
+    if (c.held) {
+      EXPECT_TRUE(QFileInfo(LockPath(c.folder)).isFile());
+    }
   }
   // What was there under the lock's name is the user's and stays.
   EXPECT_TRUE(QFileInfo(dir.filePath("lock-folder/Tidewell.lock")).isDir());
@@ -215,7 +217,9 @@ TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
   ASSERT_TRUE(dir.isValid());
   const std::string folder = dir.path().toStdString() + "/read-only";
   ASSERT_EQ(mkdir(folder.c_str(), 0500), 0);
-  if (geteuid() == 0) ASSERT_EQ(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  }
   ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
   const std::optional<std::string> taken = AsOrdinaryUser([&] {
     tw::platform::SingleInstanceLock l("Tidewell", folder);
@@ -230,7 +234,9 @@ TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
   const int fd = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0400);
   ASSERT_GE(fd, 0);
   close(fd);
-  if (geteuid() == 0) ASSERT_EQ(chown(lock.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(lock.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+  }
   ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
   const std::optional<std::string> opened = AsOrdinaryUser([&] {
     tw::platform::SingleInstanceLock l("Tidewell", folder);
