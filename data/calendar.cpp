@@ -94,7 +94,8 @@ std::optional<DayNumber> ParseIsoDate(std::string_view t) {
 std::string IsoDateText(DayNumber day) {
   int year = 0, month = 0, d = 0;
   CivilFromDays(day, year, month, d);
-  char buffer[16];
+  // Room for any int the compiler can imagine in each field, so it sees no truncation.
+  char buffer[36];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, d);
   return buffer;
 }

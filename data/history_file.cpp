@@ -144,7 +144,8 @@ std::string MakeDataFolder(const std::string& dir) {
     return "the folder " + dir + " cannot be made (" + std::strerror(errno) + ")";
   struct stat up {};
   if (geteuid() == 0 && stat(parent.c_str(), &up) == 0 && up.st_uid != 0) {
-    // Root at work in a user's folder: what it makes there is the user's.
+    // Run as root (sudo) inside a user's folder: the new folder goes to that user, or the
+    // user's own later runs could not write to it.
     [[maybe_unused]] const int handed = chown(dir.c_str(), up.st_uid, up.st_gid);
   }
   return {};
