@@ -12,7 +12,8 @@ build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev fo
 # and AppStream validators, dpkg's package tools and lintian check the install and the
 # package; the desktop tests run the program on Xvfb with openbox, read the window
 # manager's view with xprop and xwininfo from x11-utils and type through the X server
-# with xdotool; the Wayland tests run it on a headless weston through qt6-wayland; the
+# with xdotool; the Wayland tests run it through qt6-wayland on weston, headless or nested
+# in Xvfb (where xdotool types and clicks on weston's window); the
 # print test renders a printed PDF page back with pdftoppm and reads it with pdfinfo
 # (poppler-utils).
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev

@@ -53,21 +53,9 @@ XSession::XSession() {
   QDir().mkpath(temp_.filePath("home"));
   QFile::setPermissions(runtimeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-  // -displayfd: the server picks a free display and writes its number to stdout.
   xvfb_ = std::make_unique<QProcess>();
-  xvfb_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-  QString number;
-  QElapsedTimer clock;
-  clock.start();
-  while (!number.contains('\n') && clock.elapsed() < kStartMs && xvfb_->state() != QProcess::NotRunning) {
-    xvfb_->waitForReadyRead(200);
-    number += QString::fromLocal8Bit(xvfb_->readAllStandardOutput());
-  }
-  if (!number.contains('\n')) {
-    failure_ = "Xvfb did not start: " + xvfb_->readAllStandardError().toStdString();
-    return;
-  }
-  display_ = ":" + number.trimmed();
+  display_ = StartXvfb(*xvfb_, "1024x768x24", failure_);
+  if (display_.isEmpty()) return;
 
   const QString config = temp_.filePath("rc.xml");
   QFile f(config);

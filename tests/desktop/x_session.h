@@ -4,6 +4,7 @@
 // its own. What the tests read is the window manager's view (the root's and the
 // windows' properties, through xprop and xwininfo); keys go through the X server
 // (xdotool, XTEST). Every wait is on a condition, with a time limit.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,23 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+// Starts `xvfb` as an X server of that screen size ("1024x768x24") on a free display: the
+// server picks it and writes its number (-displayfd). The display (":N"), or empty with
+// `failure` saying why.
+inline QString StartXvfb(QProcess& xvfb, const QString& screen, std::string& failure) {
+  xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+  QString number;
+  QElapsedTimer clock;
+  clock.start();
+  while (!number.contains('\n') && clock.elapsed() < 20000 && xvfb.state() != QProcess::NotRunning) {
+    xvfb.waitForReadyRead(200);
+    number += QString::fromLocal8Bit(xvfb.readAllStandardOutput());
+  }
+  if (number.contains('\n')) return ":" + number.trimmed();
+  failure = "Xvfb did not start: " + xvfb.readAllStandardError().toStdString();
+  return {};
+}
 
 class XSession {
  public:

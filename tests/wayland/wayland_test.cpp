@@ -2,8 +2,10 @@
 // captured) with Qt's Wayland plugin. What the tests read is what the compositor shows
 // (weston-screenshooter's picture of its output) and what the program asked of it (the
 // client's side of the protocol, WAYLAND_DEBUG). Weston's headless output has no seat:
-// no keyboard or pointer exists there, so nothing can be typed, clicked or activated;
-// the scripted-session runner drives the windows instead.
+// no keyboard or pointer exists there, so the scripted-session runner drives the windows.
+// Where keys and clicks matter, weston runs nested in an Xvfb display instead, as a window
+// of its own there, with that display's keyboard and pointer as its seat; what xdotool
+// types or clicks on its window reaches the Wayland client weston gives it to.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "desktop/x_session.h"
 
 namespace {
 
@@ -60,7 +64,8 @@ std::optional<QPoint> FindWhole(const QImage& picture, const QImage& part) {
 
 class Wayland : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartWeston({"--backend=headless-backend.so"}, {}); }
+  void StartWeston(const QStringList& backend, const QString& display) {
     for (const char* tool : {"weston", "weston-screenshooter"})
       ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
           << tool << " is not installed (scripts/install-deps.sh --test installs it)";
@@ -70,11 +75,12 @@ class Wayland : public ::testing::Test {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", temp.filePath("runtime"));
     env.remove("DISPLAY");
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
     weston.setProcessEnvironment(env);
     weston.setProcessChannelMode(QProcess::MergedChannels);
     // --debug lets a client of the test's own take the output's picture.
-    weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
-                            "--socket=" + kSocket, "--idle-time=0", "--debug"});
+    weston.start("weston", backend + QStringList{"--use-pixman", "--width=1024", "--height=768",
+                                                 "--socket=" + kSocket, "--idle-time=0", "--debug"});
     ASSERT_TRUE(weston.waitForStarted());
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(temp.filePath("runtime/" + kSocket)); }))
         << weston.readAll().toStdString();
@@ -226,6 +232,138 @@ TEST_F(Wayland, TheProgramStartsAndASecondStartEndsAtOnceWithZero) {
   // The running program answered it and is still up, its main window still shown.
   EXPECT_EQ(program.state(), QProcess::Running);
   EXPECT_TRUE(AwaitWhole(main).has_value());
+}
+
+// Weston nested in an Xvfb display, with a seat: the display's keyboard and pointer.
+class WaylandOnX : public Wayland {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo"})
+      ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
+          << tool << " is not installed (scripts/install-deps.sh installs it)";
+    std::string failure;
+    display = tw::testing::StartXvfb(xvfb, "1024x768x24", failure);
+    ASSERT_FALSE(display.isEmpty()) << failure;
+    StartWeston({"--backend=x11-backend.so"}, display);
+    // Weston's window, named on the root's children as "Weston Compositor - <output>".
+    const QRegularExpression named(R"re((0x[0-9a-f]+) "Weston Compositor)re");
+    ASSERT_TRUE(WaitFor([&] {
+      window = named.match(Run("xwininfo", {"-root", "-children"})).captured(1);
+      return !window.isEmpty();
+    })) << weston.readAll().toStdString();
+    Xdotool(ToCorner() + Park());
+  }
+  void TearDown() override {
+    Wayland::TearDown();
+    Stop(xvfb);
+  }
+
+  QString Xdotool(const QStringList& args) { return Run("xdotool", args); }
+  QString Run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start(tool, args);
+    if (!p.waitForFinished(10000)) p.kill();
+    p.waitForFinished();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+  }
+  // A key typed on weston's window; weston gives it to the client surface it has focused.
+  void Type(const QString& key) { Xdotool({"windowfocus", "--sync", window, "key", key}); }
+  // Weston moves its pointer by the X pointer's steps, not to where it stands: run into
+  // the output's corner, the two stand alike.
+  QStringList ToCorner() const {
+    return {"mousemove", "--window", window, "1023", "767", "mousemove", "--window", window, "0", "0"};
+  }
+  // Weston keeps showing its pointer where it was last: it waits on the empty middle of
+  // weston's panel, above every window, hovering nothing.
+  QStringList Park() const { return {"mousemove", "--window", window, "512", "4"}; }
+  // A left click at that point of weston's output.
+  void Click(QPoint at) {
+    Xdotool(ToCorner() + QStringList{"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                                     "click", "1"} +
+            Park());
+  }
+
+  // The wl_surface of the toplevel titled `title` last ("wl_surface@N"); empty when none.
+  QString SurfaceOf(const QString& title) {
+    const QString p = Protocol();
+    const QRegularExpression titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
+    qsizetype at = -1;
+    QString toplevel;
+    for (auto it = titled.globalMatch(p); it.hasNext();)
+      if (const auto m = it.next(); m.captured(2) == title) {
+        at = m.capturedStart();
+        toplevel = m.captured(1);
+      }
+    if (at < 0) return {};
+    // Object ids are used again once freed: the requests that made it are the last before.
+    const auto last = [&](const QRegularExpression& re, qsizetype before) {
+      QRegularExpressionMatch found;
+      for (auto it = re.globalMatch(p.left(before)); it.hasNext();) found = it.next();
+      return found;
+    };
+    const auto made = last(QRegularExpression(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@)re" + toplevel + R"re(\))re"), at);
+    if (!made.hasMatch()) return {};
+    const auto surface = last(QRegularExpression(R"re(get_xdg_surface\(new id xdg_surface@)re" + made.captured(1) +
+                                                 R"re(, (wl_surface@\d+)\))re"), made.capturedStart());
+    return surface.hasMatch() ? surface.captured(1) : QString();
+  }
+  // Waits until weston has given the keyboard to `surface` after `from` of the protocol.
+  bool AwaitKeyboardOn(const QString& surface, qsizetype from = 0) {
+    const QRegularExpression enter(R"re(wl_keyboard@\d+\.enter\(\d+, )re" + surface + R"re(,)re");
+    return WaitFor([&] { return Steps("wait 100") && enter.match(Protocol(), from).hasMatch(); }, 10000);
+  }
+
+  QProcess xvfb;
+  QString display, window;
+};
+
+TEST_F(WaylandOnX, AScreenKeepsAboveTheMainWindowWhenThatIsClickedAndKeysReachTheScreen) {
+  StartRunner();
+  ASSERT_TRUE(Steps("save-window " + temp.filePath("main.png")));
+  const QImage main(temp.filePath("main.png"));
+  ASSERT_FALSE(main.isNull());
+  const std::optional<QPoint> mainAt = AwaitWhole(main);
+  ASSERT_TRUE(mainAt.has_value()) << "the main window is not shown";
+
+  ASSERT_TRUE(Steps("button 1000\nexpect-state 1\nsave-window " + temp.filePath("screen.png")));
+  const QImage screen(temp.filePath("screen.png"));
+  ASSERT_FALSE(screen.isNull());
+  const std::optional<QPoint> screenAt = AwaitWhole(screen);
+  ASSERT_TRUE(screenAt.has_value()) << "the screen is not shown whole";
+  const QString screenSurface = SurfaceOf("Frequency Analyzer");
+  const QString mainSurface = SurfaceOf("Tidewell 'Lotto 6/49' Analyzer");
+  ASSERT_FALSE(screenSurface.isEmpty() || mainSurface.isEmpty()) << Protocol().toStdString();
+  EXPECT_TRUE(AwaitKeyboardOn(screenSurface)) << "the screen opened has not the keyboard";
+
+  // A click on the main window's title bar, where the screen leaves it uncovered, as a
+  // user brings a window forward. The screen's frame: its picture with its title bar
+  // above and its edges about it.
+  const QRect screenFrame = QRect(*screenAt, screen.size()).adjusted(-10, -40, 10, 10);
+  std::optional<QPoint> titleBar;
+  for (int x = mainAt->x() + 40; x < mainAt->x() + main.width() - 120 && !titleBar; x += 10)
+    if (const QPoint p(x, mainAt->y() - 12); !screenFrame.contains(p)) titleBar = p;
+  ASSERT_TRUE(titleBar.has_value()) << "the screen covers all of the main window's title bar";
+  const qsizetype beforeClick = Protocol().size();
+  Click(*titleBar);
+  // The press reached the main window...
+  const QRegularExpression pressedOnMain(R"re(wl_pointer@\d+\.enter\(\d+, )re" + mainSurface +
+                                         R"re(,[^\n]*\n(?:[^\n]*\n)*?[^\n]*wl_pointer@\d+\.button\(\d+, \d+, 272, 1\))re");
+  ASSERT_TRUE(WaitFor([&] { return Steps("wait 100") && pressedOnMain.match(Protocol(), beforeClick).hasMatch(); }, 10000))
+      << "the click did not reach the main window";
+  // ...and the screen shows whole still, over the main window.
+  EXPECT_TRUE(AwaitWhole(screen).has_value()) << "the screen no longer shows whole";
+  EXPECT_FALSE(FindWhole(Screenshot(), main).has_value()) << "the main window came above the screen";
+
+  // Keys typed now reach the screen, the topmost window: Escape is its Exit, and the main
+  // window shows whole again.
+  Type("Escape");
+  EXPECT_TRUE(AwaitWhole(main).has_value()) << "Escape did not close the screen";
+  EXPECT_TRUE(Steps("expect-state 0"));
+  EXPECT_TRUE(Protocol().contains(QRegularExpression(R"re(wl_keyboard@\d+\.key\(\d+, \d+, 1, 1\))re")))
+      << "no key reached the program";
 }
 
 }  // namespace
