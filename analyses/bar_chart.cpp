@@ -50,6 +50,15 @@ void PaintChartFrame(Canvas& dc) {
   DrawLine(dc, 40, 5, 40, kBarBase + 1, PenStyle::Solid, 3, DarkGreen);
 }
 
+void PaintBonusHeading(Canvas& dc, BonusMode mode, const std::string& title) {
+  dc.SetTextColor(Navy);
+  Text(dc, 150, 5, "Bonus Numbers:");
+  dc.SetTextColor(Blue);
+  Text(dc, 265, 5, mode == BonusMode::Included ? "Included" : "Excluded");
+  dc.SetTextColor(Maroon);
+  Text(dc, 420, 5, title);
+}
+
 void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color colour) {
   bool first = true;
   Color current{};

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include <string>
+
+#include "data/bonus_mode.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -55,6 +58,9 @@ struct BarStyle {
 // LightGrey, the red-bordered box over the client area, the green x axis under the bars
 // and the y axis left of them.
 void PaintChartFrame(Canvas& dc);
+// The heading of the screens that weigh counts against chance: the bonus mode in use and
+// the period's title, on the top row.
+void PaintBonusHeading(Canvas& dc, BonusMode mode, const std::string& title);
 // Number labels 1..49 as two stacked characters under the bars; `highlighted` in
 // its own colour (0: none).
 void PaintNumberLabels(Canvas& dc, int highlighted, Color highlightColour, Color colour);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analyses/bar_chart.h"
 #include "analyses/randomness_check.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
@@ -127,12 +128,7 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   dc.SetBkColor(LightGrey);
   DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
 
-  dc.SetTextColor(Navy);
-  Text(dc, 150, 5, "Bonus Numbers:");
-  dc.SetTextColor(Blue);
-  Text(dc, 265, 5, m.BonusMode == BonusMode::Included ? "Included" : "Excluded");
-  dc.SetTextColor(Maroon);
-  Text(dc, 420, 5, m.title);
+  PaintBonusHeading(dc, m.BonusMode, m.title);
 
   for (const PairShade shade :
        {PairShade::FarBelow, PairShade::Below, PairShade::Near, PairShade::Above, PairShade::FarAbove})

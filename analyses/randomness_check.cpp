@@ -225,12 +225,7 @@ void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
 
-  dc.SetTextColor(Navy);
-  Text(dc, 150, 5, "Bonus Numbers:");
-  dc.SetTextColor(Blue);
-  Text(dc, 265, 5, m.BonusMode == BonusMode::Included ? "Included" : "Excluded");
-  dc.SetTextColor(Maroon);
-  Text(dc, 420, 5, m.title);
+  PaintBonusHeading(dc, m.BonusMode, m.title);
 
   const RandomnessFigures& f = m.figures;
   int y = kRandomnessFirstLineY;
