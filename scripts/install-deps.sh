@@ -15,11 +15,11 @@ build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev fo
 # with xdotool; the Wayland tests run it through qt6-wayland on weston, headless or nested
 # in Xvfb (where xdotool types and clicks on weston's window); the
 # print test renders a printed PDF page back with pdftoppm and reads it with pdfinfo
-# (poppler-utils).
+# (poppler-utils); clang-format checks that every source is formatted as .clang-format says.
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev
            desktop-file-utils appstream dpkg-dev lintian
            xvfb openbox xdotool x11-utils
-           weston qt6-wayland poppler-utils)
+           weston qt6-wayland poppler-utils clang-format)
 
 packages=("${build_and_run[@]}")
 if [ "${1:-}" = "--test" ]; then
