@@ -34,7 +34,8 @@ CountChart ScaleCounts(const NumberCounts& counts, int skipped, int height) {
   const int scale = range > 0 ? static_cast<int>(static_cast<double>(height) / range) : height;
   c.barScale = scale > 0 ? scale : 1;
   c.labelStep = static_cast<int>(16.0 / c.barScale) + 1;
-  for (int n = 1; n <= 49; ++n) c.barTop[static_cast<std::size_t>(n)] = BarTopFor(counts[static_cast<std::size_t>(n)], c);
+  for (int n = 1; n <= 49; ++n)
+    c.barTop[static_cast<std::size_t>(n)] = BarTopFor(counts[static_cast<std::size_t>(n)], c);
   return c;
 }
 

@@ -23,8 +23,8 @@ struct CountChart {
   int skipped = 0;  // a number left out of the scale and the bars (0: none)
   std::int16_t maxCount = 1;
   std::int16_t minCount = 0;
-  int barScale = 1;   // pixels per count unit, at least 1
-  int labelStep = 1;  // count values that are multiples of it get a label
+  int barScale = 1;              // pixels per count unit, at least 1
+  int labelStep = 1;             // count values that are multiples of it get a label
   std::array<int, 50> barTop{};  // y of each bar's top end (the line is drawn from 355 to it)
 };
 

@@ -73,8 +73,12 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
   Text(dc, 45, 5, "Bonus Numbers:");
   Text(dc, 590, 5, m.DrawnCount == 1 ? "Time" : "Times");
   PaintCountScale(dc, m.chart,
-                  CountScaleStyle{.tickLimit = 340, .labelledTickLeft = 36, .plainTickLeft = 0,
-                                  .tickRight = 40, .baseLabelY = 348, .labelColour = Purple});
+                  CountScaleStyle{.tickLimit = 340,
+                                  .labelledTickLeft = 36,
+                                  .plainTickLeft = 0,
+                                  .tickRight = 40,
+                                  .baseLabelY = 348,
+                                  .labelColour = Purple});
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 44, .barColour = Navy});
 }
 

@@ -49,7 +49,8 @@ const std::array<std::uint8_t, kSumHighest + 1>& BandOfSum() {
   static const std::array<std::uint8_t, kSumHighest + 1> band = [] {
     std::array<std::uint8_t, kSumHighest + 1> out{};
     for (std::size_t b = 0; b < kSumBands.size(); ++b)
-      for (int s = kSumBands[b].first; s <= kSumBands[b].last; ++s) out[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(b);
+      for (int s = kSumBands[b].first; s <= kSumBands[b].last; ++s)
+        out[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(b);
     return out;
   }();
   return band;
@@ -179,9 +180,8 @@ double MergedChiSquareChance(std::span<const int> observed, std::span<const doub
 double TwoSidedBinomialChance(int count, int trials, double p) {
   if (trials <= 0) return 1;
   const Binomial d(trials, p);
-  const double tail = count >= trials * p
-                          ? (count <= 0 ? 1 : boost::math::cdf(boost::math::complement(d, count - 1)))
-                          : boost::math::cdf(d, count);
+  const double tail = count >= trials * p ? (count <= 0 ? 1 : boost::math::cdf(boost::math::complement(d, count - 1)))
+                                          : boost::math::cdf(d, count);
   return std::min(1.0, 2 * tail);
 }
 
@@ -239,16 +239,16 @@ ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
 }
 
 std::vector<std::string> ShapeReportLines(const ShapeFigures& f) {
-  std::vector<std::string> lines = {"draws " + std::to_string(f.draws),
-                                    Row("odd", f.odd),
-                                    Row("odd-expected", f.oddExpected),
-                                    Row("low", f.low),
-                                    Row("low-expected", f.lowExpected),
-                                    "sum-mean " + FixedPoint(f.sumMean, 2),
-                                    "consecutive " + std::to_string(f.consecutive) + " " +
-                                        FixedPoint(f.consecutiveExpected, 2),
-                                    Row("repeats", f.repeats),
-                                    Row("repeats-expected", f.repeatsExpected)};
+  std::vector<std::string> lines = {
+      "draws " + std::to_string(f.draws),
+      Row("odd", f.odd),
+      Row("odd-expected", f.oddExpected),
+      Row("low", f.low),
+      Row("low-expected", f.lowExpected),
+      "sum-mean " + FixedPoint(f.sumMean, 2),
+      "consecutive " + std::to_string(f.consecutive) + " " + FixedPoint(f.consecutiveExpected, 2),
+      Row("repeats", f.repeats),
+      Row("repeats-expected", f.repeatsExpected)};
   lines.push_back(f.Unusual() ? std::string("verdict unusual ") + ShapePanelName(f.MostUnusualPanel()) + " " +
                                     FixedPoint(f.VerdictChance(), 4)
                               : "verdict usual");

@@ -66,7 +66,7 @@ struct ShapeFigures {
   double sumMean = 0;  // 0 without draws
   int consecutive = 0;
   double consecutiveExpected = 0;
-  int repeatPairs = 0;  // N − 1, or 0
+  int repeatPairs = 0;           // N − 1, or 0
   std::array<int, 4> repeats{};  // 0, 1, 2, 3 or more
   std::array<double, 4> repeatsExpected{};
   std::array<double, kShapePanels> chance{};  // by ShapePanel

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kLineStep = 16;
 
-std::string PanelChanceText(double p) { return "chance " + (p < 0.00005 ? std::string("below 0.0001") : FixedPoint(p, 4)); }
+std::string PanelChanceText(double p) {
+  return "chance " + (p < 0.00005 ? std::string("below 0.0001") : FixedPoint(p, 4));
+}
 
 template <class T>
 std::vector<std::string> Counts(const T& values) {

@@ -46,8 +46,12 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
   dc.SetTextColor(Navy);
   Text(dc, 150, 5, "Bonus Numbers:");
   PaintCountScale(dc, m.chart,
-                  CountScaleStyle{.tickLimit = 335, .labelledTickLeft = 35, .plainTickLeft = 37,
-                                  .tickRight = 39, .baseLabelY = 350, .labelColour = Navy});
+                  CountScaleStyle{.tickLimit = 335,
+                                  .labelledTickLeft = 35,
+                                  .plainTickLeft = 37,
+                                  .tickRight = 39,
+                                  .baseLabelY = 350,
+                                  .labelColour = Navy});
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 41, .barColour = Purple});
 }
 

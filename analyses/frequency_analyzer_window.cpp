@@ -4,8 +4,7 @@
 
 namespace tw {
 
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
-                                                 const std::string& caption)
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {
   RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
 }

@@ -20,9 +20,9 @@ struct OverdueChart {
   std::array<double, 50> OverdueScore{};  // [1..49], shifted so the lowest is 0
   double LowScore = 0;
   double HighScore = 0;
-  int ScoreScale = 1;                   // pixels per score unit, at least 1
-  std::array<int, 50> barHeight{};      // multiples of 4
-  std::array<int, 50> barTop{};         // 355 - height, or 356 for a stub
+  int ScoreScale = 1;               // pixels per score unit, at least 1
+  std::array<int, 50> barHeight{};  // multiples of 4
+  std::array<int, 50> barTop{};     // 355 - height, or 356 for a stub
 };
 
 // Appearances of every number in RecentDraws slots of band j (1..5), bytes 1..bonusMode.

@@ -9,6 +9,8 @@ OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent,
   RedrawOn({SharedField::BonusMode});
 }
 
-void OverdueChartWindow::Paint(Canvas& dc) const { PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode)); }
+void OverdueChartWindow::Paint(Canvas& dc) const {
+  PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode));
+}
 
 }  // namespace tw

@@ -71,8 +71,8 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
     // A sound record's regular numbers ascend, so each of their pairs is under its lower
     // number at once; the bonus pairs with each of them whichever is lower. Any other
     // record counts only the pairs it holds of distinct numbers 1..49.
-    const bool sound = counted(r[1]) && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] &&
-                       counted(r[6]);
+    const bool sound =
+        counted(r[1]) && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] && counted(r[6]);
     for (int i = 1; i <= 6; ++i) {
       if (!sound && !counted(r[i])) continue;
       std::array<int, 50>& row = f.counts[r[i]];

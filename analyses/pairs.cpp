@@ -109,7 +109,8 @@ PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, Bo
 
   m.title = RandomnessPeriodTitle(timePeriod, f.draws);
   for (const PairCount& p : f.top)
-    m.topLines.push_back(PairName(p.low, p.high) + ": " + std::to_string(p.count) + (p.count == 1 ? " time" : " times"));
+    m.topLines.push_back(PairName(p.low, p.high) + ": " + std::to_string(p.count) +
+                         (p.count == 1 ? " time" : " times"));
   m.expectedText = "Expected for each pair: " + FixedPoint(f.expected, 2);
   const int most = f.top.empty() ? 0 : f.top[0].count;
   m.boundText1 = "Chance some pair of the 1,176 reaches";

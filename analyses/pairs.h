@@ -53,9 +53,9 @@ struct PairsScreen {
   PairCell picked;
   std::array<std::array<PairShade, 50>, 50> shade{};  // [low][high]
 
-  std::string title;                  // period and number of draws
-  std::vector<std::string> topLines;  // "21 and 40   20 times", most frequent first
-  std::string expectedText;           // "Expected for each pair: 9.16"
+  std::string title;                   // period and number of draws
+  std::vector<std::string> topLines;   // "21 and 40   20 times", most frequent first
+  std::string expectedText;            // "Expected for each pair: 9.16"
   std::string boundText1, boundText2;  // the chance that some pair reaches the top count
   std::string pickedText, pickedCountText, pickedChanceText;
 };

@@ -8,7 +8,8 @@ namespace tw {
 PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Patterns) {
   // The marks are redrawn at once, never by invalidating.
-  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber}, [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
+  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber},
+           [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
 void PatternsWindow::DrawState(Canvas& dc) const {

@@ -9,8 +9,6 @@ RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* paren
   RedrawOn({SharedField::RandomSet});
 }
 
-void RandomNumbersWindow::Paint(Canvas& dc) const {
-  PaintRandomNumbers(dc, State().randomSet);
-}
+void RandomNumbersWindow::Paint(Canvas& dc) const { PaintRandomNumbers(dc, State().randomSet); }
 
 }  // namespace tw

@@ -50,8 +50,7 @@ std::vector<std::string> Wrapped(const std::string& text) {
     const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
     if (!lines.back().empty() && TextWidthOf(joined) > kRandomnessTextRight - kRandomnessTextLeft)
       lines.push_back(word);
-    else
-      lines.back() = joined;
+    else lines.back() = joined;
     start = end + 1;
   }
   return lines;
@@ -108,8 +107,7 @@ void ScaleChart(RandomnessCheck& m) {
     if (step * m.pixelsPerCount >= 16) break;
     step = next;
   }
-  for (int v = (m.scaleLow + step - 1) / step * step; v <= m.scaleHigh; v += step)
-    m.labels.push_back({v, RowOf(v, m)});
+  for (int v = (m.scaleLow + step - 1) / step * step; v <= m.scaleHigh; v += step) m.labels.push_back({v, RowOf(v, m)});
 }
 
 }  // namespace
@@ -187,8 +185,9 @@ std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
           "absence " + FixedPoint(f.absenceChance, 4),
           "outside " + OutsideList(f),
           "band " + std::to_string(f.band.low) + " " + std::to_string(f.band.high),
-          f.Unusual() ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " + SignificantText(f.verdictChance)
-                      : std::string("verdict usual")};
+          f.Unusual()
+              ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " + SignificantText(f.verdictChance)
+              : std::string("verdict usual")};
 }
 
 RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
@@ -198,7 +197,8 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePe
   m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.BonusMode));
   const RandomnessFigures& f = m.figures;
   m.absenceLines = Wrapped(AbsenceText(f));
-  m.barAreaTop = kRandomnessFirstLineY + (kRandomnessFixedLines + static_cast<int>(m.absenceLines.size())) * kRandomnessLineStep +
+  m.barAreaTop = kRandomnessFirstLineY +
+                 (kRandomnessFixedLines + static_cast<int>(m.absenceLines.size())) * kRandomnessLineStep +
                  kRandomnessChartGap;
   ScaleChart(m);
 

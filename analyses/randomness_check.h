@@ -15,8 +15,8 @@
 
 namespace tw {
 
-inline constexpr int kRandomnessBarBase = 355;  // a bar's foot; a zero-height bar is a stub to 356
-inline constexpr int kRandomnessTextLeft = 46;  // right of the y axis
+inline constexpr int kRandomnessBarBase = 355;    // a bar's foot; a zero-height bar is a stub to 356
+inline constexpr int kRandomnessTextLeft = 46;    // right of the y axis
 inline constexpr int kRandomnessTextRight = 630;  // clear of the border
 inline constexpr int kRandomnessFirstLineY = 23;
 inline constexpr int kRandomnessLineStep = 16;
@@ -49,12 +49,12 @@ struct RandomnessCheck {
   int bandLowY = 0;
   int bandHighY = 0;
 
-  std::string title;         // period and number of draws
-  std::string verdict;       // the view's one verdict
-  std::string bandText;      // expected count and band
-  std::string outsideText;   // the numbers outside the band
-  std::string countsText;    // the count farthest out and its chance
-  std::string spreadText;    // chi-square, degrees of freedom, p
+  std::string title;                      // period and number of draws
+  std::string verdict;                    // the view's one verdict
+  std::string bandText;                   // expected count and band
+  std::string outsideText;                // the numbers outside the band
+  std::string countsText;                 // the count farthest out and its chance
+  std::string spreadText;                 // chi-square, degrees of freedom, p
   std::vector<std::string> absenceLines;  // the longest absence, every number absent so long, its chance
 };
 

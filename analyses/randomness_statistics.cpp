@@ -87,19 +87,15 @@ double CountChance(int count, int draws, int perDraw) {
   int lo = 0, hi = mode;  // first: the lowest x ≤ mode above the level
   while (lo < hi) {
     const int mid = lo + (hi - lo) / 2;
-    if (d.LogChance(mid) > level)
-      hi = mid;
-    else
-      lo = mid + 1;
+    if (d.LogChance(mid) > level) hi = mid;
+    else lo = mid + 1;
   }
   const int first = lo;
   lo = mode, hi = d.draws;  // last: the highest x ≥ mode above the level
   while (lo < hi) {
     const int mid = lo + (hi - lo + 1) / 2;
-    if (d.LogChance(mid) > level)
-      lo = mid;
-    else
-      hi = mid - 1;
+    if (d.LogChance(mid) > level) lo = mid;
+    else hi = mid - 1;
   }
   const int last = lo;
   const boost::math::binomial_distribution<double, Quiet> count_of(d.draws, d.p);
@@ -197,21 +193,23 @@ RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, in
   const CountDistribution d(f.draws, f.perDraw);
   const double lowestChance = d.LogChance(f.counts[static_cast<std::size_t>(lowest)]);
   const double highestChance = d.LogChance(f.counts[static_cast<std::size_t>(highest)]);
-  f.extremeNumber = highestChance < lowestChance || (highestChance == lowestChance && highest < lowest) ? highest : lowest;
+  f.extremeNumber =
+      highestChance < lowestChance || (highestChance == lowestChance && highest < lowest) ? highest : lowest;
   f.countsChance = CountChance(f.counts[static_cast<std::size_t>(f.extremeNumber)], f.draws, f.perDraw);
 
   f.chiSquare = CorrectedChiSquare(f.counts, f.draws, f.perDraw);
   f.pValue = ChiSquareUpperTail(f.chiSquare, kCountDegreesOfFreedom);
 
-  for (int n = 1; n <= kLottoNumbers; ++n) f.absentDraws = std::max(f.absentDraws, f.draws - 1 - lastSeen[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= kLottoNumbers; ++n)
+    f.absentDraws = std::max(f.absentDraws, f.draws - 1 - lastSeen[static_cast<std::size_t>(n)]);
   for (int n = 1; n <= kLottoNumbers; ++n)
     if (f.draws - 1 - lastSeen[static_cast<std::size_t>(n)] == f.absentDraws) f.absentNumbers.push_back(n);
   f.absenceChance = AbsenceChance(f.absentDraws, f.perDraw);
   f.absenceTooShort = AbsenceChance(f.draws, f.perDraw) >= kFigureMark;
 
-  for (const auto& [figure, chance] : {std::pair{RandomnessFigure::Counts, f.countsChance},
-                                       std::pair{RandomnessFigure::Spread, f.pValue},
-                                       std::pair{RandomnessFigure::Absence, f.absenceChance}})
+  for (const auto& [figure, chance] :
+       {std::pair{RandomnessFigure::Counts, f.countsChance}, std::pair{RandomnessFigure::Spread, f.pValue},
+        std::pair{RandomnessFigure::Absence, f.absenceChance}})
     if (chance < kFigureMark && chance < f.verdictChance) {
       f.verdictFigure = figure;
       f.verdictChance = chance;

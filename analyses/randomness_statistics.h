@@ -70,9 +70,9 @@ struct RandomnessFigures {
   double countsChance = 1;   // CountChance of its count
   double chiSquare = 0;      // corrected
   double pValue = 1;
-  int absentDraws = 0;               // the longest absence: draws since a number last came up (N if never)
-  std::vector<int> absentNumbers;    // every number absent that long, ascending
-  double absenceChance = 1;          // AbsenceChance(absentDraws, perDraw)
+  int absentDraws = 0;             // the longest absence: draws since a number last came up (N if never)
+  std::vector<int> absentNumbers;  // every number absent that long, ascending
+  double absenceChance = 1;        // AbsenceChance(absentDraws, perDraw)
   // Even a number absent from every draw of the period would not reach the mark.
   bool absenceTooShort = true;
   // The figure with the smallest chance below the mark, if any, and that chance.

@@ -129,8 +129,7 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
   Text(dc, 350, 3, BonusModeText(m.BonusMode));
   Text(dc, 610, 3, RightAligned(m.TestedNumber, 2));
   for (int i = 1; i <= kRingSlots; ++i)
-    if (m.drawHit[static_cast<std::size_t>(i)])
-      DrawLine(dc, 3 * i + 6, 365, 3 * i + 6, 95, PenStyle::Solid, 2, Purple);
+    if (m.drawHit[static_cast<std::size_t>(i)]) DrawLine(dc, 3 * i + 6, 365, 3 * i + 6, 95, PenStyle::Solid, 2, Purple);
   for (const RegressionRow& r : m.rows) {
     dc.SetTextColor(r.colour);
     Text(dc, 10, r.textY, r.label);

@@ -4,8 +4,7 @@
 
 namespace tw {
 
-RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
-                                                   const std::string& caption)
+RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {
   RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
 }

@@ -21,7 +21,8 @@ int SkipPeriodLength(TimePeriod timePeriod, int skipScanEnd) {
   return 0;
 }
 
-SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode, TimePeriod timePeriod) {
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode,
+                                   TimePeriod timePeriod) {
   SkippingTable t;
   t.TestedNumber = static_cast<std::int16_t>(testedNumber);
   t.BonusMode = bonusMode;

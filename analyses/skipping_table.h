@@ -27,7 +27,8 @@ struct SkippingTable {
 
 // Draws of the period: 208, 104, 52, 26, 12, or all but day one (`skipScanEnd`); 0 otherwise.
 int SkipPeriodLength(TimePeriod timePeriod, int skipScanEnd);
-SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode, TimePeriod timePeriod);
+SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode,
+                                   TimePeriod timePeriod);
 
 // The caption right of the draw count, with its blanks; empty for no known period.
 // All draws (period 6) are counted since `firstDate`.

@@ -93,9 +93,7 @@ int TicketNumberAt(int x, int y) {
   return TicketNumberOfCell({column, row});
 }
 
-Rect TicketCellRect(TicketCell c) {
-  return {CellLeft(c) - 1, CellTop(c) - 1, CellLeft(c) + 39, CellTop(c) + 37};
-}
+Rect TicketCellRect(TicketCell c) { return {CellLeft(c) - 1, CellTop(c) - 1, CellLeft(c) + 39, CellTop(c) + 37}; }
 
 PickOutcome TicketCheckState::Toggle(int n) {
   refused = false;
@@ -141,8 +139,8 @@ std::string TicketVerdictText(const TicketFigures& f) {
       return "This ticket did better than any six numbers would: so many by luck has chance " +
              ChanceText(f.upperTail) + ".";
     case TicketVerdict::Worse:
-      return "This ticket did worse than any six numbers would: so few by luck has chance " +
-             ChanceText(f.lowerTail) + ".";
+      return "This ticket did worse than any six numbers would: so few by luck has chance " + ChanceText(f.lowerTail) +
+             ".";
     case TicketVerdict::AsWellAsAny: break;
   }
   return "This ticket did as well as any six numbers would.";

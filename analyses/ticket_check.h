@@ -85,10 +85,10 @@ struct TicketCheck {
   std::string ticketText;  // the picked numbers
   std::array<TicketTableRow, kMatchLevels> rows;
   std::string threeOrMoreText;
-  std::string chanceText;                // empty until six are picked
-  std::vector<std::string> bestLines;    // date, level and the numbers matched
-  std::string verdict;                   // the plain-words line
-  std::string status;                    // how to pick, or why a pick was refused
+  std::string chanceText;              // empty until six are picked
+  std::vector<std::string> bestLines;  // date, level and the numbers matched
+  std::string verdict;                 // the plain-words line
+  std::string status;                  // how to pick, or why a pick was refused
 };
 
 // The screen's texts for the draws of `timePeriod` and the numbers picked.

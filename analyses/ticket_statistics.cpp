@@ -177,7 +177,8 @@ std::vector<std::string> TicketReportLines(const TicketFigures& f) {
   std::vector<std::string> lines = {"draws " + std::to_string(f.draws)};
   for (MatchLevel l : kAllMatchLevels) {
     const LevelCount& c = f.At(l);
-    lines.push_back(std::string("match ") + LevelName(l) + " " + std::to_string(c.draws) + " " + FixedPoint(c.expected, 4));
+    lines.push_back(std::string("match ") + LevelName(l) + " " + std::to_string(c.draws) + " " +
+                    FixedPoint(c.expected, 4));
   }
   lines.push_back("three-or-more " + std::to_string(f.threeOrMore) + " " + FixedPoint(f.threeOrMoreExpected, 4) + " " +
                   FixedPoint(f.upperTail, 4));

@@ -64,21 +64,21 @@ inline constexpr double kTicketTailLevel = 0.025;
 
 struct LevelCount {
   int draws = 0;
-  double expected = 0;      // N × LevelChance
-  int latest = -1;          // the index (in the whole history) of the latest draw at the level; -1 none
+  double expected = 0;  // N × LevelChance
+  int latest = -1;      // the index (in the whole history) of the latest draw at the level; -1 none
 };
 
 struct BestDraw {
-  int index = 0;            // in the whole history
+  int index = 0;  // in the whole history
   MatchLevel level = MatchLevel::None;
   std::vector<int> matched;  // the ticket's numbers among the draw's six, ascending
-  int bonus = 0;            // the draw's bonus when it is the ticket's sixth (5 + bonus), else 0
+  int bonus = 0;             // the draw's bonus when it is the ticket's sixth (5 + bonus), else 0
   bool operator==(const BestDraw&) const = default;
 };
 
 struct TicketFigures {
   Ticket ticket{};
-  int draws = 0;                                 // N
+  int draws = 0;                                  // N
   std::array<LevelCount, kMatchLevels> levels{};  // by LevelIndex
   int threeOrMore = 0;
   double threeOrMoreExpected = 0;

@@ -92,8 +92,8 @@ std::optional<ShapesRequest> ParseShapesOptions(const std::vector<std::string>& 
 }
 
 void PrintPairsReport(const DrawStore& store, const PairsRequest& request, std::ostream& out) {
-  Print(PairReportLines(
-            ComputePairFigures(RandomnessPeriodDraws(store, request.timePeriod), CountedNumbers(request.bonusMode), request.top)),
+  Print(PairReportLines(ComputePairFigures(RandomnessPeriodDraws(store, request.timePeriod),
+                                           CountedNumbers(request.bonusMode), request.top)),
         out);
 }
 

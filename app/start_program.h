@@ -18,12 +18,12 @@
 namespace tw {
 
 struct StartOptions {
-  DrawStore store;                                // the history the program starts from
+  DrawStore store;                                     // the history the program starts from
   std::function<TimeOfDay()> clock = SystemTimeOfDay;  // seeds the random sets
-  KeptHistory::SaveFunction save;                 // unset: nothing is kept beyond this run
-  KeptHistory::ReplaceFunction replace;           // unset: an imported history lasts this run only
-  std::optional<std::string> warning;             // shown over the main window once it is up
-  std::function<void()> onQuit;                   // what ending the program does beyond closing it
+  KeptHistory::SaveFunction save;                      // unset: nothing is kept beyond this run
+  KeptHistory::ReplaceFunction replace;                // unset: an imported history lasts this run only
+  std::optional<std::string> warning;                  // shown over the main window once it is up
+  std::function<void()> onQuit;                        // what ending the program does beyond closing it
 };
 
 // The history and the keeping of entered draws that `kept` stands for.

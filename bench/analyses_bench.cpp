@@ -81,8 +81,7 @@ TW_ON_BOTH_HISTORIES(BM_Paint_Patterns);
 
 void BM_Compute_SkippingTable(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ComputeSkippingTable(store, kTested, kBonusMode, kSkippingAllDraws));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeSkippingTable(store, kTested, kBonusMode, kSkippingAllDraws));
 }
 void BM_Paint_SkippingTable(benchmark::State& state) {
   const SkippingTable m = ComputeSkippingTable(StoreFor(state), kTested, kBonusMode, kSkippingAllDraws);

@@ -22,8 +22,7 @@ int NewestDraw(const DrawStore& store) { return store.TotalDraws() - 1; }
 // The frequency picker opens on the newest draw.
 void BM_Compute_DatePicker(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ComputeCalendarView(kFrequencyPicker, NewestDraw(store), 0, store));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeCalendarView(kFrequencyPicker, NewestDraw(store), 0, store));
 }
 void BM_Paint_DatePicker(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
@@ -55,8 +54,7 @@ TW_ON_BOTH_HISTORIES(BM_Paint_FrequencyChartToDate);
 // From Day One, as the trend picker opens: the longest line the graph draws.
 void BM_Compute_TrendGraph(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ComputeTrendGraph(store, 0, store.TotalDraws(), kTested, kBonusMode));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeTrendGraph(store, 0, store.TotalDraws(), kTested, kBonusMode));
 }
 void BM_Paint_TrendGraph(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);

@@ -32,7 +32,8 @@ std::string OfficialText(int draws) {
     s += "\"649\",\"" + std::to_string(d + 1) + "\",\"0\"," + date;
     for (int j = 1; j <= 7; ++j) s += ",\"" + std::to_string(h[static_cast<std::size_t>(d)][j]) + "\"";
     s += "\r\n";
-    if (d % 10 == 9) s += "\"649\",\"" + std::to_string(d + 1) + "\",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n";
+    if (d % 10 == 9)
+      s += "\"649\",\"" + std::to_string(d + 1) + "\",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n";
     day += DateOfDay(day).weekday == "Saturday" ? 4 : 3;
   }
   return s;

@@ -21,8 +21,7 @@ const DrawStore& Store(const benchmark::State& state) {
   return state.range(0) == kLongest ? longest : embedded;
 }
 
-#define TW_AT_BOTH_LENGTHS(fn) \
-  BENCHMARK(fn)->ArgName("draws")->Arg(513)->Arg(kLongest)->Unit(benchmark::kMicrosecond)
+#define TW_AT_BOTH_LENGTHS(fn) BENCHMARK(fn)->ArgName("draws")->Arg(513)->Arg(kLongest)->Unit(benchmark::kMicrosecond)
 
 void BM_Compute_PairFigures(benchmark::State& state) {
   const auto draws = RandomnessPeriodDraws(Store(state), kEveryDraw);

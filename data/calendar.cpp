@@ -8,8 +8,8 @@ namespace tw {
 
 const std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
-const std::array<const char*, 13> MonthNames = {"",       "January", "February",  "March",   "April",
-                                                "May",    "June",    "July",      "August",  "September",
+const std::array<const char*, 13> MonthNames = {"",        "January",  "February", "March",  "April",
+                                                "May",     "June",     "July",     "August", "September",
                                                 "October", "November", "December"};
 const std::array<int, 13> MonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

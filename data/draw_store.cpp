@@ -29,8 +29,7 @@ DrawStore::DrawStore(std::vector<DrawRecord> history, std::vector<DayNumber> day
     : history_(std::move(history)), days_(std::move(days)) {
   // The header's 16-bit draw count and the recent slots need at least one full ring;
   // the parser refuses anything else, so failing here is a programming error.
-  if (history_.size() < static_cast<std::size_t>(kRingSlots))
-    Fail("a history needs at least 208 draws");
+  if (history_.size() < static_cast<std::size_t>(kRingSlots)) Fail("a history needs at least 208 draws");
   if (history_.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
     Fail("a history of more than 32767 draws does not fit the draw count");
   for (const DrawRecord& r : history_)
@@ -82,7 +81,8 @@ DayNumber DrawStore::DayOfDraw(int index) const {
   if (index < total) return days_[static_cast<std::size_t>(index)];
   // The last two gaps take turns, the next draw first taking the gap before the last
   // one: Wednesday-Saturday goes on alternating, a weekly history stays weekly.
-  const std::int64_t gapBefore = days_[static_cast<std::size_t>(total - 2)] - days_[static_cast<std::size_t>(total - 3)];
+  const std::int64_t gapBefore =
+      days_[static_cast<std::size_t>(total - 2)] - days_[static_cast<std::size_t>(total - 3)];
   const std::int64_t lastGap = days_[static_cast<std::size_t>(total - 1)] - days_[static_cast<std::size_t>(total - 2)];
   const std::int64_t ahead = index - total + 1;  // 1 for the next draw
   const std::int64_t day = days_.back() + (ahead / 2) * (gapBefore + lastGap) + (ahead % 2) * gapBefore;
@@ -91,8 +91,7 @@ DayNumber DrawStore::DayOfDraw(int index) const {
 
 void DrawStore::AppendDraw(const DrawRecord& record) {
   if (totalDraws_ < kRingSlots) Fail("AppendDraw: the store holds no history");
-  if (totalDraws_ >= std::numeric_limits<std::int16_t>::max())
-    Fail("AppendDraw: the draw count is full");
+  if (totalDraws_ >= std::numeric_limits<std::int16_t>::max()) Fail("AppendDraw: the draw count is full");
   if (!IsValidRecord(record)) Fail("AppendDraw: not a valid draw");
   days_.push_back(DayOfDraw(totalDraws_));
   history_.push_back(record);

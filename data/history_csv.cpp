@@ -62,8 +62,7 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
   Fields f = SplitFields(line);
   if (dated && f.count != 9)
     return "expected 9 fields (draw, date, six numbers, bonus), found " + std::to_string(f.count);
-  if (!dated && f.count != 8)
-    return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(f.count);
+  if (!dated && f.count != 8) return "expected 8 fields (draw, six numbers, bonus), found " + std::to_string(f.count);
   std::vector<std::string_view> fields(f.at, f.at + f.kept());
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].empty()) return "field " + std::to_string(i + 1) + " is empty";
@@ -86,7 +85,8 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
 
   for (int j = 1; j <= 7; ++j) {
     const std::optional<long> v = WholeNumber(fields[static_cast<std::size_t>(j)]);
-    if (!v || *v < 1 || *v > 49) return "number " + std::string(fields[static_cast<std::size_t>(j)]) + " is outside 1 to 49";
+    if (!v || *v < 1 || *v > 49)
+      return "number " + std::string(fields[static_cast<std::size_t>(j)]) + " is outside 1 to 49";
     out[j] = static_cast<std::uint8_t>(*v);
   }
   for (int j = 1; j <= 6; ++j)
@@ -94,8 +94,10 @@ std::string CheckDrawLine(std::string_view line, long expectedDraw, bool dated, 
       if (out[j] == out[k]) return "number " + std::to_string(out[j]) + " appears twice";
   for (int j = 2; j <= 6; ++j)
     if (out[j] < out[j - 1])
-      return "regular numbers not in ascending order: " + std::to_string(out[j - 1]) + " before " + std::to_string(out[j]);
-  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
+      return "regular numbers not in ascending order: " + std::to_string(out[j - 1]) + " before " +
+             std::to_string(out[j]);
+  if (out.Contains(out[7], BonusMode::Excluded))
+    return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
   return {};
 }
 
@@ -145,7 +147,8 @@ bool ReadSoundDrawLine(std::string_view line, long expectedDraw, bool dated, Dra
 
 std::string DateOrderFault(DayNumber previous, DayNumber day) {
   if (day == previous) return "date " + IsoDateText(day) + " repeats the previous draw's date";
-  if (day < previous) return "date " + IsoDateText(day) + " is before the previous draw's date " + IsoDateText(previous);
+  if (day < previous)
+    return "date " + IsoDateText(day) + " is before the previous draw's date " + IsoDateText(previous);
   return {};
 }
 

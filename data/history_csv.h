@@ -61,7 +61,6 @@ class HistoryLineReader {
   bool done_ = false;
 };
 
-
 // The rule a draw on `day` breaks when the draw before it fell on `previous`;
 // empty when `day` is later.
 std::string DateOrderFault(DayNumber previous, DayNumber day);

@@ -47,13 +47,14 @@ SaveResult ExportHistory(const std::string& path, const DrawStore& store) {
       }
       target = resolved;
       std::free(resolved);
-      if (!S_ISREG(st.st_mode)) return failed("it is a link to " + KindOfFile(st.st_mode) + "; only a regular file is written");
+      if (!S_ISREG(st.st_mode))
+        return failed("it is a link to " + KindOfFile(st.st_mode) + "; only a regular file is written");
     } else if (!S_ISREG(st.st_mode)) {
       return failed("it is " + KindOfFile(st.st_mode) + "; only a regular file is written");
     }
   } else if (errno != ENOENT) {
     return failed(std::strerror(errno));
-  } else if (struct stat folder {}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+  } else if (struct stat folder{}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
     return failed("the folder " + FolderOf(path) + " does not exist");
   }
   ReplacementFile file(FolderOf(target), NameOf(target));
@@ -102,7 +103,7 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
   if (dir.empty()) return out;
   // A data folder that is there but is no folder is no reason to pass off the built-in
   // draws as the history in use.
-  if (struct stat st {}; stat(dir.c_str(), &st) != 0) {
+  if (struct stat st{}; stat(dir.c_str(), &st) != 0) {
     const int error = errno;
     if (error != ENOENT) {
       out.error = "the data folder " + dir + " cannot be reached (" + std::strerror(error) + ")";

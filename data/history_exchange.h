@@ -25,7 +25,7 @@ HistoryImport ReadHistoryFile(const std::string& path);
 SaveResult ExportHistory(const std::string& path, const DrawStore& store);
 
 struct KeptCopy {
-  std::string path;                   // where the copy went
+  std::string path;                    // where the copy went
   std::optional<std::string> failure;  // for the user, when nothing could be kept
 };
 // Writes `store` as dir/draws.csv.<tag>-<stamp> ("-2", "-3" ... when the name is
@@ -33,7 +33,7 @@ struct KeptCopy {
 KeptCopy KeepHistoryCopy(const std::string& dir, const DrawStore& store, std::string_view tag, std::string_view stamp);
 
 struct SavedHistory {
-  DrawStore store;                   // the built-in history when there is no saved file
+  DrawStore store;  // the built-in history when there is no saved file
   bool fromUserFile = false;
   std::optional<std::string> error;  // the saved file is refused (it stays where it is)
 };

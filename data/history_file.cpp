@@ -96,7 +96,8 @@ std::optional<std::string> ChangedSince(const std::string& path, const FileState
   int error = 0;
   std::string kind;
   const int fd = OpenRegularFile(path, error, kind);
-  if (fd < 0) return kind.empty() ? "the file cannot be checked before it is replaced (" + ErrorText(error) + ")" : changed;
+  if (fd < 0)
+    return kind.empty() ? "the file cannot be checked before it is replaced (" + ErrorText(error) + ")" : changed;
   std::string content;
   const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, content, error);
   struct stat now {};
@@ -122,7 +123,6 @@ std::optional<std::string> MoveAside(const std::string& path, std::string_view s
   reason = "too many refused files with that name";
   return std::nullopt;
 }
-
 
 }  // namespace
 
@@ -166,7 +166,8 @@ SaveResult SaveUserHistory(const std::string& dir, const DrawStore& store, const
   if (const auto late = std::find_if(days.begin(), days.end(), [&](DayNumber d) { return d >= pastTheLastDay; });
       late != days.end()) {
     return Failed(JoinPath(dir, kUserHistoryFileName),
-                  "draw " + std::to_string(late - days.begin() + 1) + " would fall on " + MonthDayYearText(DateOfDay(*late)) +
+                  "draw " + std::to_string(late - days.begin() + 1) + " would fall on " +
+                      MonthDayYearText(DateOfDay(*late)) +
                       ", after December 31, 9999, the last day a draw history can hold");
   }
   return SaveHistoryText(dir, WriteHistoryCsv(store), expected);
@@ -208,7 +209,9 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text, cons
     if (const std::optional<std::string> changed = ChangedSince(path, *expected)) return Failed(path, *changed);
   }
   if (const int error = replacement.Replace(target); error != 0) return Failed(path, ErrorText(error));
-  return {true, {}, FileState{true, replacement.size(), replacement.modifiedNs(), std::make_shared<const std::string>(text)}};
+  return {true,
+          {},
+          FileState{true, replacement.size(), replacement.modifiedNs(), std::make_shared<const std::string>(text)}};
 }
 
 SavedFile ReadSavedFile(const std::string& path) {
@@ -235,7 +238,9 @@ SavedFile ReadSavedFile(const std::string& path) {
   int error = 0;
   std::string kind;
   const int fd = OpenRegularFile(path, error, kind);
-  if (fd < 0) return unusable(kind.empty() ? "cannot be read (" + ErrorText(error) + ")" : "is " + kind + ", not a file of draws");
+  if (fd < 0)
+    return unusable(kind.empty() ? "cannot be read (" + ErrorText(error) + ")"
+                                 : "is " + kind + ", not a file of draws");
   // One byte past the limit, so that an oversized file is refused without reading it all.
   std::string bytes;
   const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, bytes, error);
@@ -264,19 +269,23 @@ SavedFile ReadOwnSavedFile(const std::string& path) {
     return found;
   };
   const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
-  struct stat entry {}, file {};
+  struct stat entry {
+  }, file{};
   if (lstat(path.c_str(), &entry) != 0 || stat(real.c_str(), &file) != 0)
     return refuse("cannot be checked (" + ErrorText(errno) + ")");
   for (const struct stat* st : {&entry, &file}) {
     if (!trusted(st->st_uid))
-      return refuse(std::string(S_ISLNK(st->st_mode) ? "is a link that belongs" : "belongs") + " to another user (uid " +
-                    std::to_string(st->st_uid) +
+      return refuse(std::string(S_ISLNK(st->st_mode) ? "is a link that belongs" : "belongs") +
+                    " to another user (uid " + std::to_string(st->st_uid) +
                     ") in a folder other users may write to, so it is not taken as your draw history. If you trust "
-                    "it, make the folder yours alone: chmod go-w " + (st == &entry ? folder : FolderOf(real)));
+                    "it, make the folder yours alone: chmod go-w " +
+                    (st == &entry ? folder : FolderOf(real)));
   }
   if (file.st_mode & (S_IWGRP | S_IWOTH))
-    return refuse("may be changed by other users (it is writable by group or others, in a folder they may write to), "
-                  "so it is not taken as your draw history. Make it yours alone: chmod go-w " + real);
+    return refuse(
+        "may be changed by other users (it is writable by group or others, in a folder they may write to), "
+        "so it is not taken as your draw history. Make it yours alone: chmod go-w " +
+        real);
   return found;
 }
 
@@ -298,7 +307,8 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
     out.warning = path + ": " + found.problem +
                   ". It stays where it is; the built-in draw history is used instead, and nothing is saved during "
                   "this run.";
-    out.noSaving = "The draw history is not saved this time: " + path + " could not be used at start-up and would be replaced.";
+    out.noSaving =
+        "The draw history is not saved this time: " + path + " could not be used at start-up and would be replaced.";
     return out;
   }
   HistoryParse parse = ParseHistoryCsv(found.bytes(), path);
@@ -317,8 +327,8 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
                   "; the built-in draw history is used instead. To use its draws again, correct the fault named "
                   "above in that file, then import it (History, \"Import Draw History...\").";
   } else {
-    out.warning = refusal + ". The file could not be moved aside (" + reason +
-                  "); the built-in draw history is used instead.";
+    out.warning =
+        refusal + ". The file could not be moved aside (" + reason + "); the built-in draw history is used instead.";
     out.noSaving = "The draw history is not saved this time: the refused file " + path +
                    " is still in its place and would be overwritten.";
   }
@@ -351,7 +361,8 @@ int RemoveSaveLeftovers(const std::string& dir) {
     if (char* resolved = realpath(path.c_str(), nullptr)) {
       const std::string target = resolved;
       std::free(resolved);
-      if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) removed += RemoveLeftoversOf(FolderOf(target), NameOf(target));
+      if (stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        removed += RemoveLeftoversOf(FolderOf(target), NameOf(target));
     }
   }
   return removed;

@@ -77,9 +77,9 @@ SavedFile ReadOwnSavedFile(const std::string& path);
 struct LoadOutcome {
   DrawStore store;
   bool fromUserFile = false;
-  std::optional<std::string> warning;  // for the user: which file, line and rule, and what became of it
-  std::string movedAsideTo;            // path of the refused file after the move; empty when none
-  FileState file;                      // draws.csv as found once loading is done
+  std::optional<std::string> warning;   // for the user: which file, line and rule, and what became of it
+  std::string movedAsideTo;             // path of the refused file after the move; empty when none
+  FileState file;                       // draws.csv as found once loading is done
   std::optional<std::string> noSaving;  // set when this run must save nothing: why, for the user
 };
 

@@ -146,7 +146,8 @@ std::string ReadNumbers(const std::array<std::string, 7>& fields, DrawRecord& ou
   std::sort(out.bytes.begin(), out.bytes.begin() + 6);
   for (int j = 2; j <= 6; ++j)
     if (out[j] == out[j - 1]) return "number " + std::to_string(out[j]) + " appears twice";
-  if (out.Contains(out[7], BonusMode::Excluded)) return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
+  if (out.Contains(out[7], BonusMode::Excluded))
+    return "bonus number " + std::to_string(out[7]) + " is among the regular numbers";
   return {};
 }
 
@@ -155,16 +156,16 @@ struct Columns {
   int date = -1;
   std::array<int, 6> numbers{-1, -1, -1, -1, -1, -1};
   int bonus = -1;
-  int product = -1;     // the official export only
-  int drawNumber = -1;  // the official export only
-  int sequence = -1;    // the official export only
+  int product = -1;        // the official export only
+  int drawNumber = -1;     // the official export only
+  int sequence = -1;       // the official export only
   std::size_t needed = 0;  // fields a row must have
 };
 
 std::optional<Columns> OfficialColumns(const std::vector<std::string>& header) {
   static const std::array<const char*, 11> names = {
-      "PRODUCT",         "DRAW NUMBER",     "SEQUENCE NUMBER", "DRAW DATE",       "NUMBER DRAWN 1", "NUMBER DRAWN 2",
-      "NUMBER DRAWN 3",  "NUMBER DRAWN 4",  "NUMBER DRAWN 5",  "NUMBER DRAWN 6",  "BONUS NUMBER"};
+      "PRODUCT",        "DRAW NUMBER",    "SEQUENCE NUMBER", "DRAW DATE",      "NUMBER DRAWN 1", "NUMBER DRAWN 2",
+      "NUMBER DRAWN 3", "NUMBER DRAWN 4", "NUMBER DRAWN 5",  "NUMBER DRAWN 6", "BONUS NUMBER"};
   if (header.size() < names.size()) return std::nullopt;
   for (std::size_t k = 0; k < names.size(); ++k)
     if (std::string(Trimmed(header[k])) != names[k]) return std::nullopt;
@@ -413,10 +414,12 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
     std::reverse(out.days.begin(), out.days.end());
   }
   if (out.draws.size() < static_cast<std::size_t>(kMinimumDraws))
-    return refuse(0, std::to_string(out.draws.size()) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
+    return refuse(0,
+                  std::to_string(out.draws.size()) + " draws, at least " + std::to_string(kMinimumDraws) + " needed");
   if (official) {
     out.layout = std::string("official lottery export (PRODUCT 649)") + (newestFirst ? ", newest first" : "");
-    if (out.skipped > 0) out.skippedWhy = out.skipped == 1 ? "extra draw (SEQUENCE NUMBER not 0)" : "extra draws (SEQUENCE NUMBER not 0)";
+    if (out.skipped > 0)
+      out.skippedWhy = out.skipped == 1 ? "extra draw (SEQUENCE NUMBER not 0)" : "extra draws (SEQUENCE NUMBER not 0)";
   } else {
     out.layout = std::string("date, six numbers and bonus by column name, separated by ") + DelimiterName(delimiter) +
                  (newestFirst ? ", newest first" : "");
@@ -444,7 +447,8 @@ HistoryImport ReadAnyHistory(std::string_view text, std::string_view fileName) {
   if (header.starts_with("draw,")) {
     HistoryParse own = ParseHistoryCsv(text, fileName);
     if (!own.ok()) return refuse(own.error->line, own.error->rule);
-    out.layout = own.dated ? "Tidewell's own, with dates" : "Tidewell's own, without dates (dated by the calendar rule)";
+    out.layout =
+        own.dated ? "Tidewell's own, with dates" : "Tidewell's own, without dates (dated by the calendar rule)";
     out.draws = std::move(own.draws);
     out.days = std::move(own.days);
     return out;
@@ -452,11 +456,14 @@ HistoryImport ReadAnyHistory(std::string_view text, std::string_view fileName) {
   const char delimiter = DelimiterOf(header);
   const std::optional<std::vector<std::string>> names = Fields(header, delimiter);
   if (names) {
-    if (const std::optional<Columns> c = OfficialColumns(*names)) return ReadColumns(lines, delimiter, *c, true, fileName, body.size());
-    if (const std::optional<Columns> c = GeneralColumns(*names)) return ReadColumns(lines, delimiter, *c, false, fileName, body.size());
+    if (const std::optional<Columns> c = OfficialColumns(*names))
+      return ReadColumns(lines, delimiter, *c, true, fileName, body.size());
+    if (const std::optional<Columns> c = GeneralColumns(*names))
+      return ReadColumns(lines, delimiter, *c, false, fileName, body.size());
   }
-  return refuse(1, "the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), the "
-                   "official lottery export's, or a date column, six number columns and a bonus column");
+  return refuse(1,
+                "the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), the "
+                "official lottery export's, or a date column, six number columns and a bonus column");
 }
 
 std::vector<std::string> ImportSummaryLines(const HistoryImport& h) {

@@ -17,9 +17,9 @@ namespace tw {
 struct HistoryImport {
   std::vector<DrawRecord> draws;  // in date order; empty when refused
   std::vector<DayNumber> days;
-  std::string layout;             // the layout found, named for the user
-  int skipped = 0;                // rows read but not draws of the history
-  std::string skippedWhy;         // what those rows were; empty when none
+  std::string layout;      // the layout found, named for the user
+  int skipped = 0;         // rows read but not draws of the history
+  std::string skippedWhy;  // what those rows were; empty when none
   std::optional<HistoryError> error;
   bool ok() const { return !error.has_value(); }
 };

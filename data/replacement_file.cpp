@@ -65,7 +65,8 @@ std::string NameOf(const std::string& path) {
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view name) {
   if (entry.size() != 1 + name.size() + kSaving.size() + kSuffixLength) return false;
-  if (entry[0] != '.' || entry.substr(1, name.size()) != name || entry.substr(1 + name.size(), kSaving.size()) != kSaving)
+  if (entry[0] != '.' || entry.substr(1, name.size()) != name ||
+      entry.substr(1 + name.size(), kSaving.size()) != kSaving)
     return false;
   return entry.substr(entry.size() - kSuffixLength).find_first_not_of(kSuffixLetters) == std::string_view::npos;
 }
@@ -118,7 +119,8 @@ ReplacementFile::~ReplacementFile() {
 }
 
 std::string ReplacementFile::TakeOverOwnership(const std::string& target) {
-  struct stat old {}, mine {};
+  struct stat old {
+  }, mine{};
   if (fstat(fd_, &mine) != 0) return ErrorText(errno);
   if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     // Only root can give a file away: anyone else's copy stays theirs, which in their

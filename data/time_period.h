@@ -7,12 +7,12 @@ namespace tw {
 
 enum class TimePeriod : std::int16_t {
   None = 0,
-  PastTwoYears = 1,  // the latest 208 draws
-  PastYear = 2,      // 104
-  PastSixMonths = 3, // 52
+  PastTwoYears = 1,     // the latest 208 draws
+  PastYear = 2,         // 104
+  PastSixMonths = 3,    // 52
   PastThreeMonths = 4,  // 26
-  PastSixWeeks = 5,  // 12
-  SinceDayOne = 6,   // every draw
+  PastSixWeeks = 5,     // 12
+  SinceDayOne = 6,      // every draw
 };
 
 // The periods of the latest draws, in menu order, then the whole history.

@@ -37,16 +37,12 @@ void TextBefore(Canvas& dc, int x, int y, const std::string& s, int limit) {
 PromptLine CalendarPrompt(int screenState) {
   switch (screenState) {
     case screen::FrequencyPicker:
-    case screen::FrequencyChart:
-      return {330, "Select End-Date for the Chart using Calendar"};
+    case screen::FrequencyChart: return {330, "Select End-Date for the Chart using Calendar"};
     case screen::EntryPicker:
-    case screen::DataEntry:
-      return {350, "Please use Calendar to Select the Date"};
+    case screen::DataEntry: return {350, "Please use Calendar to Select the Date"};
     case screen::TrendPicker:
-    case screen::TrendGraph:
-      return {324, "Select Start-Date for the Graph using Calendar"};
-    default:
-      return {};
+    case screen::TrendGraph: return {324, "Select Start-Date for the Graph using Calendar"};
+    default: return {};
   }
 }
 
@@ -107,7 +103,8 @@ void PaintCalendarPage(Canvas& dc, int screenState) {
   }
 
   dc.SetTextColor(Yellow);
-  for (int k = 0; k <= 6; ++k) Text(dc, 40 * k + 27, 60, std::string(DayNames[static_cast<std::size_t>(k)]).substr(0, 3));
+  for (int k = 0; k <= 6; ++k)
+    Text(dc, 40 * k + 27, 60, std::string(DayNames[static_cast<std::size_t>(k)]).substr(0, 3));
 }
 
 void DrawCalendarView(Canvas& dc, const CalendarView& v) {

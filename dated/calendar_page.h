@@ -27,12 +27,12 @@ struct PickedTexts {
 PickedTexts PickedTextsOf(int calendarCursor, const DrawStore& store);
 
 struct CalendarView {
-  std::string PickedDateText;  // LongDateText of the picked draw
-  std::string PickedSpanText;  // DrawSpanText of the picked draw
-  std::string dateLine;        // PickedDateText centred to 50
-  std::string monthHeading;    // month and year centred to 30
+  std::string PickedDateText;                        // LongDateText of the picked draw
+  std::string PickedSpanText;                        // DrawSpanText of the picked draw
+  std::string dateLine;                              // PickedDateText centred to 50
+  std::string monthHeading;                          // month and year centred to 30
   std::array<std::array<CalendarCell, 7>, 6> cells;  // [row 0..5][Sunday..Saturday]
-  DrawRecord numbers;          // the seven numbers shown in the boxes
+  DrawRecord numbers;                                // the seven numbers shown in the boxes
 };
 
 // The prompt line for a picker in `screenState` (a picker's state, or its follow-on

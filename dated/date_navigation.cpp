@@ -36,18 +36,10 @@ CalendarPick MoveCursor(DateStep step, CalendarPick p, int limit) {
     case DateStep::OneDrawAhead:
       if (c < last) c += 1;
       break;
-    case DateStep::EightDrawsBack:
-      c = c > 7 ? c - 8 : 0;
-      break;
-    case DateStep::EightDrawsAhead:
-      c = c < limit - 8 ? c + 8 : last;
-      break;
-    case DateStep::FirstEnteredDraw:
-      c = 0;
-      break;
-    case DateStep::LastEnteredDraw:
-      c = last;
-      break;
+    case DateStep::EightDrawsBack: c = c > 7 ? c - 8 : 0; break;
+    case DateStep::EightDrawsAhead: c = c < limit - 8 ? c + 8 : last; break;
+    case DateStep::FirstEnteredDraw: c = 0; break;
+    case DateStep::LastEnteredDraw: c = last; break;
     default:
       if (const int n = JumpBack(step)) c = c >= n ? c - n : 0;
       else if (const int m = JumpAhead(step)) c = c < limit - m ? c + m : last;
@@ -66,18 +58,13 @@ CalendarPick MoveSlot(DateStep step, CalendarPick p, int totalDraws) {
     case DateStep::OneDrawAhead:
       if (s < kNextSlot) s += 1;
       break;
-    case DateStep::EightDrawsBack:
-      s = s > 8 ? s - 8 : 1;
-      break;
-    case DateStep::EightDrawsAhead:
-      s = s < kNextSlot - 7 ? s + 8 : kNextSlot;
-      break;
+    case DateStep::EightDrawsBack: s = s > 8 ? s - 8 : 1; break;
+    case DateStep::EightDrawsAhead: s = s < kNextSlot - 7 ? s + 8 : kNextSlot; break;
     case DateStep::LastEnteredDraw:
       // The newest draw, never the empty slot of the next one.
       s = kRingSlots;
       break;
-    default:
-      return p;
+    default: return p;
   }
   p.EntrySlot = static_cast<std::int16_t>(s);
   p.CalendarCursor = static_cast<std::int16_t>(totalDraws - kNextSlot + s);

@@ -58,10 +58,13 @@ DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
 
   RedrawOn({SharedField::CalendarPick}, [this] { DrawImmediately([this](Canvas& dc) { DrawPick(dc); }); });
   OwnCommand(cmd::Proceed, [this] { Proceed(); });
-  for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
+  for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id)
+    OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
   if (state != screen::EntryPicker) {
-    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
-    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
+    for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id)
+      OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
+    for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id)
+      OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
   }
 }
 

@@ -14,18 +14,18 @@ namespace tw {
 inline constexpr int kTrendMaxDraws = 600;
 
 struct TrendGraph {
-  int span = 0;             // draws from the start draw to the last one, inclusive
-  std::string spanLabel;    // "600  Draws", "1 Draw" or "<n>  Draws"
-  int endIndex = 0;         // draw index of the last draw covered
-  std::string endDateText;  // its date, two blanks after the weekday
+  int span = 0;               // draws from the start draw to the last one, inclusive
+  std::string spanLabel;      // "600  Draws", "1 Draw" or "<n>  Draws"
+  int endIndex = 0;           // draw index of the last draw covered
+  std::string endDateText;    // its date, two blanks after the weekday
   std::vector<Point> points;  // the line's points after its start at (7, 220)
 };
 
 // Draw indexes from calendarCursor up to 600 of them and below calendarLimit (and
 // the end of the history) make one point each; a hit of testedNumber among bytes
 // 1..bonusMode lifts the line by 49 / bonusMode - 1, a miss lowers it by 1.
-TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit,
-                             int testedNumber, BonusMode bonusMode);
+TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
+                             BonusMode bonusMode);
 
 void PaintTrendGraph(Canvas& dc, const TrendGraph& graph, int testedNumber, BonusMode bonusMode,
                      const std::string& pickedDateText);

@@ -12,8 +12,7 @@ TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
 
 void TrendGraphWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  const TrendGraph graph =
-      ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
+  const TrendGraph graph = ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
   PaintTrendGraph(dc, graph, s.TestedNumber, s.BonusMode, s.PickedDateText);
 }
 

@@ -29,8 +29,6 @@ void DrawFrame(Canvas& dc, int left, int top, int right, int bottom, int width, 
   dc.SelectPen(previous);
 }
 
-void Text(Canvas& dc, int x, int y, std::string_view s) {
-  dc.TextOut(x, y, s.data(), static_cast<int>(s.size()));
-}
+void Text(Canvas& dc, int x, int y, std::string_view s) { dc.TextOut(x, y, s.data(), static_cast<int>(s.size())); }
 
 }  // namespace tw

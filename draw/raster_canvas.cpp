@@ -82,10 +82,8 @@ void RasterCanvas::FillDevice(long long x0, long long y0, long long x1, long lon
     // Copying the first row is several times faster than storing pixel by pixel.
     for (long long y = t + 1; y <= b; ++y) {
       QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride) + l;
-      if (n >= 8)
-        std::memcpy(row, first, n * sizeof(QRgb));
-      else
-        std::fill(row, row + n, v);
+      if (n >= 8) std::memcpy(row, first, n * sizeof(QRgb));
+      else std::fill(row, row + n, v);
     }
   };
   if (!clipped_) {
@@ -131,10 +129,8 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   if (m == 0 && !dotted) {
     const long long a = major0 + kFirst * sMajor, b = major0 + kLast * sMajor;
     const long long lo = std::min(a, b), hi = std::max(a, b);
-    if (xMajor)
-      FillBox(lo, minor0 - half, hi, minor0 - half + w - 1, pen.color);
-    else
-      FillBox(minor0 - half, lo, minor0 - half + w - 1, hi, pen.color);
+    if (xMajor) FillBox(lo, minor0 - half, hi, minor0 - half + w - 1, pen.color);
+    else FillBox(minor0 - half, lo, minor0 - half + w - 1, hi, pen.color);
     return;
   }
 
@@ -178,10 +174,8 @@ void RasterCanvas::Stroke(Point from, Point to, const Pen& pen) {
   for (long long k = kFirst; k <= kLast; ++k, advance()) {
     const long long major = major0 + k * sMajor;
     const long long minor = minor0 + q * sMinor;
-    if (xMajor)
-      FillBox(major, minor - half, major, minor - half + w - 1, pen.color);
-    else
-      FillBox(minor - half, major, minor - half + w - 1, major, pen.color);
+    if (xMajor) FillBox(major, minor - half, major, minor - half + w - 1, pen.color);
+    else FillBox(minor - half, major, minor - half + w - 1, major, pen.color);
   }
 }
 
@@ -266,8 +260,7 @@ void RasterCanvas::TextOut(int x, int y, const char* text, int count) {
 
 int RasterCanvas::TextWidth(const char* text, int count) const {
   int width = 0;
-  for (int i = 0; text != nullptr && i < count; ++i)
-    width += SystemGlyph(static_cast<unsigned char>(text[i])).advance;
+  for (int i = 0; text != nullptr && i < count; ++i) width += SystemGlyph(static_cast<unsigned char>(text[i])).advance;
   return width;
 }
 

@@ -111,8 +111,7 @@ LoadedFont Load() {
   // The matched face must be the bundled one, not some other style of the family.
   const QRawFont bundled(data, kPixelSize);
   const QRawFont matched = QRawFont::fromFont(f.font);
-  if (!bundled.isValid() || matched.familyName() != bundled.familyName() ||
-      matched.styleName() != bundled.styleName())
+  if (!bundled.isValid() || matched.familyName() != bundled.familyName() || matched.styleName() != bundled.styleName())
     Fail("the font database matched a different face");
 
   const QFontMetrics fm(f.font);

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (store.TotalDraws() != static_cast<std::int16_t>(p.draws.size())) Fail("TotalDraws differs from the history");
 
   const tw::HistoryParse again = tw::ParseHistoryCsv(tw::WriteHistoryCsv(store), "again.csv");
-  if (!again.ok() || again.draws != p.draws || again.days != p.days) Fail("written history does not read back the same");
+  if (!again.ok() || again.draws != p.draws || again.days != p.days)
+    Fail("written history does not read back the same");
   return 0;
 }

@@ -15,7 +15,6 @@ namespace tw::platform {
 
 namespace {
 
-
 QRect Pixels(const DialogControl& c) {
   return QRect(DialogUnitsX(c.x), DialogUnitsY(c.y), DialogUnitsX(c.width), DialogUnitsY(c.height));
 }
@@ -33,12 +32,8 @@ QLabel* AddText(QDialog* dlg, const DialogControl& c, Qt::Alignment align) {
 
 void AddControl(QDialog* dlg, const DialogControl& c, const QIcon& icon) {
   switch (c.kind) {
-    case ControlKind::Text:
-      AddText(dlg, c, Qt::AlignLeft);
-      return;
-    case ControlKind::CentredText:
-      AddText(dlg, c, Qt::AlignHCenter);
-      return;
+    case ControlKind::Text: AddText(dlg, c, Qt::AlignLeft); return;
+    case ControlKind::CentredText: AddText(dlg, c, Qt::AlignHCenter); return;
     case ControlKind::Icon: {
       // An icon control shows the icon at its own size, whatever the rectangle says.
       auto* label = new QLabel(dlg);

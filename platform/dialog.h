@@ -19,7 +19,7 @@ struct DialogControl {
 };
 
 struct DialogTemplate {
-  std::string name;     // resource name, e.g. "DIALOG_5A"
+  std::string name;  // resource name, e.g. "DIALOG_5A"
   std::string caption;
   int x, y, width, height;  // dialog units, relative to the owner's client area
   std::vector<DialogControl> controls;

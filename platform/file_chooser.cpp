@@ -21,7 +21,8 @@ const QString kFolderKey = QStringLiteral("folder");
 
 // The folder last answered in, when it is still there; else the home folder.
 QString StartFolder() {
-  const QString kept = QSettings(QString::fromStdString(ChooserSettingsFile()), QSettings::IniFormat).value(kFolderKey).toString();
+  const QString kept =
+      QSettings(QString::fromStdString(ChooserSettingsFile()), QSettings::IniFormat).value(kFolderKey).toString();
   return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
 }
 
@@ -63,7 +64,8 @@ std::optional<std::string> RunChooser(QFileDialog& dialog) {
 }  // namespace
 
 std::string ChooserSettingsFile() {
-  return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tidewell/file-choosers.conf").toStdString();
+  return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tidewell/file-choosers.conf")
+      .toStdString();
 }
 
 std::optional<std::string> ChooseFileToOpen(Window& owner, const std::string& title) {

@@ -92,7 +92,8 @@ void SaveTopmostPicture(Window& w) {
   const QImage picture = Picture(top);
   const std::optional<std::string> path = ChoosePngFile(top);
   if (!path) return;
-  if (!SaveAsPng(picture, *path)) ShowWarning(top, "Save Picture", "The picture could not be written to " + *path + ".");
+  if (!SaveAsPng(picture, *path))
+    ShowWarning(top, "Save Picture", "The picture could not be written to " + *path + ".");
 }
 
 void PrintTopmostPicture(Window& w) {

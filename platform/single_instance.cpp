@@ -14,7 +14,8 @@ namespace {
 
 // Why no other user could take the lock away in `dir`, or the reason they could.
 std::string UntrustedFolder(const std::string& dir, struct stat& st) {
-  if (stat(dir.c_str(), &st) != 0) return "the data folder " + dir + " cannot be reached (" + std::strerror(errno) + ")";
+  if (stat(dir.c_str(), &st) != 0)
+    return "the data folder " + dir + " cannot be reached (" + std::strerror(errno) + ")";
   if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
   if (st.st_uid != geteuid() && geteuid() != 0) return "the data folder " + dir + " belongs to another user";
   // Others may make files there; without the sticky bit they may remove this one's too.
@@ -69,7 +70,8 @@ bool SingleInstanceLock::Acquire(std::string_view doing) {
       }
       const bool exists = lstat(path_.c_str(), &there) == 0;
       if (exists && !S_ISREG(there.st_mode))
-        return Unavailable(path_ + " is " + KindOf(there.st_mode) + ", not a lock file; remove it or give it another name");
+        return Unavailable(path_ + " is " + KindOf(there.st_mode) +
+                           ", not a lock file; remove it or give it another name");
       return Unavailable("the lock file " + path_ + (exists ? " cannot be opened (" : " cannot be made (") +
                          std::strerror(error) + ")");
     }
@@ -86,7 +88,8 @@ bool SingleInstanceLock::Acquire(std::string_view doing) {
                          std::strerror(errno) + ")");
     }
     // Root's lock goes to the folder's owner, whose own start must be able to open it.
-    if (st.st_uid != folder.st_uid) [[maybe_unused]] const int handed = fchown(fd, folder.st_uid, folder.st_gid);
+    if (st.st_uid != folder.st_uid) [[maybe_unused]]
+      const int handed = fchown(fd, folder.st_uid, folder.st_gid);
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
       close(fd);
@@ -96,7 +99,8 @@ bool SingleInstanceLock::Acquire(std::string_view doing) {
     // The holder's process id and what it does, for people and tools that look; the flock is the lock.
     std::string note = std::to_string(getpid()) + "\n";
     if (!doing.empty()) note += std::string(doing) + "\n";
-    if (ftruncate(fd, 0) == 0) [[maybe_unused]] const ssize_t written = write(fd, note.data(), note.size());
+    if (ftruncate(fd, 0) == 0) [[maybe_unused]]
+      const ssize_t written = write(fd, note.data(), note.size());
     fd_ = fd;
     return true;
   }

@@ -27,8 +27,8 @@ void Window::Create() {
   if (created_) return;
   // A screen is a dialog to the window manager: that is what makes it transient for its
   // opener (WM_TRANSIENT_FOR), so the opener can never be raised above it.
-  Qt::WindowFlags flags = (kind_ == WindowKind::Main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint;
+  Qt::WindowFlags flags =
+      (kind_ == WindowKind::Main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (kind_ == WindowKind::Main)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   top_ = std::make_unique<TopLevelWidget>(*this, flags);

@@ -116,8 +116,8 @@ class Window {
   // Restores the chain if minimised, then raises and activates its topmost window (or
   // the modal dialog over it).
   void BringTopmostForward();
-  QWidget* Widget() const;         // the top-level widget
-  QWidget* ClientWidget() const;   // the 638 x 440 client area
+  QWidget* Widget() const;        // the top-level widget
+  QWidget* ClientWidget() const;  // the 638 x 440 client area
   QMenuBar* MenuBar() const;
 
  protected:

@@ -7,7 +7,7 @@
 namespace tw {
 
 struct MenuItem {
-  int id = 0;                   // command id of an item; 0 for a popup
+  int id = 0;  // command id of an item; 0 for a popup
   std::string text;
   std::vector<MenuItem> items;  // non-empty for a popup
   bool rightJustified = false;  // the "Help" popup sits at the right end of the bar

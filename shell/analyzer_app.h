@@ -74,7 +74,7 @@ class AnalyzerApp {
   SharedState& state_;
   QIcon icon_;
   std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window
-  std::vector<std::unique_ptr<AnalyzerWindow>> closed_;  // freed once back in the event loop
+  std::vector<std::unique_ptr<AnalyzerWindow>> closed_;   // freed once back in the event loop
   std::map<int, ScreenFactory> factories_;
   bool quit_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

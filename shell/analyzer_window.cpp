@@ -80,29 +80,14 @@ void AnalyzerWindow::SharedCommand(int id) {
     return;
   }
   switch (id) {
-    case cmd::BonusIncluded:
-      SetBonusMode(app, BonusMode::Included);
-      return;
-    case cmd::BonusExcluded:
-      SetBonusMode(app, BonusMode::Excluded);
-      return;
-    case cmd::Exit:
-      FirstLevelExit();
-      return;
-    case cmd::NumberDown:
-      StepTestedNumber(app, -1);
-      return;
-    case cmd::NumberUp:
-      StepTestedNumber(app, +1);
-      return;
-    case cmd::ExitSecondLevel:
-      SecondLevelExit();
-      return;
-    case cmd::NewRandomNumbers:
-      NewRandomNumbers(app);
-      return;
-    default:
-      return;  // no table entry: ignored
+    case cmd::BonusIncluded: SetBonusMode(app, BonusMode::Included); return;
+    case cmd::BonusExcluded: SetBonusMode(app, BonusMode::Excluded); return;
+    case cmd::Exit: FirstLevelExit(); return;
+    case cmd::NumberDown: StepTestedNumber(app, -1); return;
+    case cmd::NumberUp: StepTestedNumber(app, +1); return;
+    case cmd::ExitSecondLevel: SecondLevelExit(); return;
+    case cmd::NewRandomNumbers: NewRandomNumbers(app); return;
+    default: return;  // no table entry: ignored
   }
 }
 

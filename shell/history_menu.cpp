@@ -90,7 +90,9 @@ std::string ImportSummaryText(const std::string& path, const HistoryImport& foun
   text += "Draws: " + std::to_string(found.draws.size()) + "\n";
   text += "First draw: " + LongDateText(DateOfDay(found.days.front())) + "\n";
   text += "Last draw: " + LongDateText(DateOfDay(found.days.back())) + "\n";
-  text += "Skipped: " + (found.skipped > 0 ? std::to_string(found.skipped) + " " + found.skippedWhy : std::string("none")) + "\n\n";
+  text +=
+      "Skipped: " + (found.skipped > 0 ? std::to_string(found.skipped) + " " + found.skippedWhy : std::string("none")) +
+      "\n\n";
   text += std::string("OK makes this the draw history of every screen. The history in use is kept beside ") +
           kUserHistoryFileName + " as " + kUserHistoryFileName + ".before-import-<date and time>.";
   return text;

@@ -22,8 +22,9 @@ KeptHistory OpenKeptHistory(const std::string& dataDir, const std::optional<std:
     *onDisk = saved.written;
     return std::nullopt;
   };
-  kept.replace = [dataDir, save = kept.save, noSaving = loaded.noSaving](
-                     const DrawStore& inUse, const DrawStore& replacement, const std::string& tag) -> HistoryReplacement {
+  kept.replace = [dataDir, save = kept.save, noSaving = loaded.noSaving](const DrawStore& inUse,
+                                                                         const DrawStore& replacement,
+                                                                         const std::string& tag) -> HistoryReplacement {
     HistoryReplacement out;
     // Where this run may not save, nothing at all is written, not even the copy.
     if (noSaving) {

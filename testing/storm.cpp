@@ -25,8 +25,8 @@ std::vector<int> StormCommandIds() {
   for (int id = 301; id <= 304; ++id) ids.push_back(id);
   for (int id = 401; id <= 404; ++id) ids.push_back(id);
   for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0, -1, 11, 13, 100, 129, 300, 305, 400, 405, 600, 650, 999, 1029, 1130, 1133, 1170, 1179, 11114,
-                 11115, 11116, 11117, 11118, 11119, 32767})
+  for (int id : {0,    -1,   11,   13,   100,  129,   300,   305,   400,   405,   600,   650,  999,
+                 1029, 1130, 1133, 1170, 1179, 11114, 11115, 11116, 11117, 11118, 11119, 32767})
     ids.push_back(id);
   return ids;
 }
@@ -278,8 +278,9 @@ std::string Storm::CheckState() const {
     } else if (w.OwnState() == 5 || w.OwnState() == 7 || w.OwnState() == 8) {
       for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) greyable.insert(id);
       for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) greyable.insert(id);
-      greyable.insert(w.OwnState() == 5 ? cmd::HelpFrequencyPicker
-                                        : w.OwnState() == 7 ? cmd::HelpEntryPicker : cmd::HelpTrendPicker);
+      greyable.insert(w.OwnState() == 5   ? cmd::HelpFrequencyPicker
+                      : w.OwnState() == 7 ? cmd::HelpEntryPicker
+                                          : cmd::HelpTrendPicker);
     }
     for (int id : w.MenuItemIds()) {
       const bool shouldGrey = covered && greyable.count(id) > 0;

@@ -33,10 +33,10 @@ class Storm {
  public:
   struct Counts {
     long steps = 0;
-    long saves = 0;         // saves the program went on with
-    long refusedSaves = 0;  // saves the hook made fail on purpose
-    long restarts = 0;      // times a step ended the program
-    long readsFromDisk = 0; // starts from a history saved to disk
+    long saves = 0;          // saves the program went on with
+    long refusedSaves = 0;   // saves the hook made fail on purpose
+    long restarts = 0;       // times a step ended the program
+    long readsFromDisk = 0;  // starts from a history saved to disk
     long dialogsClosed = 0;
     std::array<long, screen::kStateCount> stepsInState{};
     long wholeTickets = 0;  // steps that ended on the ticket check with six numbers picked
@@ -96,9 +96,9 @@ class Storm {
   std::unique_ptr<Program> program_;
   SharedState* state_ = nullptr;
   AnalyzerApp* app_ = nullptr;
-  QTemporaryDir dataDir_;                        // the program's data folder
-  KeptHistory::SaveFunction diskSave_;           // the program's own save to it
-  std::optional<DrawStore> kept_;                // what was last saved: the next run must start from it
+  QTemporaryDir dataDir_;               // the program's data folder
+  KeptHistory::SaveFunction diskSave_;  // the program's own save to it
+  std::optional<DrawStore> kept_;       // what was last saved: the next run must start from it
   std::optional<DrawStore> pendingSave_;
   std::string saveFault_;
   std::string startFault_;

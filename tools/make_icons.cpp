@@ -15,8 +15,8 @@
 namespace {
 
 // The program icon's colours (the classic VGA ones).
-const QColor kNavy(0, 0, 128), kYellow(255, 255, 0), kOlive(128, 128, 0), kAqua(0, 255, 255),
-    kBlue(0, 0, 255), kBlack(0, 0, 0), kWhite(255, 255, 255);
+const QColor kNavy(0, 0, 128), kYellow(255, 255, 0), kOlive(128, 128, 0), kAqua(0, 255, 255), kBlue(0, 0, 255),
+    kBlack(0, 0, 0), kWhite(255, 255, 255);
 
 // A band whose upper edge is a sine, down to the bottom of the picture.
 QPainterPath Wave(double size, double top, double period, double amplitude, double phase) {

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     bool any = false;
     for (int v = 0; v < 6; ++v)
       for (int m = 0; m < 2; ++m) {
-        const RandomnessFigures f =
-            ComputeRandomnessFigures(std::span<const DrawRecord>(history).last(static_cast<std::size_t>(lengths[v])), 6 + m);
+        const RandomnessFigures f = ComputeRandomnessFigures(
+            std::span<const DrawRecord>(history).last(static_cast<std::size_t>(lengths[v])), 6 + m);
         unusual[v][m] += f.Unusual();
         outside[v][m] += !f.outside.empty();
         any = any || f.Unusual();
@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
   std::printf("draws  bonus  called unusual  all 49 inside the band\n");
   for (int v = 0; v < 6; ++v)
     for (int m = 0; m < 2; ++m)
-      std::printf("%5d  %-5s  %13.1f %%  %21.1f %%\n", lengths[v], m == 1 ? "in" : "out", 100.0 * unusual[v][m] / histories,
-                  100.0 - 100.0 * outside[v][m] / histories);
-  std::printf("at least one of the 12 views: %.1f %% of %d histories of %d draws\n", 100.0 * anyView / histories, histories,
-              total);
+      std::printf("%5d  %-5s  %13.1f %%  %21.1f %%\n", lengths[v], m == 1 ? "in" : "out",
+                  100.0 * unusual[v][m] / histories, 100.0 - 100.0 * outside[v][m] / histories);
+  std::printf("at least one of the 12 views: %.1f %% of %d histories of %d draws\n", 100.0 * anyView / histories,
+              histories, total);
   return 0;
 }

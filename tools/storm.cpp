@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto& c = storm.counts();
-  std::printf("storm: %ld steps, seed %llu, %.1f s: no fault. %ld saves, %ld refused saves, %ld restarts (%ld from disk), "
-              "%ld dialogs closed\nsteps per state:",
-              c.steps, static_cast<unsigned long long>(seed), seconds, c.saves, c.refusedSaves, c.restarts, c.readsFromDisk,
-              c.dialogsClosed);
+  std::printf(
+      "storm: %ld steps, seed %llu, %.1f s: no fault. %ld saves, %ld refused saves, %ld restarts (%ld from disk), "
+      "%ld dialogs closed\nsteps per state:",
+      c.steps, static_cast<unsigned long long>(seed), seconds, c.saves, c.refusedSaves, c.restarts, c.readsFromDisk,
+      c.dialogsClosed);
   for (long n : c.stepsInState) std::printf(" %ld", n);
   std::printf("\n");
   return 0;

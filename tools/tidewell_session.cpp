@@ -59,7 +59,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using tw::AnalyzerApp;
@@ -86,8 +85,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 class Session {
  public:
-  explicit Session(tw::StartOptions options)
-      : program_(tw::StartProgram(std::move(options))), app_(program_->App()) {
+  explicit Session(tw::StartOptions options) : program_(tw::StartProgram(std::move(options))), app_(program_->App()) {
     // No file chooser in a scripted run: a "file PATH" step gives the next answer.
     app_.chooseFile = [this](bool, const std::string&) {
       std::optional<std::string> answer = std::move(nextFile_);
@@ -182,8 +180,7 @@ class Session {
 
   void Press(int id) {
     if (Top().ButtonRect(id)) return Button(id);
-    if (!Top().HasMenuItem(id))
-      throw StepError{"the topmost window has no button or menu item " + std::to_string(id)};
+    if (!Top().HasMenuItem(id)) throw StepError{"the topmost window has no button or menu item " + std::to_string(id)};
     Menu(id);
   }
 

@@ -46,9 +46,10 @@ int main(int argc, char** argv) {
   // unanswered; requests are taken from the event loop, once the windows are up.
   std::unique_ptr<tw::Program> program;
   std::optional<tw::platform::ForwardRequests> forward;
-  if (lock.Held()) forward.emplace(channel, [&program] {
-    if (program) program->Main().BringTopmostForward();
-  });
+  if (lock.Held())
+    forward.emplace(channel, [&program] {
+      if (program) program->Main().BringTopmostForward();
+    });
 
   tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistoryUnder(lock, dataDir));
   options.onQuit = [] { QCoreApplication::quit(); };

@@ -25,8 +25,7 @@ inline DrawRecord Rec(int a, int b, int c, int d, int e, int f, int bonus) {
 }
 
 // A history of `total` draws of `filler`, whose newest draws are `last` (oldest first).
-inline DrawStore StoreEndingWith(const std::vector<DrawRecord>& last, const DrawRecord& filler,
-                                 int total = 220) {
+inline DrawStore StoreEndingWith(const std::vector<DrawRecord>& last, const DrawRecord& filler, int total = 220) {
   std::vector<DrawRecord> h(static_cast<std::size_t>(total) - last.size(), filler);
   h.insert(h.end(), last.begin(), last.end());
   return DrawStore(std::move(h));

@@ -26,7 +26,9 @@ TEST(ConjunctionChart, EmbeddedHistoryNumberOne) {
   const DrawStore store = EmbeddedStore();
   const int drawn[] = {24, 12, 4, 2, 0};
   for (int period = 1; period <= 5; ++period)
-    EXPECT_EQ(ComputeConjunctionChart(store, testing::PeriodNumber(period), BonusMode::Included, 1).DrawnCount, drawn[period - 1]) << period;
+    EXPECT_EQ(ComputeConjunctionChart(store, testing::PeriodNumber(period), BonusMode::Included, 1).DrawnCount,
+              drawn[period - 1])
+        << period;
 
   const ConjunctionChart m = ComputeConjunctionChart(store, TimePeriod::PastTwoYears, BonusMode::Included, 1);
   EXPECT_EQ(m.chart.minCount, 0);
@@ -42,7 +44,8 @@ TEST(ConjunctionChart, CompanionsAddUpToTheDrawnCountTimesTheOtherNumbers) {
   for (int bonus : {7, 6})
     for (int period = 1; period <= 5; ++period)
       for (int n = 1; n <= 49; ++n) {
-        const ConjunctionChart m = ComputeConjunctionChart(store, testing::PeriodNumber(period), testing::BonusCount(bonus), n);
+        const ConjunctionChart m =
+            ComputeConjunctionChart(store, testing::PeriodNumber(period), testing::BonusCount(bonus), n);
         ASSERT_EQ(Sum(m.chart.counts), (bonus - 1) * m.DrawnCount) << bonus << " " << period << " " << n;
       }
 }
@@ -110,7 +113,8 @@ QImage Painted(const ConjunctionChart& m) {
 }
 
 TEST(ConjunctionPaint, TestedColumnStaysEmptyAndOthersReachTheirTops) {
-  const ConjunctionChart m = ComputeConjunctionChart(EmbeddedStore(), TimePeriod::PastTwoYears, BonusMode::Included, 13);
+  const ConjunctionChart m =
+      ComputeConjunctionChart(EmbeddedStore(), TimePeriod::PastTwoYears, BonusMode::Included, 13);
   const QImage img = Painted(m);
   for (int n = 1; n <= 49; ++n) {
     const int x = 12 * n + 39;
@@ -177,7 +181,8 @@ TEST(ConjunctionPaint, HeadingOfEveryPeriod) {
                         {5, 7, "Included", "Past 6 Weeks - 12 Draws", "  0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.period << " " << c.bonus);
-    const QImage img = Painted(ComputeConjunctionChart(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus), 1));
+    const QImage img =
+        Painted(ComputeConjunctionChart(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus), 1));
     EXPECT_TRUE(ShowsText(img, 45, 5, "Bonus Numbers:", Purple));
     EXPECT_TRUE(ShowsText(img, 160, 5, c.bonusText, Blue));
     EXPECT_TRUE(ShowsText(img, 230, 5, c.title, Maroon));

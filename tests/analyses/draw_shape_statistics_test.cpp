@@ -67,7 +67,8 @@ TEST(ShapeDistributions, EqualTheCountOverEverySetOfSix) {
     EXPECT_NEAR(OddChances()[j], c.odd[j] / kAllSets, 1e-15);
     EXPECT_NEAR(LowChances()[j], c.low[j] / kAllSets, 1e-15);
   }
-  for (int s = 0; s <= 279; ++s) EXPECT_NEAR(SumChances()[static_cast<std::size_t>(s)], c.sum[static_cast<std::size_t>(s)] / kAllSets, 1e-15) << s;
+  for (int s = 0; s <= 279; ++s)
+    EXPECT_NEAR(SumChances()[static_cast<std::size_t>(s)], c.sum[static_cast<std::size_t>(s)] / kAllSets, 1e-15) << s;
   for (std::size_t b = 0; b < kSumBands.size(); ++b) {
     double ways = 0;
     for (int s = kSumBands[b].first; s <= kSumBands[b].last; ++s) ways += c.sum[static_cast<std::size_t>(s)];
@@ -114,9 +115,9 @@ TEST(ShapeFigures, ThreeDrawsWorkedOutByHand) {
   EXPECT_EQ(f.repeats, (std::array<int, 4>{1, 0, 0, 1}));
   // Three odd of six: C(25,3)·C(24,3) = 2300·2024 sets.
   EXPECT_NEAR(f.oddExpected[3], 3 * 2300.0 * 2024 / kAllSets, 1e-12);
-  EXPECT_NEAR(f.lowExpected[6], 3 * 134596.0 / kAllSets, 1e-12);  // C(24,6)
+  EXPECT_NEAR(f.lowExpected[6], 3 * 134596.0 / kAllSets, 1e-12);              // C(24,6)
   EXPECT_NEAR(f.consecutiveExpected, 3 * (1 - 7059052.0 / kAllSets), 1e-12);  // C(44,6)
-  EXPECT_NEAR(f.repeatsExpected[0], 2 * 6096454.0 / kAllSets, 1e-12);  // C(43,6)
+  EXPECT_NEAR(f.repeatsExpected[0], 2 * 6096454.0 / kAllSets, 1e-12);         // C(43,6)
   EXPECT_NEAR(std::accumulate(f.repeatsExpected.begin(), f.repeatsExpected.end(), 0.0), 2, 1e-12);
   // Too few draws for any chi-square: each of those panels is one merged cell.
   EXPECT_EQ(f.tested, (std::array<bool, 5>{false, false, false, true, false}));
@@ -168,7 +169,8 @@ TEST(MergedChiSquare, CellsMergeUntilEachExpectsFive) {
   EXPECT_EQ(MergedCellCount(std::vector<double>{10, 10, 10}), 3);
   EXPECT_EQ(MergedCellCount(std::vector<double>{}), 0);
   // Three cells kept, two degrees of freedom: P(χ² ≥ x) = e^(−x/2).
-  EXPECT_NEAR(MergedChiSquareChance(std::vector<int>{5, 10, 15}, std::vector<double>{10, 10, 10}), std::exp(-5.0 / 2), 1e-12);
+  EXPECT_NEAR(MergedChiSquareChance(std::vector<int>{5, 10, 15}, std::vector<double>{10, 10, 10}), std::exp(-5.0 / 2),
+              1e-12);
 }
 
 TEST(TwoSidedBinomial, DoublesTheTailOnTheCountsSide) {

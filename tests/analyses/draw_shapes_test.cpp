@@ -86,7 +86,13 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
       }
       ++odd[static_cast<std::size_t>(std::popcount(m & 0x2AAAAAAAAAAAAull))];
       ++low[static_cast<std::size_t>(std::popcount(m & 0x1FFFFFEull))];
-      ++sums[static_cast<std::size_t>(s <= 99 ? 0 : s <= 119 ? 1 : s <= 139 ? 2 : s <= 160 ? 3 : s <= 180 ? 4 : s <= 200 ? 5 : 6)];
+      ++sums[static_cast<std::size_t>(s <= 99    ? 0
+                                      : s <= 119 ? 1
+                                      : s <= 139 ? 2
+                                      : s <= 160 ? 3
+                                      : s <= 180 ? 4
+                                      : s <= 200 ? 5
+                                                 : 6)];
       next += (m & (m >> 1)) != 0;
       if (i > 0) ++repeats[static_cast<std::size_t>(std::min(3, std::popcount(m & before)))];
       before = m;
@@ -108,7 +114,9 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
     ways[0][0] = 1;
     for (int v = 49; v >= 1; --v)
       for (int c = 6; c >= 1; --c)
-        for (int s = 279; s >= v; --s) ways[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] += ways[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(s - v)];
+        for (int s = 279; s >= v; --s)
+          ways[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] +=
+              ways[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(s - v)];
     const int edges[8] = {21, 100, 120, 140, 161, 181, 201, 280};
     std::vector<std::string> sumFair;
     for (int b = 0; b < 7; ++b) {
@@ -142,7 +150,8 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
     ShowsTable(img, 88, {digits, seen(low), fair(24)});
     ShowsTable(img, 150,
                {{"21-99", "100-119", "120-139", "140-160", "161-180", "181-200", "201-279"}, seen(sums), sumFair});
-    ShowsTable(img, 212, {{"with", "without"}, seen(std::array<int, 2>{next, length - next}), {Two(n * q), Two(n - n * q)}});
+    ShowsTable(img, 212,
+               {{"with", "without"}, seen(std::array<int, 2>{next, length - next}), {Two(n * q), Two(n - n * q)}});
     ShowsTable(img, 274, {{"0", "1", "2", "3 or more"}, seen(repeats), repeatFair});
     double sum = 0;
     for (const DrawRecord& r : h)
@@ -154,11 +163,13 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
     for (int p = 0; p < 5; ++p) {
       const double c = m.figures.chance[static_cast<std::size_t>(p)];
       ASSERT_GT(c, 0.01);
-      const std::string text = tested[static_cast<std::size_t>(p)] ? "chance " + Format("%.4f", c) : "too few draws to test";
+      const std::string text =
+          tested[static_cast<std::size_t>(p)] ? "chance " + Format("%.4f", c) : "too few draws to test";
       EXPECT_TRUE(ShowsText(img, 12, 26 + 62 * p + 16, text, Navy)) << p;
     }
     EXPECT_TRUE(ShowsText(img, 12, 340, "Nothing here is unusual for a fair draw.", DarkGreen));
-    EXPECT_TRUE(ShowsText(img, 12, 356, "A fair history is called unusual here less than 5 times in 100: a panel counts only", Navy));
+    EXPECT_TRUE(ShowsText(img, 12, 356,
+                          "A fair history is called unusual here less than 5 times in 100: a panel counts only", Navy));
     EXPECT_TRUE(ShowsText(img, 12, 372, "when its own chance is 0.01 or less.", Navy));
   }
 }

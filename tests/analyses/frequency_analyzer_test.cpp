@@ -36,7 +36,8 @@ class FrequencyEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
   static const DrawStore store = EmbeddedStore();
   const EmbeddedCase& c = GetParam();
-  const FrequencyAnalysis m = ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonusMode));
+  const FrequencyAnalysis m =
+      ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonusMode));
   EXPECT_EQ(m.chart.minCount, c.minCount);
   EXPECT_EQ(m.chart.maxCount, c.maxCount);
   EXPECT_EQ(m.chart.barScale, c.barScale);
@@ -47,9 +48,10 @@ TEST_P(FrequencyEmbedded, RangeScaleAndTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPeriodsBothModes, FrequencyEmbedded,
-                         ::testing::Values(EmbeddedCase{1, 7, 18, 40, 15, 2, 208}, EmbeddedCase{2, 7, 9, 24, 22, 1, 104},
-                                           EmbeddedCase{3, 7, 3, 14, 30, 1, 52}, EmbeddedCase{4, 7, 1, 8, 47, 1, 26},
-                                           EmbeddedCase{5, 7, 0, 5, 66, 1, 12}, EmbeddedCase{1, 6, 16, 34, 18, 1, 208},
+                         ::testing::Values(EmbeddedCase{1, 7, 18, 40, 15, 2, 208},
+                                           EmbeddedCase{2, 7, 9, 24, 22, 1, 104}, EmbeddedCase{3, 7, 3, 14, 30, 1, 52},
+                                           EmbeddedCase{4, 7, 1, 8, 47, 1, 26}, EmbeddedCase{5, 7, 0, 5, 66, 1, 12},
+                                           EmbeddedCase{1, 6, 16, 34, 18, 1, 208},
                                            EmbeddedCase{2, 6, 7, 19, 27, 1, 104}, EmbeddedCase{3, 6, 3, 12, 36, 1, 52},
                                            EmbeddedCase{4, 6, 1, 7, 55, 1, 26}, EmbeddedCase{5, 6, 0, 5, 66, 1, 12}),
                          [](const auto& info) { return NameOf(info.param); });
@@ -63,14 +65,17 @@ TEST(FrequencyHitCount, KnownTotalsOfTheEmbeddedHistory) {
 TEST(FrequencyHitCount, BonusCountsOnlyWhenIncludedAndOnlyThePeriodsDraws) {
   // Number 9 is a bonus number in the newest draw, a regular one in the draw
   // before, and appears in none of the older draws.
-  const DrawStore store = testing::StoreEndingWith(
-      {testing::Rec(9, 20, 21, 22, 23, 24, 30), testing::Rec(1, 2, 3, 4, 5, 6, 9)}, testing::Rec(10, 11, 12, 13, 14, 15, 16));
+  const DrawStore store =
+      testing::StoreEndingWith({testing::Rec(9, 20, 21, 22, 23, 24, 30), testing::Rec(1, 2, 3, 4, 5, 6, 9)},
+                               testing::Rec(10, 11, 12, 13, 14, 15, 16));
   EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)[9], 2);
   EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Excluded)[9], 1);
-  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)[10], 10);  // the 10 fillers among the last 12
+  EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastSixWeeks, BonusMode::Included)[10],
+            10);  // the 10 fillers among the last 12
   EXPECT_EQ(FrequencyHitCount(store, TimePeriod::PastTwoYears, BonusMode::Included)[16], 206);
   // A period without draws, and values no menu offers, count nothing.
-  for (int period : {6, 0, -1, 7, 300}) EXPECT_EQ(Sum(FrequencyHitCount(store, testing::PeriodNumber(period), BonusMode::Included)), 0) << period;
+  for (int period : {6, 0, -1, 7, 300})
+    EXPECT_EQ(Sum(FrequencyHitCount(store, testing::PeriodNumber(period), BonusMode::Included)), 0) << period;
 }
 
 // --- painting ---
@@ -175,7 +180,8 @@ TEST(FrequencyPaint, HeadingTextsAndNumberLabels) {
                         {4, 6, "Past 3 Months (26 Draws)", "Excluded", "  1"},
                         {5, 7, "Past 6 Weeks (12 Draws)", "Included", "  0"}};
   for (const Case& c : cases) {
-    const QImage img = Painted(ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus)));
+    const QImage img =
+        Painted(ComputeFrequencyAnalysis(store, testing::PeriodNumber(c.period), testing::BonusCount(c.bonus)));
     SCOPED_TRACE(c.period);
     EXPECT_TRUE(ShowsText(img, 150, 5, "Bonus Numbers:", Navy));
     EXPECT_TRUE(ShowsText(img, 265, 5, c.bonusText, Blue));

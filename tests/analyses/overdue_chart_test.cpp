@@ -89,7 +89,8 @@ TEST(OverdueScores, HighScoreWithTheBonusIsNumberOne) {
 // 40 stands among the regular numbers, or as the bonus when `asBonus`.
 DrawStore WithFortyAt(const std::vector<int>& slots, bool asBonus) {
   std::vector<DrawRecord> h(208, Rec(1, 2, 3, 4, 5, 6, 7));
-  for (int s : slots) h[static_cast<std::size_t>(s - 1)] = asBonus ? Rec(1, 2, 3, 4, 5, 6, 40) : Rec(35, 36, 37, 38, 39, 40, 41);
+  for (int s : slots)
+    h[static_cast<std::size_t>(s - 1)] = asBonus ? Rec(1, 2, 3, 4, 5, 6, 40) : Rec(35, 36, 37, 38, 39, 40, 41);
   return DrawStore(std::move(h));
 }
 
@@ -107,7 +108,8 @@ class OverdueBands : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(OverdueBands, ScoreOfOneNumber) {
   const BandCase& c = GetParam();
-  EXPECT_NEAR(RawOverdueScores(WithFortyAt(c.slots, c.asBonus), testing::BonusCount(c.bonusMode))[40], c.rawScore, 1e-12);
+  EXPECT_NEAR(RawOverdueScores(WithFortyAt(c.slots, c.asBonus), testing::BonusCount(c.bonusMode))[40], c.rawScore,
+              1e-12);
 }
 
 // Band j weighs j; a band without number 40 adds j times the expected share.
@@ -137,9 +139,9 @@ struct ScaleCase {
 
 TEST(OverdueScoreScale, TruncatesAndNeverFallsBelowOneOrOverflows) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const ScaleCase& c : {ScaleCase{4.1955, 78}, ScaleCase{331.0, 1}, ScaleCase{332.0, 1}, ScaleCase{1000.0, 1},
-                             ScaleCase{2.0, 165}, ScaleCase{0.0, 1}, ScaleCase{-0.0, 1}, ScaleCase{nan, 1},
-                             ScaleCase{1e-300, std::numeric_limits<int>::max()}}) {
+  for (const ScaleCase& c :
+       {ScaleCase{4.1955, 78}, ScaleCase{331.0, 1}, ScaleCase{332.0, 1}, ScaleCase{1000.0, 1}, ScaleCase{2.0, 165},
+        ScaleCase{0.0, 1}, ScaleCase{-0.0, 1}, ScaleCase{nan, 1}, ScaleCase{1e-300, std::numeric_limits<int>::max()}}) {
     SCOPED_TRACE(c.spread);
     EXPECT_EQ(OverdueScoreScale(c.spread), c.scale);
   }
@@ -155,7 +157,7 @@ TEST(OverdueShift, NegativeScoresMoveUpSoTheLowestIsZero) {
   EXPECT_EQ(m.OverdueScore[9], 5.0);
   EXPECT_EQ(m.OverdueScore[1], 3.0);
   EXPECT_EQ(m.HighScore, 5.0);
-  EXPECT_EQ(m.ScoreScale, 66);  // trunc(331 / 5)
+  EXPECT_EQ(m.ScoreScale, 66);     // trunc(331 / 5)
   EXPECT_EQ(m.barHeight[9], 328);  // 4 x trunc(5 x 16.5)
   EXPECT_EQ(m.barHeight[1], 196);  // 4 x trunc(3 x 16.5)
 }
@@ -225,8 +227,8 @@ TEST(OverduePaint, TallestBarsWithGuidesAboveTheirTopsAndAStubForTheHottest) {
     int top;
     bool rightmost;  // no other guide runs on past this bar in its row
   };
-  for (const Case& c : {Case{7, 30, "32..355", 31, true}, Case{7, 1, "32..355", 31, false},
-                        Case{6, 30, "28..355", 27, true}}) {
+  for (const Case& c :
+       {Case{7, 30, "32..355", 31, true}, Case{7, 1, "32..355", 31, false}, Case{6, 30, "28..355", 27, true}}) {
     SCOPED_TRACE(::testing::Message() << c.bonusMode << " " << c.number);
     const QImage img = Painted(ComputeOverdueChart(Embedded(), testing::BonusCount(c.bonusMode)));
     const int x = BarX(c.number);

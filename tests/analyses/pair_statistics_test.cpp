@@ -41,8 +41,8 @@ TEST(PairFigures, ThreeDrawsWithoutTheBonus) {
     for (int b = a + 1; b <= 49; ++b) total += f.Count(a, b);
   EXPECT_EQ(total, 3 * 15);
   EXPECT_DOUBLE_EQ(f.expected, 3.0 * 30 / 2352);
-  const std::vector<PairCount> top = {{1, 2, 3},  {1, 3, 2},  {2, 3, 2},  {1, 4, 1},  {1, 5, 1},
-                                      {1, 6, 1},  {1, 10, 1}, {1, 11, 1}, {1, 12, 1}, {1, 13, 1}};
+  const std::vector<PairCount> top = {{1, 2, 3}, {1, 3, 2},  {2, 3, 2},  {1, 4, 1},  {1, 5, 1},
+                                      {1, 6, 1}, {1, 10, 1}, {1, 11, 1}, {1, 12, 1}, {1, 13, 1}};
   EXPECT_EQ(f.top, top);
   // Top count 3 in three draws: every draw, p³; 1,176 of them.
   const double p = 30.0 / 2352;
@@ -60,7 +60,7 @@ TEST(PairFigures, ThreeDrawsWithTheBonus) {
     for (int b = a + 1; b <= 49; ++b) total += f.Count(a, b);
   EXPECT_EQ(total, 3 * 21);
   EXPECT_DOUBLE_EQ(f.expected, 3.0 * 42 / 2352);
-  const std::vector<PairCount> top = {{1, 2, 3}, {1, 3, 3}, {2, 3, 3}, {1, 4, 1}, {1, 5, 1},
+  const std::vector<PairCount> top = {{1, 2, 3}, {1, 3, 3}, {2, 3, 3},  {1, 4, 1},  {1, 5, 1},
                                       {1, 6, 1}, {1, 7, 1}, {1, 10, 1}, {1, 11, 1}, {1, 12, 1}};
   EXPECT_EQ(f.top, top);
   EXPECT_EQ(ComputePairFigures(ThreeDraws(), 7, 2).top, std::vector<PairCount>(top.begin(), top.begin() + 2));
@@ -90,8 +90,9 @@ TEST(PairChances, TailsMatchThePmfSummedTermByTerm) {
     const double atMost = 1 - TailAtLeast(c.count + 1, c.draws, p);
     EXPECT_NEAR(PairChanceAtMost(c.count, c.draws, c.perDraw), atMost, 1e-12 + 1e-9 * atMost);
     // The own chance is the tail on the count's side of N·p.
-    EXPECT_EQ(PairOwnChance(c.count, c.draws, c.perDraw), c.count >= c.draws * p ? PairChanceAtLeast(c.count, c.draws, c.perDraw)
-                                                                                  : PairChanceAtMost(c.count, c.draws, c.perDraw));
+    EXPECT_EQ(PairOwnChance(c.count, c.draws, c.perDraw), c.count >= c.draws * p
+                                                              ? PairChanceAtLeast(c.count, c.draws, c.perDraw)
+                                                              : PairChanceAtMost(c.count, c.draws, c.perDraw));
     EXPECT_NEAR(SomePairReachesBound(c.count, c.draws, c.perDraw), std::min(1.0, 1176 * atLeast), 1e-9);
   }
   EXPECT_EQ(PairChanceAtLeast(13, 12, 7), 0);

@@ -73,11 +73,12 @@ TEST_P(PairsBuiltIn, CellsAndTextsReadOffTheScreen) {
   };
   std::vector<Pair> pairs;
   for (int a = 1; a <= 49; ++a)
-    for (int b = a + 1; b <= 49; ++b) pairs.push_back({a, b, x.n[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]});
+    for (int b = a + 1; b <= 49; ++b)
+      pairs.push_back({a, b, x.n[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]});
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& l, const Pair& r) { return l.n > r.n; });
 
-  const PairsScreen m =
-      ComputePairsScreen(BuiltIn(), static_cast<TimePeriod>(c.period), static_cast<BonusMode>(c.bonus), {pairs[0].a, pairs[0].b});
+  const PairsScreen m = ComputePairsScreen(BuiltIn(), static_cast<TimePeriod>(c.period),
+                                           static_cast<BonusMode>(c.bonus), {pairs[0].a, pairs[0].b});
   const QImage img = Painted(m);
   EXPECT_TRUE(ShowsText(img, 150, 5, "Bonus Numbers:", Navy));
   EXPECT_TRUE(ShowsText(img, 265, 5, c.bonus == 7 ? "Included" : "Excluded", Blue));
@@ -114,8 +115,10 @@ TEST_P(PairsBuiltIn, CellsAndTextsReadOffTheScreen) {
   const std::string most = std::to_string(pairs[0].n) + " in a fair history: " +
                            (bound >= 0.01 ? "at most " + Format("%.2f", bound) : "at most " + Format("%.4f", bound));
   EXPECT_TRUE(ShowsText(img, 384, 250, most, boundColour)) << most;
-  EXPECT_TRUE(ShowsText(img, 384, 282, "Pair " + std::to_string(pairs[0].a) + " and " + std::to_string(pairs[0].b), Maroon));
-  EXPECT_TRUE(ShowsText(img, 384, 298, "Count " + std::to_string(pairs[0].n) + ", expected " + Format("%.2f", e), Navy));
+  EXPECT_TRUE(
+      ShowsText(img, 384, 282, "Pair " + std::to_string(pairs[0].a) + " and " + std::to_string(pairs[0].b), Maroon));
+  EXPECT_TRUE(
+      ShowsText(img, 384, 298, "Count " + std::to_string(pairs[0].n) + ", expected " + Format("%.2f", e), Navy));
   const std::string chance = "Chance of a count so high: " + Format("%.4f", AtLeast(pairs[0].n, x.draws, p));
   EXPECT_TRUE(ShowsText(img, 384, 314, chance, Navy)) << chance;
   // The picked pair's outline in the gaps round it.
@@ -180,14 +183,15 @@ TEST(PairsExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   EXPECT_EQ(m.boundText2, "32767 in a fair history: below 0.0001");
   EXPECT_EQ(m.pickedChanceText, "Chance of a count so high: below 0.0001");
   const QImage img = Painted(m);
-  EXPECT_EQ(PixelOf(img, 35, 27), Red);          // 1 and 2
+  EXPECT_EQ(PixelOf(img, 35, 27), Red);                             // 1 and 2
   EXPECT_EQ(PixelOf(img, 34 + 7 * 20 + 1, 26 + 7 * 30 + 1), Navy);  // 21 and 32: never
   QImage scratch = NewSurface();
   RasterCanvas dc(scratch);
   auto width = [&](const std::string& s) { return dc.TextWidth(s.data(), static_cast<int>(s.size())); };
   for (const std::string& s : {m.title}) EXPECT_LE(420 + width(s), 634) << s;
   for (const std::string& s : m.topLines) EXPECT_LE(384 + width(s), 634) << s;
-  for (const std::string& s : {m.expectedText, m.boundText1, m.boundText2, m.pickedText, m.pickedCountText, m.pickedChanceText})
+  for (const std::string& s :
+       {m.expectedText, m.boundText1, m.boundText2, m.pickedText, m.pickedCountText, m.pickedChanceText})
     EXPECT_LE(384 + width(s), 634) << s;
   // The legend stays clear of the list and of the cells.
   EXPECT_LE(196 + width("within 1 SD of expected"), 384);

@@ -39,7 +39,7 @@ TEST(PairsWindowInput, OpensOnTheMostFrequentPairThenClicksAndArrowsPick) {
   f.Settle();
   EXPECT_EQ(w.Picked(), (PairCell{5, 12}));
   EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 5 and 12", Maroon));
-  testing::ClickClient(w, 500, 200, false);  // off the triangle: nothing changes
+  testing::ClickClient(w, 500, 200, false);                 // off the triangle: nothing changes
   testing::ClickClient(w, 34 + 7 * 30, 26 + 7 * 3, false);  // above the diagonal
   f.Settle();
   EXPECT_EQ(w.Picked(), (PairCell{5, 12}));

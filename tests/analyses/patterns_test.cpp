@@ -2,7 +2,6 @@
 // through the window with real clicks.
 #include "analyses/patterns.h"
 
-
 #include <gtest/gtest.h>
 
 #include "chart_pixel_checks.h"
@@ -60,8 +59,8 @@ TEST(PatternsPick, EveryNumberOwnsSevenRowsInTurn) {
 }
 
 TEST(PatternsTexts, IndicatedNumberInThreeCharactersAndBonusTexts) {
-  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{{1, " 1 "}, {7, " 7 "}, {9, " 9 "},
-                                                                        {10, "10 "}, {12, "12 "}, {49, "49 "}}) {
+  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+           {1, " 1 "}, {7, " 7 "}, {9, " 9 "}, {10, "10 "}, {12, "12 "}, {49, "49 "}}) {
     EXPECT_EQ(IndicatedNumberText(n), text);
   }
   EXPECT_EQ(BonusModeText(BonusMode::Included), "Included ");
@@ -73,9 +72,9 @@ TEST(PatternsTexts, MarkColours) {
     int k, number, bonusMode, tested;
     Color colour;
   };
-  for (const Case& c : {Case{1, 5, 7, 5, Yellow}, Case{6, 5, 7, 9, Purple}, Case{7, 5, 7, 5, Yellow},
-                        Case{7, 9, 7, 5, Purple}, Case{7, 5, 6, 5, LightGrey}, Case{7, 9, 6, 5, LightGrey},
-                        Case{6, 5, 6, 5, Yellow}}) {
+  for (const Case& c :
+       {Case{1, 5, 7, 5, Yellow}, Case{6, 5, 7, 9, Purple}, Case{7, 5, 7, 5, Yellow}, Case{7, 9, 7, 5, Purple},
+        Case{7, 5, 6, 5, LightGrey}, Case{7, 9, 6, 5, LightGrey}, Case{6, 5, 6, 5, Yellow}}) {
     SCOPED_TRACE(::testing::Message() << c.k << " " << c.number << " " << c.bonusMode << " " << c.tested);
     EXPECT_EQ(PatternsMarkColour(c.k, c.number, testing::BonusCount(c.bonusMode), c.tested), c.colour);
   }
@@ -140,7 +139,8 @@ TEST(PatternsPaint, RefreshOverAnyEarlierPictureLeavesNoTrace) {
   struct Case {
     int bonusBefore, testedBefore, bonusAfter, testedAfter;
   };
-  for (const Case& c : {Case{7, 12, 6, 12}, Case{6, 12, 7, 12}, Case{7, 12, 7, 7}, Case{6, 7, 6, 49}, Case{7, 49, 7, 1}}) {
+  for (const Case& c :
+       {Case{7, 12, 6, 12}, Case{6, 12, 7, 12}, Case{7, 12, 7, 7}, Case{6, 7, 6, 49}, Case{7, 49, 7, 1}}) {
     SCOPED_TRACE(::testing::Message() << c.bonusBefore << "/" << c.testedBefore << " -> " << c.bonusAfter << "/"
                                       << c.testedAfter);
     QImage img = Painted(c.bonusBefore, c.testedBefore);

@@ -80,7 +80,7 @@ TEST(PatternsWindow, ClicksOnARowRedrawAtOnceAndOthersChangeNothing) {
     // Redrawn within the click itself: nothing left for a later paint.
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, c.tested);
-      ExpectShowing(w.Surface(), 7, c.tested);
+    ExpectShowing(w.Surface(), 7, c.tested);
   }
 }
 

@@ -13,7 +13,9 @@ namespace tw {
 namespace {
 
 // The built-in history's captions: its first draw is on Day One.
-std::string SkippingSinceDayOne(TimePeriod period) { return SkippingPeriodCaption(period, DrawDate{"Wednesday", 29, 1, 1992}); }
+std::string SkippingSinceDayOne(TimePeriod period) {
+  return SkippingPeriodCaption(period, DrawDate{"Wednesday", 29, 1, 1992});
+}
 
 TEST(PeriodTitles, EveryScreenEveryPeriod) {
   struct Case {
@@ -46,7 +48,8 @@ TEST(PeriodTitles, EveryScreenEveryPeriod) {
       {"skipping", SkippingSinceDayOne, 6, "  Draws since January 29, 1992"},
       {"skipping", SkippingSinceDayOne, 0, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.title(testing::PeriodNumber(c.period)), c.text) << c.screen << " " << c.period;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.title(testing::PeriodNumber(c.period)), c.text) << c.screen << " " << c.period;
 }
 
 }  // namespace

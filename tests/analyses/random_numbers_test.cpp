@@ -45,8 +45,8 @@ TEST(RandomNumbersPaint, BoxesBordersAndDigits) {
     SCOPED_TRACE(k);
     const int left = 100 * k + 8, top = BoxTop(k) + 10, right = 100 * k + 130, bottom = BoxTop(k) + 180;
     // A 5-pixel border centred on the outline, LightGrey inside.
-    for (Point p : {Point{left, top + 60}, Point{left + 2, top + 60}, Point{right - 1, top + 60},
-                    Point{left + 60, top}, Point{left + 60, bottom - 1}, Point{left + 60, bottom + 1}})
+    for (Point p : {Point{left, top + 60}, Point{left + 2, top + 60}, Point{right - 1, top + 60}, Point{left + 60, top},
+                    Point{left + 60, bottom - 1}, Point{left + 60, bottom + 1}})
       EXPECT_EQ(PixelOf(img, p.x, p.y), borders[k]) << p.x << "," << p.y;
     EXPECT_EQ(PixelOf(img, left + 3, top + 60), LightGrey);
     EXPECT_EQ(PixelOf(img, left + 60, bottom + 3), LightGrey);

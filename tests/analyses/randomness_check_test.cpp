@@ -65,10 +65,12 @@ int WidthOf(const std::string& s) {
 
 // The absence in words as the reference sees it: joined, the screen's lines read this.
 std::string AbsenceWords(const Expected& x) {
-  const std::string head = x.absentDraws == x.draws ? "Absent all " + std::to_string(x.draws) + " draws: "
-                                                    : "Longest absent, for " + std::to_string(x.absentDraws) + " draws: ";
-  const std::string tail = x.tooShort ? "; " + std::to_string(x.draws) + " draws are too few for any absence to be unusual."
-                                      : "; chance of an absence so long: " + Chance(x.chance);
+  const std::string head = x.absentDraws == x.draws
+                               ? "Absent all " + std::to_string(x.draws) + " draws: "
+                               : "Longest absent, for " + std::to_string(x.absentDraws) + " draws: ";
+  const std::string tail = x.tooShort
+                               ? "; " + std::to_string(x.draws) + " draws are too few for any absence to be unusual."
+                               : "; chance of an absence so long: " + Chance(x.chance);
   return head + Commas(x.absentNumbers) + tail;
 }
 
@@ -85,10 +87,11 @@ TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
 
   // The built-in history holds nothing a fair draw would not give in any view.
   ASSERT_EQ(x.verdictFigure, "none");
-  EXPECT_TRUE(ShowsText(img, 46, 23, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.", DarkGreen));
+  EXPECT_TRUE(
+      ShowsText(img, 46, 23, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.", DarkGreen));
 
-  const std::string band = "Expected count " + Format("%.2f", x.e) + ", band " + std::to_string(x.low) + " to " +
-                           std::to_string(x.high);
+  const std::string band =
+      "Expected count " + Format("%.2f", x.e) + ", band " + std::to_string(x.low) + " to " + std::to_string(x.high);
   EXPECT_TRUE(ShowsText(img, 46, 39, band, Blue)) << band;
   std::string list;
   for (int n : x.outside) list += (list.empty() ? "" : " ") + std::to_string(n);
@@ -96,8 +99,8 @@ TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
   EXPECT_TRUE(ShowsText(img, 350, 39, outside, x.outside.empty() ? Navy : Red)) << outside;
 
   const std::string counts = "Farthest out: " + std::to_string(x.extreme) + ", drawn " +
-                             std::to_string(x.counts[x.extreme]) + " times; chance of a count so far out: " +
-                             Chance(x.countsChance);
+                             std::to_string(x.counts[x.extreme]) +
+                             " times; chance of a count so far out: " + Chance(x.countsChance);
   EXPECT_TRUE(ShowsText(img, 46, 55, counts, Navy)) << counts;
   const std::string spread = "Chi-square " + Format("%.2f", x.chi2) + " with 48 degrees of freedom: p = " + Chance(x.p);
   EXPECT_TRUE(ShowsText(img, 46, 71, spread, Navy)) << spread;
@@ -195,7 +198,8 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   EXPECT_TRUE(ShowsText(img, 46, 23, m.verdict, Red));
   EXPECT_TRUE(ShowsText(img, 46, 55, m.countsText, Red));
   EXPECT_TRUE(ShowsText(img, 46, 71, m.spreadText, Red));
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Red));
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Red));
   EXPECT_LT(46 + WidthOf(m.bandText), 350);
   for (const std::string& s : {m.verdict, m.countsText, m.spreadText}) EXPECT_LE(46 + WidthOf(s), 630) << s;
   for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
@@ -268,12 +272,24 @@ TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
     std::vector<int> absent;
     const char* want;
   };
-  for (const Case& c : {
-           Case{RandomnessFigure::None, 1, {8}, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60."},
-           Case{RandomnessFigure::Spread, 0.0123, {8}, "Unusual for a fair draw in this view: the spread, chance 0.0123."},
-           Case{RandomnessFigure::Counts, 0.0004, {8}, "Unusual for a fair draw in this view: the count of 17, chance below 0.001."},
-           Case{RandomnessFigure::Absence, 0.00201, {8}, "Unusual for a fair draw in this view: the absence of 8, chance 0.00201."},
-           Case{RandomnessFigure::Absence, 0.01, {7, 9}, "Unusual for a fair draw in this view: the absence of 2 numbers, chance 0.0100."}}) {
+  for (const Case& c :
+       {Case{RandomnessFigure::None,
+             1,
+             {8},
+             "Nothing in this view is unusual for a fair draw: no chance below 1 in 60."},
+        Case{RandomnessFigure::Spread, 0.0123, {8}, "Unusual for a fair draw in this view: the spread, chance 0.0123."},
+        Case{RandomnessFigure::Counts,
+             0.0004,
+             {8},
+             "Unusual for a fair draw in this view: the count of 17, chance below 0.001."},
+        Case{RandomnessFigure::Absence,
+             0.00201,
+             {8},
+             "Unusual for a fair draw in this view: the absence of 8, chance 0.00201."},
+        Case{RandomnessFigure::Absence,
+             0.01,
+             {7, 9},
+             "Unusual for a fair draw in this view: the absence of 2 numbers, chance 0.0100."}}) {
     f.verdictFigure = c.figure;
     f.verdictChance = c.chance;
     f.absentNumbers = c.absent;
@@ -288,10 +304,10 @@ TEST(RandomnessTexts, ChancesToThreeSignificantDigits) {
     double p;
     const char* want;
   };
-  for (const Case& c : {Case{1, "1.00"}, Case{0.99951, "1.00"}, Case{0.524, "0.524"}, Case{0.10004, "0.100"},
-                        Case{0.09996, "0.100"}, Case{0.0312, "0.0312"}, Case{0.0099951, "0.0100"},
-                        Case{0.0012345, "0.00123"}, Case{0.001, "0.00100"}, Case{0.000999, "below 0.001"},
-                        Case{0, "below 0.001"}})
+  for (const Case& c :
+       {Case{1, "1.00"}, Case{0.99951, "1.00"}, Case{0.524, "0.524"}, Case{0.10004, "0.100"}, Case{0.09996, "0.100"},
+        Case{0.0312, "0.0312"}, Case{0.0099951, "0.0100"}, Case{0.0012345, "0.00123"}, Case{0.001, "0.00100"},
+        Case{0.000999, "below 0.001"}, Case{0, "below 0.001"}})
     EXPECT_EQ(ChanceText(c.p), c.want) << c.p;
   // For scripts: the same three digits, and below 0.0001 with an exponent, as printf's %#.3g.
   RandomnessFigures f;
@@ -319,7 +335,8 @@ TEST(RandomnessTexts, AbsenceNamesEveryNumberAndSaysWhenThePeriodIsTooShort) {
   f.absenceChance = 0.9999;
   f.absenceTooShort = true;
   EXPECT_EQ(AbsenceText(f),
-            "Absent all 12 draws: 7, 14, 16, 18, 22, 26, 30, 41, 47, 48; 12 draws are too few for any absence to be unusual.");
+            "Absent all 12 draws: 7, 14, 16, 18, 22, 26, 30, 41, 47, 48; 12 draws are too few for any absence to be "
+            "unusual.");
   f.draws = 513;
   f.absentDraws = 40;
   f.absentNumbers = {1, 30};

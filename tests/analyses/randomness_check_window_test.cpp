@@ -47,8 +47,8 @@ TEST(RandomnessWindow, OpensFromTheAnalysesPopupOnSinceDayOneAndGreysTheMainItem
   for (int id : MainItems()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   // What it shows is the built-in history's check.
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(f.Top().Surface(), 46, 23, "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.",
-                        DarkGreen));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 46, 23,
+                        "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.", DarkGreen));
 
   ASSERT_TRUE(f.Press(cmd::Exit));
   EXPECT_EQ(f.state.ScreenState, 0);
@@ -98,8 +98,8 @@ TEST(RandomnessWindow, PeriodAndBonusRepaintTheChartAreaWithTheirFigures) {
   for (const Step& s : {Step{cmd::BonusExcluded, false, 6, 6}, Step{102, true, 2, 6}, Step{105, true, 5, 6},
                         Step{cmd::BonusIncluded, false, 5, 7}, Step{106, true, 6, 7}}) {
     SCOPED_TRACE(s.id);
-    testing::ExpectChartAreaRepaint(w, [&] { s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id); },
-                                    [&] { f.Settle(); });
+    testing::ExpectChartAreaRepaint(
+        w, [&] { s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
     EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
     const PeriodCase& c = kPeriods[s.period - 1];

@@ -70,7 +70,8 @@ inline std::vector<long double> CountChancesByDraws(int draws, int k) {
   c[0] = 1;
   for (int d = 1; d <= draws; ++d)
     for (int x = d; x >= 0; --x)
-      c[static_cast<std::size_t>(x)] = c[static_cast<std::size_t>(x)] * (1 - p) + (x > 0 ? c[static_cast<std::size_t>(x - 1)] * p : 0);
+      c[static_cast<std::size_t>(x)] =
+          c[static_cast<std::size_t>(x)] * (1 - p) + (x > 0 ? c[static_cast<std::size_t>(x - 1)] * p : 0);
   return c;
 }
 
@@ -148,7 +149,8 @@ inline Expected Work(const std::vector<DrawRecord>& history, int length, int k) 
   for (int n = 1; n <= 49; ++n) {
     sum += (x.counts[n] - x.e) * (x.counts[n] - x.e) / x.e;
     if (x.counts[n] < x.low || x.counts[n] > x.high) x.outside.push_back(n);
-    if (chances[static_cast<std::size_t>(x.counts[n])] < least) least = chances[static_cast<std::size_t>(x.counts[n])], x.extreme = n;
+    if (chances[static_cast<std::size_t>(x.counts[n])] < least)
+      least = chances[static_cast<std::size_t>(x.counts[n])], x.extreme = n;
     x.absentDraws = std::max(x.absentDraws, since[n]);
   }
   for (int n = 1; n <= 49; ++n)
@@ -158,8 +160,8 @@ inline Expected Work(const std::vector<DrawRecord>& history, int length, int k) 
   x.p = EvenChiSquareTail(x.chi2, 48);
   x.chance = AbsenceByCoverage(x.absentDraws, k);
   x.tooShort = AbsenceByCoverage(x.draws, k) >= kMark;
-  for (const auto& [word, chance] : {std::pair<const char*, double>{"counts", x.countsChance}, {"spread", x.p},
-                                     {"absence", x.chance}})
+  for (const auto& [word, chance] :
+       {std::pair<const char*, double>{"counts", x.countsChance}, {"spread", x.p}, {"absence", x.chance}})
     if (chance < kMark && chance < x.verdictChance) x.verdictFigure = word, x.verdictChance = chance;
   return x;
 }

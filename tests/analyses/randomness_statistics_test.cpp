@@ -33,8 +33,7 @@ double UniformDistance(std::vector<double> p) {
   std::sort(p.begin(), p.end());
   const double n = static_cast<double>(p.size());
   double d = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    d = std::max({d, (i + 1) / n - p[i], p[i] - i / n});
+  for (std::size_t i = 0; i < p.size(); ++i) d = std::max({d, (i + 1) / n - p[i], p[i] - i / n});
   return d;
 }
 
@@ -75,8 +74,9 @@ TEST(CountBand, AtEveryLengthHoldsNinetyFivePercentAndNoMore) {
     for (int n = 12; n <= 32767 && failures < 5; ++n) {
       const CountBand b = ExactCountBand(n, k);
       const double inside = all49(n, k, b.low, b.high);
-      const bool ok = inside >= 0.95 && std::abs(inside - b.coverage) < 1e-9 &&
-                      (b.low == b.high || (all49(n, k, b.low + 1, b.high) < 0.95 && all49(n, k, b.low, b.high - 1) < 0.95));
+      const bool ok =
+          inside >= 0.95 && std::abs(inside - b.coverage) < 1e-9 &&
+          (b.low == b.high || (all49(n, k, b.low + 1, b.high) < 0.95 && all49(n, k, b.low, b.high - 1) < 0.95));
       if (!ok) {
         ++failures;
         ADD_FAILURE() << "k " << k << " N " << n << ": band " << b.low << " to " << b.high << " holds " << inside;
@@ -89,9 +89,9 @@ TEST(CountChance, EqualsTheChanceWorkedOutByTrial) {
     int n, k;
     std::vector<int> counts;
   };
-  for (const Case& c : {Case{12, 7, {0, 1, 2, 4, 6, 7, 8, 12}}, Case{12, 6, {0, 3, 5, 6, 9}},
-                        Case{52, 6, {0, 1, 3, 6, 10, 15, 16, 20}}, Case{208, 7, {10, 14, 15, 30, 47, 48, 60}},
-                        Case{513, 6, {30, 39, 40, 62, 63, 88, 89, 100}}}) {
+  for (const Case& c :
+       {Case{12, 7, {0, 1, 2, 4, 6, 7, 8, 12}}, Case{12, 6, {0, 3, 5, 6, 9}}, Case{52, 6, {0, 1, 3, 6, 10, 15, 16, 20}},
+        Case{208, 7, {10, 14, 15, 30, 47, 48, 60}}, Case{513, 6, {30, 39, 40, 62, 63, 88, 89, 100}}}) {
     const std::vector<long double> chances = testing::CountChancesByDraws(c.n, c.k);
     for (int count : c.counts) {
       SCOPED_TRACE(::testing::Message() << "k " << c.k << " N " << c.n << " count " << count);
@@ -118,7 +118,8 @@ TEST(RandomnessFigures, UpperTailOfChiSquareMatchesItsClosedForm) {
 // Seven draws that together hold each number once: draw i has 7i+1 .. 7i+6 and the bonus 7i+7.
 std::vector<DrawRecord> EachNumberOnce() {
   std::vector<DrawRecord> h;
-  for (int i = 0; i < 7; ++i) h.push_back(Draw({7 * i + 1, 7 * i + 2, 7 * i + 3, 7 * i + 4, 7 * i + 5, 7 * i + 6, 7 * i + 7}));
+  for (int i = 0; i < 7; ++i)
+    h.push_back(Draw({7 * i + 1, 7 * i + 2, 7 * i + 3, 7 * i + 4, 7 * i + 5, 7 * i + 6, 7 * i + 7}));
   return h;
 }
 
@@ -175,14 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
         ConstructedCase{"each_once_with_bonus", EachNumberOnce, 7, 7, 0.0, {}, {1, 2, 3, 4, 5, 6, 7}, 6},
         // Without the bonus, 7, 14, .., 49 count 0 and the rest 1; E = 6/7:
         // (42·(1/7)² + 7·(6/7)²) / (6/7) = 7, times 48/43.
-        ConstructedCase{"each_once_without_bonus", EachNumberOnce, 6, 7, 7.0 * 48 / 43, {}, {7, 14, 21, 28, 35, 42, 49}, 7},
+        ConstructedCase{
+            "each_once_without_bonus", EachNumberOnce, 6, 7, 7.0 * 48 / 43, {}, {7, 14, 21, 28, 35, 42, 49}, 7},
         // Number 1: 48, the others 6; E = 48/7: ((288/7)² + 48·(6/7)²) / (48/7) = 252, times 48/42.
         // Group 0 (2..7) was last drawn 7 draws ago, the later groups since.
-        ConstructedCase{"one_in_every_draw_with_bonus", OneInEveryDraw, 7, 48, 252.0 * 48 / 42, {1}, {2, 3, 4, 5, 6, 7}, 7},
+        ConstructedCase{
+            "one_in_every_draw_with_bonus", OneInEveryDraw, 7, 48, 252.0 * 48 / 42, {1}, {2, 3, 4, 5, 6, 7}, 7},
         // Number 1: 48, forty numbers 6, the eight bonuses 0; E = 288/49:
         // ((2064/49)² + 40·(6/49)² + 8·(288/49)²) / (288/49) = 349, times 48/43.
-        ConstructedCase{"one_in_every_draw_without_bonus", OneInEveryDraw, 6, 48, 349.0 * 48 / 43, {1},
-                        {7, 13, 19, 25, 31, 37, 43, 49}, 48}),
+        ConstructedCase{"one_in_every_draw_without_bonus",
+                        OneInEveryDraw,
+                        6,
+                        48,
+                        349.0 * 48 / 43,
+                        {1},
+                        {7, 13, 19, 25, 31, 37, 43, 49},
+                        48}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomnessFigures, ConstructedHistoriesNamedByTheirVerdict) {
@@ -292,7 +301,8 @@ TEST(RandomnessSimulation, AbsenceChanceMatchesFairHistories) {
     for (int s : {20, 28, 35, 45}) {
       const double p = AbsenceChance(s, k);
       const double seen =
-          static_cast<double>(std::count_if(longest.begin(), longest.end(), [&](int a) { return a >= s; })) / kHistories;
+          static_cast<double>(std::count_if(longest.begin(), longest.end(), [&](int a) { return a >= s; })) /
+          kHistories;
       SCOPED_TRACE(::testing::Message() << "k " << k << " S " << s << " chance " << p);
       EXPECT_NEAR(seen, p, 4 * std::sqrt(p * (1 - p) / kHistories) + 1e-4);
     }
@@ -337,8 +347,8 @@ TEST(RandomnessSimulation, EachViewCallsAFairHistoryUnusualAtMostFivePercentOfTh
       EXPECT_GE(1 - rate(t.outside), 0.95 - standardError(0.05));
       // Each figure on its own keeps to its third; within three standard errors, since
       // these are 36 checks at once.
-      for (const auto& [figure, n] : {std::pair{"counts", t.counts}, std::pair{"spread", t.spread},
-                                      std::pair{"absence", t.absence}})
+      for (const auto& [figure, n] :
+           {std::pair{"counts", t.counts}, std::pair{"spread", t.spread}, std::pair{"absence", t.absence}})
         EXPECT_LE(rate(n), 0.05 / 3 + 3 * standardError(0.05 / 3)) << figure;
     }
   EXPECT_NEAR(rate(anyView), testing::kStatedAnyOfTwelveViews, 3 * standardError(testing::kStatedAnyOfTwelveViews));

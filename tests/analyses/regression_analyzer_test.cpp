@@ -112,7 +112,8 @@ TEST(RegressionPaint, HitLinesSpanTheWholeTwoYearsWhateverThePeriods) {
   // 7 in the oldest, a middle and the newest of the 208 draws.
   std::vector<DrawRecord> last(208, kFiller);
   last[0] = last[103] = last[207] = kWithSeven;
-  const RegressionChart m = ComputeRegressionChart(testing::StoreEndingWith(last, kFiller, 300), 7, BonusMode::Included);
+  const RegressionChart m =
+      ComputeRegressionChart(testing::StoreEndingWith(last, kFiller, 300), 7, BonusMode::Included);
   QImage img = NewSurface();
   RasterCanvas dc(img);
   PaintRegressionChart(dc, m);
@@ -142,7 +143,8 @@ struct NearZeroCase {
 // -1000/749892 = -0.00133 and a correlation of -1/sqrt(749892 (2 - 4/208)) = -0.00082.
 // Hits at 2 and 207 are level: exactly 0, with no sign.
 TEST(RegressionRow, ASlightlyFallingNumberKeepsItsMinusSignAndALevelOneHasNone) {
-  for (const NearZeroCase& c : {NearZeroCase{100, 108, "  -0.00", " -0.0008"}, NearZeroCase{2, 207, "   0.00", "  0.0000"}}) {
+  for (const NearZeroCase& c :
+       {NearZeroCase{100, 108, "  -0.00", " -0.0008"}, NearZeroCase{2, 207, "   0.00", "  0.0000"}}) {
     SCOPED_TRACE(::testing::Message() << c.slotA << " " << c.slotB);
     std::vector<DrawRecord> last(208, kFiller);
     last[static_cast<std::size_t>(c.slotA - 1)] = last[static_cast<std::size_t>(c.slotB - 1)] = kWithSeven;
@@ -211,8 +213,11 @@ TEST(RegressionPaint, TextsStandInTheirRowsAndColours) {
     const char* text;
     Color colour;
   };
-  const Label labels[] = {{"Past 2 Years", Blue}, {"Past Year", DarkGreen}, {"Past 6 Months", DarkGrey},
-                          {"Past 3 Months", Red}, {"Past 6 Weeks", Magenta}};
+  const Label labels[] = {{"Past 2 Years", Blue},
+                          {"Past Year", DarkGreen},
+                          {"Past 6 Months", DarkGrey},
+                          {"Past 3 Months", Red},
+                          {"Past 6 Weeks", Magenta}};
   for (int k = 1; k <= 5; ++k) {
     const RegressionRow& r = Row(m, k);
     const int y = 15 * k + 3;
@@ -247,10 +252,11 @@ TEST(RegressionPaint, EmbeddedNumberOneReadsAsItsFiguresWithTheirBlanks) {
     const Row& r = rows[k - 1];
     const int y = 15 * k + 3;
     SCOPED_TRACE(k);
-    const std::pair<int, const char*> texts[] = {{10, r.label},       {130, "Reg.Factor="}, {205, r.factor},
-                                                 {280, "Cor="},       {310, r.correlation}, {370, r.percent},
-                                                 {470, "Freq="},      {510, r.frequency},   {570, "{14.29%}"}};
-    for (const auto& [x, text] : texts) EXPECT_TRUE(ShowsText(img, x, y, text, r.colour, 15)) << x << " '" << text << "'";
+    const std::pair<int, const char*> texts[] = {{10, r.label},  {130, "Reg.Factor="}, {205, r.factor},
+                                                 {280, "Cor="},  {310, r.correlation}, {370, r.percent},
+                                                 {470, "Freq="}, {510, r.frequency},   {570, "{14.29%}"}};
+    for (const auto& [x, text] : texts)
+      EXPECT_TRUE(ShowsText(img, x, y, text, r.colour, 15)) << x << " '" << text << "'";
   }
   EXPECT_TRUE(ShowsText(img, 350, 3, "Included", Yellow, 15));
   EXPECT_TRUE(ShowsText(img, 610, 3, " 1", Yellow, 15));
@@ -264,14 +270,29 @@ TEST(RegressionPaint, TextsFitBeforeTheirNeighbours) {
     int endBefore;
   };
   const Fit fits[] = {
-      {10, "Tested Time-Period", 235}, {235, "Bonus Numbers:", 350}, {350, "Excluded", 500},
-      {350, "Included", 500},          {500, "Tested Number:", 610}, {610, "49", 635},
-      {10, "Past 6 Months", 130},      {10, "Past 3 Months", 130},   {130, "Reg.Factor=", 205},
-      {205, " -10.49", 280},           {205, " ---.--", 280},        {280, "Cor=", 310},
-      {310, " -1.0000", 370},          {310, "  --.---", 370},       {370, "{100.000%", 470},
-      {370, "{--.---%}", 470},         {470, "Freq=", 510},          {510, "100.00", 570},
-      {570, "{14.29%}", 635},          {570, "{12.24%}", 635},       {7, "<-Two Years Ago", 230},
-      {230, "Frequency and Regression Chart", 569},                  {569, "Present->", 635},
+      {10, "Tested Time-Period", 235},
+      {235, "Bonus Numbers:", 350},
+      {350, "Excluded", 500},
+      {350, "Included", 500},
+      {500, "Tested Number:", 610},
+      {610, "49", 635},
+      {10, "Past 6 Months", 130},
+      {10, "Past 3 Months", 130},
+      {130, "Reg.Factor=", 205},
+      {205, " -10.49", 280},
+      {205, " ---.--", 280},
+      {280, "Cor=", 310},
+      {310, " -1.0000", 370},
+      {310, "  --.---", 370},
+      {370, "{100.000%", 470},
+      {370, "{--.---%}", 470},
+      {470, "Freq=", 510},
+      {510, "100.00", 570},
+      {570, "{14.29%}", 635},
+      {570, "{12.24%}", 635},
+      {7, "<-Two Years Ago", 230},
+      {230, "Frequency and Regression Chart", 569},
+      {569, "Present->", 635},
   };
   for (const Fit& f : fits) EXPECT_LE(testing::TextCells(f.x, 0, f.text).right, f.endBefore) << "'" << f.text << "'";
 }

@@ -26,9 +26,9 @@ TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) 
     bool menu;
     int number, bonus;
   };
-  for (const Step& s : {Step{cmd::NumberUp, false, 2, 7}, Step{cmd::NumberDown, false, 1, 7},
-                        Step{cmd::NumberDown, false, 49, 7}, Step{cmd::NumberUp, false, 1, 7},
-                        Step{cmd::BonusExcluded, false, 1, 6}, Step{620, true, 20, 6}}) {
+  for (const Step& s :
+       {Step{cmd::NumberUp, false, 2, 7}, Step{cmd::NumberDown, false, 1, 7}, Step{cmd::NumberDown, false, 49, 7},
+        Step{cmd::NumberUp, false, 1, 7}, Step{cmd::BonusExcluded, false, 1, 6}, Step{620, true, 20, 6}}) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });

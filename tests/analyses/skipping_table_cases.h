@@ -27,7 +27,9 @@ inline void PrintTo(const EmbeddedCase& c, std::ostream* os) { *os << NameOf(c);
 inline const EmbeddedCase kKnown[] = {
     // Not drawn in the last 17 draws: only the open skip.
     {1, 7, 5, {{17, 1}}},
-    {1, 7, 1,
+    {1,
+     7,
+     1,
      {{0, 5}, {1, 3}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {7, 2}, {9, 1}, {12, 1}, {16, 2}, {17, 3}, {18, 1}, {26, 1}}},
     // In the newest draw: no open skip.
     {9, 7, 5, {{12, 1}}},

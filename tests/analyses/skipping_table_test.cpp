@@ -30,7 +30,6 @@ const DrawStore& Embedded() {
   return store;
 }
 
-
 Counts NonZero(const SkippingTable& t) {
   Counts out;
   for (int s = 0; s < kSkipCells; ++s)
@@ -54,7 +53,8 @@ class SkippingEmbedded : public ::testing::TestWithParam<EmbeddedCase> {};
 
 TEST_P(SkippingEmbedded, Counts) {
   const EmbeddedCase& c = GetParam();
-  const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
+  const SkippingTable t =
+      ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
   EXPECT_EQ(t.SkipScanEnd, 512);
   EXPECT_EQ(NonZero(t), c.counts);
 }
@@ -70,7 +70,8 @@ TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
 }
 
 TEST(SkippingPeriod, LengthsOfThePeriods) {
-  for (const auto& [period, n] : std::vector<std::pair<int, int>>{{1, 208}, {2, 104}, {3, 52}, {4, 26}, {5, 12}, {6, 700}, {0, 0}, {7, 0}})
+  for (const auto& [period, n] :
+       std::vector<std::pair<int, int>>{{1, 208}, {2, 104}, {3, 52}, {4, 26}, {5, 12}, {6, 700}, {0, 0}, {7, 0}})
     EXPECT_EQ(SkipPeriodLength(testing::PeriodNumber(period), 700), n) << period;
 }
 
@@ -78,7 +79,8 @@ TEST(SkippingPeriod, LengthsOfThePeriods) {
 
 DrawStore WithFortyAt(int total, const std::vector<int>& indices, bool asBonus = false) {
   std::vector<DrawRecord> h(static_cast<std::size_t>(total), Rec(1, 2, 3, 4, 5, 6, 7));
-  for (int i : indices) h[static_cast<std::size_t>(i)] = asBonus ? Rec(1, 2, 3, 4, 5, 6, 40) : Rec(35, 36, 37, 38, 39, 40, 41);
+  for (int i : indices)
+    h[static_cast<std::size_t>(i)] = asBonus ? Rec(1, 2, 3, 4, 5, 6, 40) : Rec(35, 36, 37, 38, 39, 40, 41);
   return DrawStore(std::move(h));
 }
 
@@ -97,7 +99,8 @@ class SkippingFixture : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(SkippingFixture, Counts) {
   const FixtureCase& c = GetParam();
-  const SkippingTable t = ComputeSkippingTable(WithFortyAt(c.total, c.indices, c.asBonus), 40, testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
+  const SkippingTable t = ComputeSkippingTable(WithFortyAt(c.total, c.indices, c.asBonus), 40,
+                                               testing::BonusCount(c.bonusMode), testing::PeriodNumber(c.period));
   EXPECT_EQ(t.SkipScanEnd, c.total - 1);
   EXPECT_EQ(NonZero(t), c.counts);
 }
@@ -128,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A history of its own is counted since its own first draw, written as people write dates.
 TEST(SkippingTexts, AllDrawsSinceTheHistorysFirstDate) {
-  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Saturday", 5, 6, 1982}), "  Draws since June 5, 1982");
-  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Sunday", 12, 11, 2023}), "  Draws since November 12, 2023");
+  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Saturday", 5, 6, 1982}),
+            "  Draws since June 5, 1982");
+  EXPECT_EQ(SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDate{"Sunday", 12, 11, 2023}),
+            "  Draws since November 12, 2023");
 }
 
 TEST(SkippingTexts, NumberAndBonusWithTheirBlanks) {
@@ -190,7 +195,8 @@ TEST(SkippingPaint, DrawCountOnlySinceDayOne) {
   EXPECT_TRUE(ShowsText(all, 200, 7, "513", Yellow));
   EXPECT_TRUE(ShowsText(all, 240, 7, "  Draws since January 29, 1992", Blue));
   // With more draws held, the count follows them.
-  const QImage more = Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, BonusMode::Included, TimePeriod::SinceDayOne));
+  const QImage more =
+      Painted(ComputeSkippingTable(WithFortyAt(600, {}), 1, BonusMode::Included, TimePeriod::SinceDayOne));
   EXPECT_TRUE(ShowsText(more, 200, 7, "600", Yellow));
 }
 
@@ -198,13 +204,15 @@ TEST(SkippingPaint, RefreshOverAnyEarlierTableLeavesNoTrace) {
   struct Case {
     int number, bonus, period;
   };
-  const std::vector<Case> sequence = {{1, 7, 6}, {1, 7, 5}, {1, 7, 6}, {1, 6, 2}, {9, 7, 6}, {41, 6, 3},
-                                      {41, 7, 1}, {1, 7, 2}, {1, 7, 6}, {7, 6, 4}};
-  QImage img = Painted(ComputeSkippingTable(Embedded(), sequence[0].number, testing::BonusCount(sequence[0].bonus), testing::PeriodNumber(sequence[0].period)));
+  const std::vector<Case> sequence = {{1, 7, 6},  {1, 7, 5},  {1, 7, 6}, {1, 6, 2}, {9, 7, 6},
+                                      {41, 6, 3}, {41, 7, 1}, {1, 7, 2}, {1, 7, 6}, {7, 6, 4}};
+  QImage img = Painted(ComputeSkippingTable(Embedded(), sequence[0].number, testing::BonusCount(sequence[0].bonus),
+                                            testing::PeriodNumber(sequence[0].period)));
   for (std::size_t i = 1; i < sequence.size(); ++i) {
     const Case& c = sequence[i];
     SCOPED_TRACE(::testing::Message() << c.number << " " << c.bonus << " " << c.period);
-    const SkippingTable t = ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonus), testing::PeriodNumber(c.period));
+    const SkippingTable t =
+        ComputeSkippingTable(Embedded(), c.number, testing::BonusCount(c.bonus), testing::PeriodNumber(c.period));
     RasterCanvas dc(img);
     PaintSkippingState(dc, t);
     EXPECT_TRUE(SameInside(img, Painted(t), kWhole));

@@ -58,13 +58,12 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
     bool menu;
     int number, bonus, period;  // afterwards
   };
-  for (const Step& s : {Step{cmd::NumberUp, false, 49, 7, 1}, Step{cmd::NumberUp, false, 1, 7, 1},
-                        Step{106, true, 1, 7, 6}, Step{cmd::NumberDown, false, 49, 7, 6},
-                        Step{cmd::BonusExcluded, false, 49, 6, 6}, Step{641, true, 41, 6, 6},
-                        // Leaving "Since Day One" removes the draw count.
-                        Step{105, true, 41, 6, 5}, Step{cmd::BonusIncluded, false, 41, 7, 5},
-                        Step{609, true, 9, 7, 5}, Step{102, true, 9, 7, 2}, Step{101, true, 9, 7, 1},
-                        Step{601, true, 1, 7, 1}, Step{105, true, 1, 7, 5}}) {
+  for (const Step& s :
+       {Step{cmd::NumberUp, false, 49, 7, 1}, Step{cmd::NumberUp, false, 1, 7, 1}, Step{106, true, 1, 7, 6},
+        Step{cmd::NumberDown, false, 49, 7, 6}, Step{cmd::BonusExcluded, false, 49, 6, 6}, Step{641, true, 41, 6, 6},
+        // Leaving "Since Day One" removes the draw count.
+        Step{105, true, 41, 6, 5}, Step{cmd::BonusIncluded, false, 41, 7, 5}, Step{609, true, 9, 7, 5},
+        Step{102, true, 9, 7, 2}, Step{101, true, 9, 7, 1}, Step{601, true, 1, 7, 1}, Step{105, true, 1, 7, 5}}) {
     SCOPED_TRACE(s.id);
     ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
     EXPECT_FALSE(w.HasPendingPaint());

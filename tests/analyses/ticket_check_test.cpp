@@ -76,10 +76,10 @@ TEST(TicketScreenState, TheCursorShowsWhereItStandsThenMovesAndStopsAtTheEdges) 
     std::vector<std::pair<int, int>> moves;
     int number;  // under the cursor after them
   };
-  for (const Case& c : {Case{{{1, 0}}, 1}, Case{{{1, 0}, {1, 0}}, 8}, Case{{{0, 1}, {0, 1}, {0, 1}}, 3},
-                        Case{{{0, 0}, {-1, 0}, {0, -1}}, 1}, Case{std::vector<std::pair<int, int>>(10, {0, 1}), 7},
-                        Case{std::vector<std::pair<int, int>>(10, {1, 0}), 43},
-                        Case{{{1, 1}, {1, 1}, {1, 1}, {1, 0}, {0, 1}}, 25}}) {
+  for (const Case& c :
+       {Case{{{1, 0}}, 1}, Case{{{1, 0}, {1, 0}}, 8}, Case{{{0, 1}, {0, 1}, {0, 1}}, 3},
+        Case{{{0, 0}, {-1, 0}, {0, -1}}, 1}, Case{std::vector<std::pair<int, int>>(10, {0, 1}), 7},
+        Case{std::vector<std::pair<int, int>>(10, {1, 0}), 43}, Case{{{1, 1}, {1, 1}, {1, 1}, {1, 0}, {0, 1}}, 25}}) {
     TicketCheckState s;
     for (auto [dc, dr] : c.moves) s.MoveCursor(dc, dr);
     EXPECT_TRUE(s.cursorShown);
@@ -99,9 +99,9 @@ TEST(TicketGrid, AClickFallsOnTheCellWhoseFrameOrGapHoldsIt) {
     int x, y, number;
   };
   for (const Case& c : {Case{11, 29, 1}, Case{10, 29, 0}, Case{11, 28, 0}, Case{30, 47, 1}, Case{50, 67, 1},
-                        Case{51, 67, 1}, Case{51, 68, 2}, Case{52, 29, 8}, Case{11, 69, 2}, Case{297, 301, 49}, Case{298, 301, 0},
-                        Case{297, 302, 0}, Case{257, 264, 49}, Case{256, 263, 42}, Case{255, 262, 41}, Case{153, 146, 25},
-                        Case{-5, 100, 0}, Case{400, 100, 0}}) {
+                        Case{51, 67, 1}, Case{51, 68, 2}, Case{52, 29, 8}, Case{11, 69, 2}, Case{297, 301, 49},
+                        Case{298, 301, 0}, Case{297, 302, 0}, Case{257, 264, 49}, Case{256, 263, 42},
+                        Case{255, 262, 41}, Case{153, 146, 25}, Case{-5, 100, 0}, Case{400, 100, 0}}) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(TicketNumberAt(c.x, c.y), c.number);
   }
@@ -128,18 +128,18 @@ DrawStore HandStore() {
   const DrawRecord filler = Rec(10, 11, 12, 13, 14, 15, 16);
   return testing::StoreEndingWith(
       {
-          Rec(1, 2, 3, 4, 5, 6, 7),        // 196, 1993-12-15: six
-          Rec(1, 2, 3, 4, 5, 40, 6),       // 197, 1993-12-18: five and the bonus
-          Rec(1, 2, 3, 4, 5, 40, 41),      // 198, 1993-12-22: five
-          Rec(1, 2, 3, 4, 30, 40, 5),      // 199, 1993-12-25: four
-          Rec(2, 4, 6, 20, 30, 40, 1),     // 200: three
-          Rec(10, 20, 30, 40, 45, 49, 1),  // 201: none
-          Rec(1, 2, 20, 30, 40, 49, 3),    // 202: two
-          Rec(3, 4, 5, 20, 30, 40, 9),     // 203, 1994-01-08: three
-          Rec(6, 11, 12, 13, 14, 15, 16),  // 204: one
-          Rec(11, 12, 13, 14, 15, 16, 17), // 205: none
-          Rec(5, 6, 12, 13, 14, 15, 16),   // 206: two
-          Rec(1, 2, 3, 4, 5, 41, 42),      // 207, 1994-01-22: five
+          Rec(1, 2, 3, 4, 5, 6, 7),         // 196, 1993-12-15: six
+          Rec(1, 2, 3, 4, 5, 40, 6),        // 197, 1993-12-18: five and the bonus
+          Rec(1, 2, 3, 4, 5, 40, 41),       // 198, 1993-12-22: five
+          Rec(1, 2, 3, 4, 30, 40, 5),       // 199, 1993-12-25: four
+          Rec(2, 4, 6, 20, 30, 40, 1),      // 200: three
+          Rec(10, 20, 30, 40, 45, 49, 1),   // 201: none
+          Rec(1, 2, 20, 30, 40, 49, 3),     // 202: two
+          Rec(3, 4, 5, 20, 30, 40, 9),      // 203, 1994-01-08: three
+          Rec(6, 11, 12, 13, 14, 15, 16),   // 204: one
+          Rec(11, 12, 13, 14, 15, 16, 17),  // 205: none
+          Rec(5, 6, 12, 13, 14, 15, 16),    // 206: two
+          Rec(1, 2, 3, 4, 5, 41, 42),       // 207, 1994-01-22: five
       },
       filler, 208);
 }
@@ -164,10 +164,10 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
     const char* expected;
     const char* latest;
   };
-  const Row rows[] = {{"6", "1", "0.0000", "1993-12-15"},          {"5 + bonus", "1", "0.0001", "1993-12-18"},
-                      {"5", "2", "0.0037", "1994-01-22"},          {"4", "1", "0.2015", "1993-12-25"},
-                      {"3", "2", "3.6713", "1994-01-08"},          {"2", "2", "27.5346", ""},
-                      {"1", "1", "85.9080", ""},                   {"0", "198", "90.6807", ""}};
+  const Row rows[] = {{"6", "1", "0.0000", "1993-12-15"}, {"5 + bonus", "1", "0.0001", "1993-12-18"},
+                      {"5", "2", "0.0037", "1994-01-22"}, {"4", "1", "0.2015", "1993-12-25"},
+                      {"3", "2", "3.6713", "1994-01-08"}, {"2", "2", "27.5346", ""},
+                      {"1", "1", "85.9080", ""},          {"0", "198", "90.6807", ""}};
   for (int i = 0; i < 8; ++i) {
     const Row& r = rows[i];
     const int y = 30 + 17 * (i + 1) + 2;
@@ -195,8 +195,8 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsText(img, 316, 246 + 17 * i, best[i], Blue)) << best[i];
   // 0.0963 is no rare luck: nothing is named.
   EXPECT_TRUE(ShowsText(img, 12, 344, "This ticket did as well as any six numbers would.", DarkGreen));
-  EXPECT_TRUE(ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.",
-                        Navy));
+  EXPECT_TRUE(
+      ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
 
   // The grid as on the data-entry screen: every number in its Navy frame, the six picked
   // framed in Red inside it, the others not.
@@ -219,9 +219,9 @@ TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheirChance) {
   EXPECT_TRUE(ShowsText(better, 420, 5, "Past 6 Weeks (12 Draws)", Maroon));
   EXPECT_TRUE(ShowsText(better, 316, 190, "Three or more: 7 draws, 0.2237 expected", Navy));
   EXPECT_TRUE(ShowsText(better, 316, 206, "Chance of so many or more by luck: below 0.001", Navy));
-  EXPECT_TRUE(ShowsText(
-      better, 12, 344, "This ticket did better than any six numbers would: so many by luck has chance below 0.001.",
-      Red));
+  EXPECT_TRUE(ShowsText(better, 12, 344,
+                        "This ticket did better than any six numbers would: so many by luck has chance below 0.001.",
+                        Red));
 
   // 208 draws and none with three or more: (1 − p)^208 = 0.0200, under 2.5 in 100.
   const TicketCheckState other = Picked({20, 30, 31, 32, 33, 34});
@@ -230,8 +230,8 @@ TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheirChance) {
   EXPECT_TRUE(ShowsText(worse, 316, 190, "Three or more: 0 draws, 3.8766 expected", Navy));
   EXPECT_TRUE(ShowsText(worse, 316, 206, "Chance of so many or more by luck: 1.00", Navy));
   EXPECT_TRUE(ShowsText(
-      worse, 12, 344, "This ticket did worse than any six numbers would: so few by luck has chance " + ThreeDigits(none) + ".",
-      Red));
+      worse, 12, 344,
+      "This ticket did worse than any six numbers would: so few by luck has chance " + ThreeDigits(none) + ".", Red));
   for (int i : {0, 1, 2, 3, 4}) EXPECT_TRUE(ShowsText(worse, 546, 30 + 17 * (i + 1) + 2, "never", Blue)) << i;
 }
 
@@ -247,7 +247,8 @@ TEST(TicketCheckPaint, BeforeSixArePickedTheExpectedCountsAndHowManyMore) {
   EXPECT_TRUE(ShowsText(three, 12, 344, "Pick six numbers on the grid: 3 more to go.", Navy));
 
   TicketCheckState none;
-  EXPECT_TRUE(ShowsText(Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, none), none), 70, 5, "none picked", Blue));
+  EXPECT_TRUE(
+      ShowsText(Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, none), none), 70, 5, "none picked", Blue));
 
   for (int n : {2, 3, 4}) s.Toggle(n);
   EXPECT_EQ(s.Toggle(5), PickOutcome::Refused);

@@ -65,8 +65,10 @@ TEST(TicketWindow, LeftClicksPickAndUnpickOnTheGridAndTheFiguresFollow) {
   EXPECT_EQ(f.Ticket().Ticket().pick.AsTicket(), (Ticket{1, 9, 17, 25, 33, 41}));
   const QImage& img = f.Top().Surface();
   EXPECT_TRUE(ShowsText(img, 70, 5, "1  9  17  25  33  41", Blue));
-  const TicketFigures fig = ComputeTicketFigures(f.state.store.DrawHistory(), TimePeriod::SinceDayOne, Ticket{1, 9, 17, 25, 33, 41});
-  EXPECT_TRUE(ShowsText(img, 12, 344, TicketVerdictText(fig), fig.verdict == TicketVerdict::AsWellAsAny ? DarkGreen : Red));
+  const TicketFigures fig =
+      ComputeTicketFigures(f.state.store.DrawHistory(), TimePeriod::SinceDayOne, Ticket{1, 9, 17, 25, 33, 41});
+  EXPECT_TRUE(
+      ShowsText(img, 12, 344, TicketVerdictText(fig), fig.verdict == TicketVerdict::AsWellAsAny ? DarkGreen : Red));
   EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
   EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), Red);
 
@@ -78,8 +80,8 @@ TEST(TicketWindow, LeftClicksPickAndUnpickOnTheGridAndTheFiguresFollow) {
   EXPECT_EQ(f.Ticket().Ticket().pick.Numbers(), (std::vector<int>{1, 9, 25, 33, 41}));
   EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), LightGrey);
   EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, "-", Blue));
-  EXPECT_TRUE(ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.",
-                        Navy));
+  EXPECT_TRUE(
+      ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
 }
 
 TEST(TicketWindow, ArrowsMoveAGreenCursorAndSpacePicksUnderIt) {
@@ -87,7 +89,7 @@ TEST(TicketWindow, ArrowsMoveAGreenCursorAndSpacePicksUnderIt) {
   EXPECT_EQ(QApplication::focusWidget(), f.Top().ClientWidget());
   const QImage& img = f.Top().Surface();
   EXPECT_EQ(PixelOf(img, CellX(1), CellY(1) + 17), Navy);  // no cursor before a key
-  f.Key(Qt::Key_Right);  // shows it on 1
+  f.Key(Qt::Key_Right);                                    // shows it on 1
   EXPECT_EQ(PixelOf(img, CellX(1), CellY(1) + 17), Green);
   f.Key(Qt::Key_Right);
   f.Key(Qt::Key_Down);
@@ -136,8 +138,13 @@ TEST(TicketWindow, TheTimePeriodMenuRepaintsTheFiguresForItsDraws) {
   TicketFixture f;
   ASSERT_TRUE(f.Press(cmd::RandomTicket));
   const Ticket t = *f.Ticket().Ticket().pick.AsTicket();
-  const char* titles[] = {"", "Past 2 Years (208 Draws)", "Past Year (104 Draws)", "Past 6 Months (52 Draws)",
-                          "Past 3 Months (26 Draws)", "Past 6 Weeks (12 Draws)", "Since Day One (513 Draws)"};
+  const char* titles[] = {"",
+                          "Past 2 Years (208 Draws)",
+                          "Past Year (104 Draws)",
+                          "Past 6 Months (52 Draws)",
+                          "Past 3 Months (26 Draws)",
+                          "Past 6 Weeks (12 Draws)",
+                          "Since Day One (513 Draws)"};
   for (TimePeriod period : {TimePeriod::PastSixWeeks, TimePeriod::PastTwoYears, TimePeriod::PastThreeMonths,
                             TimePeriod::PastYear, TimePeriod::PastSixMonths, TimePeriod::SinceDayOne}) {
     SCOPED_TRACE(PeriodIndex(period));

@@ -41,18 +41,18 @@ TEST(TicketFigures, MakeTicketTakesSixDistinctNumbersInAnyOrder) {
 // Twelve draws worked by hand for the ticket 1 2 3 4 5 6 (oldest first, index 0..11).
 std::vector<DrawRecord> HandHistory() {
   return {
-      Draw({1, 2, 3, 4, 5, 6, 7}),        // 0: six
-      Draw({1, 2, 3, 4, 5, 40, 6}),       // 1: five and the sixth is the bonus
-      Draw({1, 2, 3, 4, 5, 40, 41}),      // 2: five
-      Draw({1, 2, 3, 4, 30, 40, 5}),      // 3: four (a bonus on the ticket does not make it more)
-      Draw({2, 4, 6, 20, 30, 40, 1}),     // 4: three
-      Draw({10, 20, 30, 40, 45, 49, 1}),  // 5: none, bonus on the ticket
-      Draw({1, 2, 20, 30, 40, 49, 3}),    // 6: two
-      Draw({3, 4, 5, 20, 30, 40, 9}),     // 7: three, later than 4
-      Draw({6, 11, 12, 13, 14, 15, 16}),  // 8: one
-      Draw({11, 12, 13, 14, 15, 16, 17}), // 9: none
-      Draw({5, 6, 12, 13, 14, 15, 16}),   // 10: two
-      Draw({1, 2, 3, 4, 5, 41, 42}),      // 11: five, later than 2
+      Draw({1, 2, 3, 4, 5, 6, 7}),         // 0: six
+      Draw({1, 2, 3, 4, 5, 40, 6}),        // 1: five and the sixth is the bonus
+      Draw({1, 2, 3, 4, 5, 40, 41}),       // 2: five
+      Draw({1, 2, 3, 4, 30, 40, 5}),       // 3: four (a bonus on the ticket does not make it more)
+      Draw({2, 4, 6, 20, 30, 40, 1}),      // 4: three
+      Draw({10, 20, 30, 40, 45, 49, 1}),   // 5: none, bonus on the ticket
+      Draw({1, 2, 20, 30, 40, 49, 3}),     // 6: two
+      Draw({3, 4, 5, 20, 30, 40, 9}),      // 7: three, later than 4
+      Draw({6, 11, 12, 13, 14, 15, 16}),   // 8: one
+      Draw({11, 12, 13, 14, 15, 16, 17}),  // 9: none
+      Draw({5, 6, 12, 13, 14, 15, 16}),    // 10: two
+      Draw({1, 2, 3, 4, 5, 41, 42}),       // 11: five, later than 2
   };
 }
 
@@ -116,12 +116,12 @@ TEST(TicketFigures, FivePlusBonusNeedsTheTicketsSixthAsTheBonus) {
     MatchLevel level;
   };
   const Ticket t = T({8, 15, 22, 29, 36, 43});
-  for (const Case& c : {Case{Draw({8, 15, 22, 29, 36, 1, 43}), MatchLevel::FivePlusBonus},
-                        Case{Draw({1, 8, 15, 22, 29, 43, 36}), MatchLevel::FivePlusBonus},
-                        Case{Draw({8, 15, 22, 29, 36, 1, 2}), MatchLevel::Five},
-                        Case{Draw({8, 15, 22, 29, 36, 43, 1}), MatchLevel::Six},
-                        Case{Draw({8, 15, 22, 29, 1, 2, 36}), MatchLevel::Four},
-                        Case{Draw({1, 2, 3, 4, 5, 6, 8}), MatchLevel::None}}) {
+  for (const Case& c :
+       {Case{Draw({8, 15, 22, 29, 36, 1, 43}), MatchLevel::FivePlusBonus},
+        Case{Draw({1, 8, 15, 22, 29, 43, 36}), MatchLevel::FivePlusBonus},
+        Case{Draw({8, 15, 22, 29, 36, 1, 2}), MatchLevel::Five},
+        Case{Draw({8, 15, 22, 29, 36, 43, 1}), MatchLevel::Six},
+        Case{Draw({8, 15, 22, 29, 1, 2, 36}), MatchLevel::Four}, Case{Draw({1, 2, 3, 4, 5, 6, 8}), MatchLevel::None}}) {
     SCOPED_TRACE(::testing::PrintToString(c.draw.bytes));
     EXPECT_EQ(LevelOf(c.draw, t), c.level);
   }
@@ -165,7 +165,7 @@ std::array<std::int64_t, kMatchLevels> WaysByEveryDraw() {
                 ways[static_cast<std::size_t>(LevelIndex(MatchLevel::FivePlusBonus))] += 1;
                 ways[static_cast<std::size_t>(LevelIndex(MatchLevel::Five))] += 42;
               } else {
-                const MatchLevel byCount[] = {MatchLevel::None, MatchLevel::One,   MatchLevel::Two, MatchLevel::Three,
+                const MatchLevel byCount[] = {MatchLevel::None, MatchLevel::One,  MatchLevel::Two, MatchLevel::Three,
                                               MatchLevel::Four, MatchLevel::Five, MatchLevel::Six};
                 ways[static_cast<std::size_t>(LevelIndex(byCount[m]))] += 43;
               }
@@ -183,8 +183,8 @@ TEST(TicketFigures, ExpectedCountsAreTheShareOfEveryPossibleDraw) {
     EXPECT_EQ(LevelWays(l) * 43, ways[static_cast<std::size_t>(LevelIndex(l))]);
   }
   // The figures for 513 draws, to four places.
-  const TicketFigures f = ComputeTicketFigures(std::vector<DrawRecord>(513, Draw({1, 2, 3, 4, 5, 6, 7})), TimePeriod::SinceDayOne,
-                                               T({11, 12, 13, 14, 15, 16}));
+  const TicketFigures f = ComputeTicketFigures(std::vector<DrawRecord>(513, Draw({1, 2, 3, 4, 5, 6, 7})),
+                                               TimePeriod::SinceDayOne, T({11, 12, 13, 14, 15, 16}));
   const std::vector<std::string> lines = TicketReportLines(f);
   const std::vector<std::string> want = {"draws 513",
                                          "match 6 0 0.0000",

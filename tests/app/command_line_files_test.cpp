@@ -165,8 +165,11 @@ TEST(CommandLineFiles, DashDashEndsTheOptionsAndEveryCommandHasHelp) {
   EXPECT_EQ(helpFile.exitCode, 0) << helpFile.err;
   EXPECT_EQ(helpFile.out.substr(0, helpFile.out.find('\n')), "260 draws, 1982-06-12 to 1987-05-30");
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"check", "--help"}, {"check", "-h"}, {"import", "--help"}, {"export", "--help"}, {"randomness", "--help"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"check", "--help"},
+                                                                                    {"check", "-h"},
+                                                                                    {"import", "--help"},
+                                                                                    {"export", "--help"},
+                                                                                    {"randomness", "--help"}}) {
     const Outcome help = Tidewell(args, data, f.path);
     EXPECT_EQ(help.exitCode, 0) << args[0] << " " << args[1] << ": " << help.err;
     EXPECT_EQ(help.out.rfind("Usage: tidewell [COMMAND]\n", 0), 0u) << args[0] << " " << args[1];
@@ -178,7 +181,8 @@ TEST(CommandLineFiles, DashDashEndsTheOptionsAndEveryCommandHasHelp) {
     const char* says;
   } usage[] = {
       {{"check", "-old.csv"}, "tidewell: check: unknown option -old.csv (a file of that name goes after --)\n"},
-      {{"import", "--bogus", "-old.csv"}, "tidewell: import: unknown option --bogus (a file of that name goes after --)\n"},
+      {{"import", "--bogus", "-old.csv"},
+       "tidewell: import: unknown option --bogus (a file of that name goes after --)\n"},
       {{"check", "--", "a.csv", "b.csv"}, "tidewell: check takes FILE\n"},
       {{"randomness", "--bogus"}, "tidewell: randomness: unknown option --bogus\n"},
   };

@@ -32,8 +32,8 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* line : {"Usage: tidewell [COMMAND]", "  check FILE ", "  import FILE ", "  export FILE ", "  --help ",
-                           "  --version "})
+  for (const char* line :
+       {"Usage: tidewell [COMMAND]", "  check FILE ", "  import FILE ", "  export FILE ", "  --help ", "  --version "})
     EXPECT_NE(help.out.find(line), std::string::npos) << line;
   EXPECT_EQ(help.err, "");
 
@@ -102,9 +102,10 @@ TEST(CommandLine, ImportKeepsTheHistoryInUseAndExportWritesItBack) {
   const std::string builtIn = f.Read(f.data + "/" + f.Kept().front());
   EXPECT_EQ(builtIn.substr(0, builtIn.find('\n', builtIn.find('\n') + 1)),
             "draw,date,n1,n2,n3,n4,n5,n6,bonus\n1,1992-01-29,3,4,18,41,42,45,35");
-  EXPECT_EQ(imported.out, "300 draws, 1982-06-12 to 1988-03-05\nlayout: Tidewell's own, with dates\n"
-                          "the history in use was kept as " +
-                              (f.data + "/" + f.Kept().front()).toStdString() + "\n");
+  EXPECT_EQ(imported.out,
+            "300 draws, 1982-06-12 to 1988-03-05\nlayout: Tidewell's own, with dates\n"
+            "the history in use was kept as " +
+                (f.data + "/" + f.Kept().front()).toStdString() + "\n");
 
   const Outcome exported = f.Tidewell({"export", f.Path("out/again.csv")});
   EXPECT_EQ(exported.exitCode, 1) << "a folder that does not exist is not made for an export";
@@ -142,7 +143,8 @@ TEST(CommandLine, WhileTheProgramRunsImportIsRefusedButCheckAndExportServe) {
   EXPECT_EQ(f.Tidewell({"check", f.Path("weekly.csv")}).exitCode, 0);
   const Outcome exported = f.Tidewell({"export", f.Path("built-in.csv")});
   EXPECT_EQ(exported.exitCode, 0) << exported.err;
-  EXPECT_EQ(exported.out, "513 draws, 1992-01-29 to 1996-12-25 written to " + f.Path("built-in.csv").toStdString() + "\n");
+  EXPECT_EQ(exported.out,
+            "513 draws, 1992-01-29 to 1996-12-25 written to " + f.Path("built-in.csv").toStdString() + "\n");
 }
 
 // Export writes only a regular file (or the file a link leads to, keeping the link) or
@@ -206,8 +208,7 @@ TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse
        "it is a folder; only a regular file is written", S_IFDIR},
       {"dangling", [&](const std::string& p) { return symlink((dir + "/nowhere.csv").c_str(), p.c_str()) == 0; },
        "it is a link that leads nowhere; nothing was written", S_IFLNK},
-      {"missing/new.csv", [](const std::string&) { return true; },
-       "the folder " + dir + "/missing does not exist", 0},
+      {"missing/new.csv", [](const std::string&) { return true; }, "the folder " + dir + "/missing does not exist", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,13 +217,15 @@ TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse
       if (std::string(c.name) == "device" && geteuid() != 0) continue;  // only root makes a device node
       FAIL() << "could not make " << path;
     }
-    const QStringList before = QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const QStringList before =
+        QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     const Outcome r = f.Tidewell({"export", QString::fromStdString(path)});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "tidewell: Could not write the draw history to " + path + ": " + c.says + "\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(kindAt(path), c.kind);
-    EXPECT_EQ(QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
+    EXPECT_EQ(QDir(f.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              before);
   }
   EXPECT_FALSE(QFileInfo::exists(f.Path("nowhere.csv")));
 }

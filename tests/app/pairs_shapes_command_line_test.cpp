@@ -79,15 +79,17 @@ TEST(PairsAndShapesCommands, TheBuiltInHistoryWithoutAFile) {
 TEST(PairsAndShapesCommands, OptionsNotUnderstoodAreAUsageError) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find("\n  pairs [--period K] [--bonus 6|7] [--top N] the pairs screen's figures\n"), std::string::npos)
+  EXPECT_NE(help.out.find("\n  pairs [--period K] [--bonus 6|7] [--top N] the pairs screen's figures\n"),
+            std::string::npos)
       << help.out;
   EXPECT_NE(help.out.find("\n  shapes [--period K] the draw-shapes screen's figures\n"), std::string::npos) << help.out;
   struct Case {
     const char* command;
     QStringList args;
   };
-  for (const Case& c : {Case{"pairs", {"--top", "0"}}, Case{"pairs", {"--bonus", "8"}}, Case{"pairs", {"--top"}},
-                        Case{"pairs", {"extra"}}, Case{"shapes", {"--bonus", "6"}}, Case{"shapes", {"--period", "9"}}}) {
+  for (const Case& c :
+       {Case{"pairs", {"--top", "0"}}, Case{"pairs", {"--bonus", "8"}}, Case{"pairs", {"--top"}},
+        Case{"pairs", {"extra"}}, Case{"shapes", {"--bonus", "6"}}, Case{"shapes", {"--period", "9"}}}) {
     const Outcome r = f.Tidewell(QStringList{c.command} + c.args);
     SCOPED_TRACE(c.command + (" " + c.args.join(' ').toStdString()));
     EXPECT_EQ(r.exitCode, 2);

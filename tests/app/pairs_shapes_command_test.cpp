@@ -117,7 +117,8 @@ TEST(PairsReport, TheBuiltInHistoryLineByLine) {
     want += "most-chance " +
             Format("%.4f", std::min(1.0, 1176 * AtLeast(pairs[0].n, static_cast<int>(draws.size()), p))) + "\n";
     std::ostringstream out;
-    PrintPairsReport(store, PairsRequest{static_cast<TimePeriod>(c.period), static_cast<BonusMode>(c.bonus), c.top}, out);
+    PrintPairsReport(store, PairsRequest{static_cast<TimePeriod>(c.period), static_cast<BonusMode>(c.bonus), c.top},
+                     out);
     EXPECT_EQ(out.str(), want);
   }
 }
@@ -135,7 +136,7 @@ TEST(ShapesReport, TheBuiltInHistoryLineByLine) {
     for (std::size_t i = 0; i < draws.size(); ++i) {
       const std::uint64_t m = Mask(draws[i], 6);
       ++odd[static_cast<std::size_t>(std::popcount(m & 0x2AAAAAAAAAAAAull))];  // bits 1, 3, …, 49
-      ++low[static_cast<std::size_t>(std::popcount(m & 0x1FFFFFEull))];      // bits 1..24
+      ++low[static_cast<std::size_t>(std::popcount(m & 0x1FFFFFEull))];        // bits 1..24
       consecutive += (m & (m << 1)) != 0 ? 1 : 0;
       for (int j = 1; j <= 6; ++j) sum += draws[i][j];
       if (i > 0) ++repeats[static_cast<std::size_t>(std::min(3, std::popcount(m & Mask(draws[i - 1], 6))))];
@@ -148,7 +149,8 @@ TEST(ShapesReport, TheBuiltInHistoryLineByLine) {
     const auto expectedRow = [&](const char* name, int marked, double times) {
       std::string s = name;
       for (int j = 0; j <= 6; ++j)
-        s += " " + Format("%.2f", times * static_cast<double>(Choose(marked, j) * Choose(49 - marked, 6 - j) / Choose(49, 6)));
+        s += " " + Format("%.2f",
+                          times * static_cast<double>(Choose(marked, j) * Choose(49 - marked, 6 - j) / Choose(49, 6)));
       return s + "\n";
     };
     std::string repeatsExpected = "repeats-expected";
@@ -159,12 +161,12 @@ TEST(ShapesReport, TheBuiltInHistoryLineByLine) {
       repeatsExpected += " " + Format("%.2f", (n - 1) * q);
     }
     repeatsExpected += " " + Format("%.2f", (n - 1) * rest) + "\n";
-    const std::string want =
-        "draws " + std::to_string(draws.size()) + "\n" + row("odd", odd) + expectedRow("odd-expected", 25, n) +
-        row("low", low) + expectedRow("low-expected", 24, n) + "sum-mean " + Format("%.2f", sum / n) + "\n" +
-        "consecutive " + std::to_string(consecutive) + " " +
-        Format("%.2f", n * static_cast<double>(1 - Choose(44, 6) / Choose(49, 6))) + "\n" + row("repeats", repeats) +
-        repeatsExpected;
+    const std::string want = "draws " + std::to_string(draws.size()) + "\n" + row("odd", odd) +
+                             expectedRow("odd-expected", 25, n) + row("low", low) + expectedRow("low-expected", 24, n) +
+                             "sum-mean " + Format("%.2f", sum / n) + "\n" + "consecutive " +
+                             std::to_string(consecutive) + " " +
+                             Format("%.2f", n * static_cast<double>(1 - Choose(44, 6) / Choose(49, 6))) + "\n" +
+                             row("repeats", repeats) + repeatsExpected;
     std::ostringstream out;
     PrintShapesReport(store, ShapesRequest{static_cast<TimePeriod>(period)}, out);
     const std::string got = out.str();

@@ -66,8 +66,10 @@ TEST(ProgramLock, WithoutTheLockTheProgramSaysSoAndEverySaveSaysWhy) {
   const std::string warning = "Tidewell could not take the lock on its data folder: " + f.Problem() +
                               ". Another Tidewell could be using the same draw history, so nothing is saved during "
                               "this run.";
-  const std::string noSaving = "The draw history is not saved this time: Tidewell could not take the lock on its "
-                               "data folder (" + f.Problem() + "), and another Tidewell could be using it.";
+  const std::string noSaving =
+      "The draw history is not saved this time: Tidewell could not take the lock on its "
+      "data folder (" +
+      f.Problem() + "), and another Tidewell could be using it.";
   KeptHistory kept = OpenKeptHistoryUnder(lock, f.data.toStdString());
   EXPECT_EQ(kept.warning.value_or("none"), warning);
   EXPECT_EQ(kept.save(kept.store).value_or("saved"), noSaving);
@@ -114,8 +116,7 @@ TEST(ProgramLock, WithoutTheLockImportRefusesAndTheProgramSaysSo) {
   EXPECT_EQ(state, QProcess::Running) << "the program did not run without its lock";
 }
 
-const char kImporting[] =
-    "Tidewell cannot start now: a draw history is being imported into the data folder ";
+const char kImporting[] = "Tidewell cannot start now: a draw history is being imported into the data folder ";
 
 // A start while `tidewell import` holds the lock: the import has no window to bring
 // forward, so the start says so, on standard error and in a box of its own.
@@ -126,8 +127,8 @@ TEST(ProgramLock, AStartWhileAnImportHoldsTheLockSaysSoInABox) {
   platform::SingleInstanceLock importing("Tidewell", f.data.toStdString());
   ASSERT_TRUE(importing.Acquire(kLockedForImport));
   ASSERT_TRUE(importing.Held());
-  const std::string expected = kImporting + f.data.toStdString() +
-                               " (tidewell import). Start Tidewell again once the import has finished.";
+  const std::string expected =
+      kImporting + f.data.toStdString() + " (tidewell import). Start Tidewell again once the import has finished.";
 
   platform::SingleInstanceLock second("Tidewell", f.data.toStdString());
   ASSERT_FALSE(second.Acquire());
@@ -143,7 +144,8 @@ TEST(ProgramLock, AStartWhileAnImportHoldsTheLockSaysSoInABox) {
   watch.start(20);
   std::ostringstream err;
   QTemporaryDir runtime;
-  const int code = SecondStart(second, runtime.filePath("nobody-listens.socket").toStdString(), f.data.toStdString(), err);
+  const int code =
+      SecondStart(second, runtime.filePath("nobody-listens.socket").toStdString(), f.data.toStdString(), err);
   watch.stop();
   EXPECT_EQ(code, 1);
   EXPECT_EQ(err.str(), "tidewell: " + expected + "\n");

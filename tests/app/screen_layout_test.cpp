@@ -49,10 +49,14 @@ std::vector<Button> NumberRow(int exitId) {
           {exitId, "Exit", 525, 395, 107, 40}};
 }
 std::vector<Button> PickerButtons(const char* proceed) {
-  return {{1020, proceed, 318, 310, 310, 60},           {1013, "Exit", 318, 370, 310, 60},
-          {1021, "1 Draw Back", 10, 310, 150, 40},      {1023, "8 Draws Back", 10, 350, 150, 40},
-          {1025, "First Entered Draw", 10, 390, 150, 40}, {1022, "1 Draw Ahead", 160, 310, 150, 40},
-          {1024, "8 Draws Ahead", 160, 350, 150, 40},   {1026, "Last Entered Draw", 160, 390, 150, 40}};
+  return {{1020, proceed, 318, 310, 310, 60},
+          {1013, "Exit", 318, 370, 310, 60},
+          {1021, "1 Draw Back", 10, 310, 150, 40},
+          {1023, "8 Draws Back", 10, 350, 150, 40},
+          {1025, "First Entered Draw", 10, 390, 150, 40},
+          {1022, "1 Draw Ahead", 160, 310, 150, 40},
+          {1024, "8 Draws Ahead", 160, 350, 150, 40},
+          {1026, "Last Entered Draw", 160, 390, 150, 40}};
 }
 
 const ScreenCase kScreens[] = {
@@ -86,9 +90,7 @@ const ScreenCase kScreens[] = {
       {1026, "Last Entered Draw", 10, 390, 300, 40}}},
     {8, {1007}, PickerButtons("View Graph")},
     {9, {1008}, NumberRow(1013)},
-    {10,
-     {1009},
-     {{1019, "Generate New Random Numbers", 7, 386, 410, 50}, {1013, "Exit", 417, 386, 215, 50}}},
+    {10, {1009}, {{1019, "Generate New Random Numbers", 7, 386, 410, 50}, {1013, "Exit", 417, 386, 215, 50}}},
     {11,
      {1004, 1020},
      {{1011, "Bonus INCL", 373, 396, 95, 40},
@@ -101,7 +103,9 @@ const ScreenCase kScreens[] = {
     {14, {1171}, kMidBonus},
     {15,
      {1172},
-     {{1027, "Random Ticket", 7, 395, 223, 40}, {1028, "Clear Ticket", 230, 395, 223, 40}, {1013, "Exit", 453, 395, 179, 40}}},
+     {{1027, "Random Ticket", 7, 395, 223, 40},
+      {1028, "Clear Ticket", 230, 395, 223, 40},
+      {1013, "Exit", 453, 395, 179, 40}}},
     {16, {1173}, kMidBonus},
     {17, {1174}, {{1013, "Exit", 453, 395, 179, 40}}},
 };
@@ -196,17 +200,20 @@ struct MenuCase {
   std::string bar;
 };
 
-const std::string kSteps = "Go Back{301   100 Draws|302   200 Draws|303   500 Draws|304 1000 Draws}"
-                           "Go Forward{401   100 Draws|402   200 Draws|403   500 Draws|404 1000 Draws}";
+const std::string kSteps =
+    "Go Back{301   100 Draws|302   200 Draws|303   500 Draws|304 1000 Draws}"
+    "Go Forward{401   100 Draws|402   200 Draws|403   500 Draws|404 1000 Draws}";
 
 const MenuCase kMenus[] = {
     {0,
      {},
      "History{13 Import Draw History...|14 Export Draw History...|15 Use Built-in History}"
-     "Analyses{1171 Randomness Check...|1172 Ticket Check...|1173 Pairs...|1174 Draw Shapes...}About{12 About Tidewell 'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
+     "Analyses{1171 Randomness Check...|1172 Ticket Check...|1173 Pairs...|1174 Draw Shapes...}About{12 About Tidewell "
+     "'Lotto 6/49' Analyzer}>Help{109 Frequency Analyzer Help|110 Regression Analyzer "
      "Help|111 Conjunction Analyzer Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' "
      "Help|117 Skipping Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-     "Help|118 Random Generator Help|119 Randomness Check Help|123 Ticket Check Help|121 Pairs Help|122 Draw Shapes Help|120 Keyboard Help}"},
+     "Help|118 Random Generator Help|119 Randomness Check Help|123 Ticket Check Help|121 Pairs Help|122 Draw Shapes "
+     "Help|120 Keyboard Help}"},
     {1,
      {1000},
      "Time Period{101 Past 2 Years|102 Past 1 Year|103 Past 6 Months|104 Past 3 Months|105 Past 6 Weeks}"

@@ -104,7 +104,7 @@ TEST(TicketCommand, TheBuiltInHistoryByDefault) {
   for (int k = threeOrMore; k <= 513; ++k) {
     // C(513, k) p^k (1-p)^(513-k) by logarithms.
     const double term = std::exp(std::lgamma(514.0) - std::lgamma(k + 1.0) - std::lgamma(514.0 - k) + k * std::log(p) +
-                    (513 - k) * std::log1p(-p));
+                                 (513 - k) * std::log1p(-p));
     upper += term;
   }
   const std::string want = "draws 513\nmatch 6 " + std::to_string(counts["6"]) + " 0.0000\nmatch 5+bonus " +
@@ -160,10 +160,11 @@ TEST(TicketCommand, ATicketNotUnderstoodIsAUsageErrorWithItsReason) {
     QStringList args;
     const char* reason;
   };
-  for (const Case& c : {Case{{"1", "2", "3", "4", "5"}, "ticket: a ticket holds six numbers, not 5"},
-                        Case{{"1", "2", "3", "4", "5", "99"}, "ticket: 99 is not a number from 1 to 49"},
-                        Case{{"1", "2", "3", "4", "5", "5"}, "ticket: 5 is given twice"},
-                        Case{{"1", "2", "3", "4", "5", "6", "--period", "0"}, "ticket: --period takes 1 to 6, not 0"}}) {
+  for (const Case& c :
+       {Case{{"1", "2", "3", "4", "5"}, "ticket: a ticket holds six numbers, not 5"},
+        Case{{"1", "2", "3", "4", "5", "99"}, "ticket: 99 is not a number from 1 to 49"},
+        Case{{"1", "2", "3", "4", "5", "5"}, "ticket: 5 is given twice"},
+        Case{{"1", "2", "3", "4", "5", "6", "--period", "0"}, "ticket: --period takes 1 to 6, not 0"}}) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const Outcome r = f.Tidewell(QStringList{"ticket"} + c.args);
     EXPECT_EQ(r.exitCode, 2);

@@ -13,14 +13,20 @@ TEST(Calendar, DatesOfDraws) {
     int index;
     DrawDate date;
   } cases[] = {
-      {0, {"Wednesday", 29, 1, 1992}},    {1, {"Saturday", 1, 2, 1992}},
-      {9, {"Saturday", 29, 2, 1992}},     // the first year's leap day is a draw day
-      {96, {"Wednesday", 30, 12, 1992}},  {97, {"Saturday", 2, 1, 1993}},
-      {201, {"Saturday", 1, 1, 1994}},    {305, {"Saturday", 31, 12, 1994}},
-      {512, {"Wednesday", 25, 12, 1996}}, {513, {"Saturday", 28, 12, 1996}},
-      {514, {"Wednesday", 1, 1, 1997}},   {11279, {"Saturday", 27, 2, 2100}},
+      {0, {"Wednesday", 29, 1, 1992}},
+      {1, {"Saturday", 1, 2, 1992}},
+      {9, {"Saturday", 29, 2, 1992}},  // the first year's leap day is a draw day
+      {96, {"Wednesday", 30, 12, 1992}},
+      {97, {"Saturday", 2, 1, 1993}},
+      {201, {"Saturday", 1, 1, 1994}},
+      {305, {"Saturday", 31, 12, 1994}},
+      {512, {"Wednesday", 25, 12, 1996}},
+      {513, {"Saturday", 28, 12, 1996}},
+      {514, {"Wednesday", 1, 1, 1997}},
+      {11279, {"Saturday", 27, 2, 2100}},
       // 2100 is no leap year: past the four-year cycle's range
-      {11280, {"Wednesday", 3, 3, 2100}}, {20001, {"Saturday", 27, 9, 2183}},
+      {11280, {"Wednesday", 3, 3, 2100}},
+      {20001, {"Saturday", 27, 9, 2183}},
       {32767, {"Saturday", 27, 1, 2306}},
   };
   for (const Case& c : cases) EXPECT_EQ(DrawDateOf(c.index), c.date) << "draw index " << c.index;
@@ -72,9 +78,9 @@ TEST(Calendar, CalendarRuleDaysAreTheRulesDates) {
 }
 
 TEST(Calendar, IsoDatesOnlyInTheirOneForm) {
-  for (const char* bad : {"", "2001-1-01", "2001-01-1", "01-01-2001", "2001/01/01", "2001-01-01 ", " 2001-01-01",
-                          "2001-02-29", "1900-02-29", "2001-00-10", "2001-13-10", "2001-04-31", "2001-01-00",
-                          "1899-12-31", "+001-01-01", "2001-0a-01"})
+  for (const char* bad :
+       {"", "2001-1-01", "2001-01-1", "01-01-2001", "2001/01/01", "2001-01-01 ", " 2001-01-01", "2001-02-29",
+        "1900-02-29", "2001-00-10", "2001-13-10", "2001-04-31", "2001-01-00", "1899-12-31", "+001-01-01", "2001-0a-01"})
     EXPECT_EQ(ParseIsoDate(bad), std::nullopt) << '"' << bad << '"';
   EXPECT_EQ(ParseIsoDate("2000-02-29"), std::optional<DayNumber>(11016));
   EXPECT_EQ(ParseIsoDate("9999-12-31"), std::optional<DayNumber>(2932896));
@@ -99,10 +105,9 @@ TEST(Calendar, LeapYears) {
 TEST(Calendar, FirstWeekdayOfMonth) {
   struct Case {
     int month, year, weekday;  // 1 = Sunday
-  } cases[] = {{1, 1992, 4}, {2, 1992, 7}, {8, 1992, 7},  {12, 1996, 1}, {1, 1997, 4},
-               {1, 2000, 7}, {3, 2000, 4}, {3, 2100, 2}, {12, 2399, 4}, {3, 1900, 5}, {3, 2400, 4}};
-  for (const Case& c : cases)
-    EXPECT_EQ(FirstWeekdayOfMonth(c.month, c.year), c.weekday) << c.month << "/" << c.year;
+  } cases[] = {{1, 1992, 4}, {2, 1992, 7}, {8, 1992, 7},  {12, 1996, 1}, {1, 1997, 4}, {1, 2000, 7},
+               {3, 2000, 4}, {3, 2100, 2}, {12, 2399, 4}, {3, 1900, 5},  {3, 2400, 4}};
+  for (const Case& c : cases) EXPECT_EQ(FirstWeekdayOfMonth(c.month, c.year), c.weekday) << c.month << "/" << c.year;
 }
 
 TEST(Calendar, MonthGrids) {
@@ -116,16 +121,16 @@ TEST(Calendar, MonthGrids) {
     int month, year;
     std::array<std::string, 6> rows;
   } cases[] = {
-      {2, 1992,
-       {"             1", " 2 3 4 5 6 7 8", " 9101112131415", "16171819202122", "23242526272829",
-        "              "}},
+      {2,
+       1992,
+       {"             1", " 2 3 4 5 6 7 8", " 9101112131415", "16171819202122", "23242526272829", "              "}},
       // 31 days from a Saturday: the only month that needs row 6 past column 1
-      {8, 1992,
-       {"             1", " 2 3 4 5 6 7 8", " 9101112131415", "16171819202122", "23242526272829",
-        "3031          "}},
-      {2, 2100,
-       {"   1 2 3 4 5 6", " 7 8 910111213", "14151617181920", "21222324252627", "28            ",
-        "              "}},
+      {8,
+       1992,
+       {"             1", " 2 3 4 5 6 7 8", " 9101112131415", "16171819202122", "23242526272829", "3031          "}},
+      {2,
+       2100,
+       {"   1 2 3 4 5 6", " 7 8 910111213", "14151617181920", "21222324252627", "28            ", "              "}},
   };
   for (const Case& c : cases) EXPECT_EQ(grid(c.month, c.year), c.rows) << c.month << "/" << c.year;
 

@@ -89,7 +89,7 @@ TEST(DrawStore, HeaderAndSlotsForHistoriesOfEverySize) {
     int total, position, laps;
   } cases[] = {
       {208, 208, 0},  // one exact ring: the copy wraps at once
-      {209, 1, 1},    {415, 207, 1}, {416, 208, 1}, {417, 1, 2}, {513, 97, 2}, {32767, 111, 157},
+      {209, 1, 1},   {415, 207, 1}, {416, 208, 1}, {417, 1, 2}, {513, 97, 2}, {32767, 111, 157},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
@@ -231,14 +231,17 @@ TEST(DrawStore, DrawsAfterTheLastFollowTheHistorysRhythm) {
     std::vector<DayNumber> next;  // the days of draw indexes TotalDraws, + 1, + 2
   } cases[] = {
       {"built-in, Wednesday and Saturday", EmbeddedStore(), {Day(1996, 12, 28), Day(1997, 1, 1), Day(1997, 1, 4)}},
-      {"weekly", DrawStore(DistinctHistory(300), DaysEvery(300, QDate(1982, 6, 12), {7})),
+      {"weekly",
+       DrawStore(DistinctHistory(300), DaysEvery(300, QDate(1982, 6, 12), {7})),
        {Day(1988, 3, 12), Day(1988, 3, 19), Day(1988, 3, 26)}},
-      {"irregular end", DrawStore(DistinctHistory(300), irregular),
+      {"irregular end",
+       DrawStore(DistinctHistory(300), irregular),
        {lastFriday + 17, lastFriday + 18, lastFriday + 26}},
   };
   for (Case& c : cases) {
     const int total = c.store.TotalDraws();
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(c.store.DayOfDraw(total + k), c.next[static_cast<std::size_t>(k)]) << c.what << " " << k;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(c.store.DayOfDraw(total + k), c.next[static_cast<std::size_t>(k)]) << c.what << " " << k;
     // An added draw takes the next day, and the one after it follows on.
     c.store.AppendDraw(DistinctDraw(1));
     EXPECT_EQ(c.store.DrawDays().back(), c.next[0]) << c.what;

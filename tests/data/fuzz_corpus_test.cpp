@@ -37,8 +37,8 @@ TEST(HistoryCheck, PassesValidHistoriesInEveryToleratedForm) {
   std::string crlf;
   for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const std::vector<DrawRecord> draws = DistinctHistory(208);
-  for (const std::string& text : {lf, crlf, lf.substr(0, lf.size() - 1), crlf.substr(0, crlf.size() - 1),
-                                  lf + "\n\r\n", "\xEF\xBB\xBF" + lf, WithLine(lf, 2, "01,01,09,17,25,33,42,49")})
+  for (const std::string& text : {lf, crlf, lf.substr(0, lf.size() - 1), crlf.substr(0, crlf.size() - 1), lf + "\n\r\n",
+                                  "\xEF\xBB\xBF" + lf, WithLine(lf, 2, "01,01,09,17,25,33,42,49")})
     EXPECT_EQ(CheckAcceptedHistory(text, draws), "") << text.substr(0, 80);
   EXPECT_EQ(CheckAcceptedHistory(testing::DistinctDatedCsv(208), draws), "");
 }
@@ -48,9 +48,9 @@ TEST(HistoryCheck, FindsEveryBrokenDateRule) {
   const std::vector<DrawRecord> draws = DistinctHistory(210);
   // Line 14 holds draw 13, on 2001-03-28; draw 12 was on 2001-03-21.
   ASSERT_EQ(CheckAcceptedHistory(good, draws), "");
-  for (const char* line : {"13,2001-03-21,1,9,17,25,33,44,49", "13,2001-03-20,1,9,17,25,33,44,49",
-                           "13,2001-02-29,1,9,17,25,33,44,49", "13,2001-3-28,1,9,17,25,33,44,49",
-                           "13,1,9,17,25,33,44,49", "13,2001-03-28,1,9,17,25,33,44,44"})
+  for (const char* line :
+       {"13,2001-03-21,1,9,17,25,33,44,49", "13,2001-03-20,1,9,17,25,33,44,49", "13,2001-02-29,1,9,17,25,33,44,49",
+        "13,2001-3-28,1,9,17,25,33,44,49", "13,1,9,17,25,33,44,49", "13,2001-03-28,1,9,17,25,33,44,44"})
     EXPECT_NE(CheckAcceptedHistory(WithLine(good, 14, line), draws), "") << line;
 }
 

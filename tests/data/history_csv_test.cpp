@@ -63,18 +63,21 @@ TEST(HistoryCsv, TheHistoryInUseSaysWhatItIs) {
     const char* text;
   } cases[] = {
       {"built-in", EmbeddedStore(), true, "Built-in sample draws, not an official record"},
-      {"built-in numbers on other days", DrawStore(EmbeddedStore().DrawHistory(), [] {
-         std::vector<DayNumber> d = EmbeddedStore().DrawDays();
-         d.back() += 1;
-         return d;
-       }()), false, "513 draws, January 29, 1992 to December 26, 1996"},
+      {"built-in numbers on other days",
+       DrawStore(EmbeddedStore().DrawHistory(),
+                 [] {
+                   std::vector<DayNumber> d = EmbeddedStore().DrawDays();
+                   d.back() += 1;
+                   return d;
+                 }()),
+       false, "513 draws, January 29, 1992 to December 26, 1996"},
       {"one draw entered", entered, false, "513 built-in sample draws and 1 of your own"},
       {"two draws entered", twoEntered, false, "513 built-in sample draws and 2 of your own"},
       {"a sample corrected, one entered", DrawStore(corrected, entered.DrawDays()), false,
        "512 built-in sample draws and 2 of your own"},
-      {"a sample corrected, none entered", DrawStore(std::vector<DrawRecord>(corrected.begin(), corrected.end() - 1),
-                                                     EmbeddedStore().DrawDays()),
-       false, "512 built-in sample draws and 1 of your own"},
+      {"a sample corrected, none entered",
+       DrawStore(std::vector<DrawRecord>(corrected.begin(), corrected.end() - 1), EmbeddedStore().DrawDays()), false,
+       "512 built-in sample draws and 1 of your own"},
       {"every sample replaced", DrawStore(allCorrected, EmbeddedStore().DrawDays()), false,
        "513 draws, January 29, 1992 to December 25, 1996"},
       {"a weekly history", DrawStore(weekly.draws, weekly.days), false, "300 draws, June 5, 1982 to February 27, 1988"},
@@ -117,7 +120,8 @@ TEST(HistoryCsv, RefusesDatesThatAreNoDatesOrDoNotRise) {
        "draws.csv, line 14: date 2001-13-01 is not a date of the years 1900 to 9999 written YYYY-MM-DD"},
       {"another form", "13,28.03.2001,1,9,17,25,33,44,49",
        "draws.csv, line 14: date 28.03.2001 is not a date of the years 1900 to 9999 written YYYY-MM-DD"},
-      {"no date", "13,1,9,17,25,33,44,49", "draws.csv, line 14: expected 9 fields (draw, date, six numbers, bonus), found 8"},
+      {"no date", "13,1,9,17,25,33,44,49",
+       "draws.csv, line 14: expected 9 fields (draw, date, six numbers, bonus), found 8"},
       {"numbers still checked", "13,2001-03-28,1,9,17,25,33,44,44",
        "draws.csv, line 14: bonus number 44 is among the regular numbers"},
       {"a tab inside the date", "13,2001-03\t28,1,9,17,25,33,44,49",
@@ -174,8 +178,8 @@ TEST(HistoryCsv, NumbersWithLeadingZerosReadAsTheirPlainForm) {
   } cases[] = {
       {"zeros on every field", WithLine(DistinctCsv(220), 14, "013,01,09,017,025,033,044,049")},
       {"padded to nine digits", WithLine(DistinctCsv(220), 14, "000000013,000000001,9,17,25,33,44,000000049")},
-      {"zeros in a dated file", WithLine(testing::DistinctDatedCsv(220, QDate(2001, 1, 3), 7), 14,
-                                         "0013,2001-03-28,1,09,17,25,33,44,049")},
+      {"zeros in a dated file",
+       WithLine(testing::DistinctDatedCsv(220, QDate(2001, 1, 3), 7), 14, "0013,2001-03-28,1,09,17,25,33,44,049")},
   };
   for (const Case& c : cases) {
     const HistoryParse p = ParseHistoryCsv(c.text, "draws.csv");
@@ -197,13 +201,18 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
   } cases[] = {
       {"empty file", "", "draws.csv: file is empty", 0},
       {"header missing", good.substr(good.find('\n') + 1),
-       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"1,1,9,17,25,33,42,49\"", 1},
+       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not "
+       "\"1,1,9,17,25,33,42,49\"",
+       1},
       {"header misspelt", WithLine(good, 1, "draw,n1,n2,n3,n4,n5,n6,bonu"),
-       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"draw,n1,n2,n3,n4,n5,n6,bonu\"", 1},
+       "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not "
+       "\"draw,n1,n2,n3,n4,n5,n6,bonu\"",
+       1},
       {"a header of control characters and more than 40 bytes",
        WithLine(good, 1, std::string("draw\0n1\tn2\x1b,n3,n4,n5,n6,bonus,and,more,and,more", 46)),
        "draws.csv, line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not "
-       "\"draw\\0n1\\tn2\\x1B,n3,n4,n5,n6,bonus,and,more,a...\"", 1},
+       "\"draw\\0n1\\tn2\\x1B,n3,n4,n5,n6,bonus,and,more,a...\"",
+       1},
       {"header only", "draw,n1,n2,n3,n4,n5,n6,bonus\n", "draws.csv: 0 draws, at least 208 needed", 0},
       {"one draw short", DistinctCsv(207), "draws.csv: 207 draws, at least 208 needed", 0},
       {"seven fields", WithLine(good, 14, "13,1,9,17,25,33,44"),
@@ -211,15 +220,21 @@ TEST(HistoryCsv, RefusesABadFileWholeNamingFileLineAndRule) {
       {"trailing comma", WithLine(good, 14, "13,1,9,17,25,33,44,49,"),
        "draws.csv, line 14: expected 8 fields (draw, six numbers, bonus), found 9", 14},
       {"empty field", WithLine(good, 14, "13,1,9,,25,33,44,49"), "draws.csv, line 14: field 4 is empty", 14},
-      {"letters", WithLine(good, 14, "13,1,9,17,x5,33,44,49"), "draws.csv, line 14: field \"x5\" is not a whole number", 14},
-      {"a tab and a NUL byte", WithLine(good, 14, std::string("13,1,9,1\t7,2\0" "5,33,44,49", 23)),
-       "draws.csv, line 14: field \"1\\t7\" is not a whole number", 14},
-      {"negative", WithLine(good, 14, "13,-1,9,17,25,33,44,49"), "draws.csv, line 14: field \"-1\" is not a whole number",
+      {"letters", WithLine(good, 14, "13,1,9,17,x5,33,44,49"), "draws.csv, line 14: field \"x5\" is not a whole number",
        14},
+      {"a tab and a NUL byte",
+       WithLine(good, 14,
+                std::string("13,1,9,1\t7,2\0"
+                            "5,33,44,49",
+                            23)),
+       "draws.csv, line 14: field \"1\\t7\" is not a whole number", 14},
+      {"negative", WithLine(good, 14, "13,-1,9,17,25,33,44,49"),
+       "draws.csv, line 14: field \"-1\" is not a whole number", 14},
       {"blank inside a field", WithLine(good, 14, "13, 1,9,17,25,33,44,49"),
        "draws.csv, line 14: field \" 1\" is not a whole number", 14},
       {"number 0", WithLine(good, 14, "13,0,9,17,25,33,44,49"), "draws.csv, line 14: number 0 is outside 1 to 49", 14},
-      {"number 50", WithLine(good, 14, "13,1,9,17,25,33,50,49"), "draws.csv, line 14: number 50 is outside 1 to 49", 14},
+      {"number 50", WithLine(good, 14, "13,1,9,17,25,33,50,49"), "draws.csv, line 14: number 50 is outside 1 to 49",
+       14},
       {"bonus 50", WithLine(good, 14, "13,1,9,17,25,33,44,50"), "draws.csv, line 14: number 50 is outside 1 to 49", 14},
       {"a number of three digits", WithLine(good, 14, "13,1,9,17,25,33,44,149"),
        "draws.csv, line 14: number 149 is outside 1 to 49", 14},
@@ -279,7 +294,8 @@ TEST(HistoryCsv, ReadingAFileAtTheSizeLimitTakesLittleMemoryBeyondIt) {
       {"blank lines", std::string(size, '\n')},
       {"blank lines after the header", header + std::string(size - header.size(), '\n')},
       {"one line of commas", header + std::string(size - header.size(), ',')},
-      {"lines of one comma", [&] {
+      {"lines of one comma",
+       [&] {
          std::string t = header;
          while (t.size() + 2 <= size) t += ",\n";
          return t;

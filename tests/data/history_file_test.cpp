@@ -37,9 +37,9 @@
 namespace tw {
 namespace {
 
+using testing::AsOrdinaryUser;
 using testing::DistinctCsv;
 using testing::DistinctHistory;
-using testing::AsOrdinaryUser;
 using testing::Record;
 
 std::string ReadAll(const std::string& path) {
@@ -49,9 +49,7 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-void WriteAll(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
 
@@ -76,10 +74,13 @@ class ScopedEnv {
 // Removes `path` and all it holds, its names taken as bytes: QTemporaryDir cannot
 // remove a name that is not valid UTF-8.
 void RemoveTree(const std::string& path) {
-  nftw(path.c_str(), [](const char* p, const struct stat*, int, FTW*) { remove(p);
-    return 0;
-  }, 16,
-       FTW_DEPTH | FTW_PHYS);
+  nftw(
+      path.c_str(),
+      [](const char* p, const struct stat*, int, FTW*) {
+        remove(p);
+        return 0;
+      },
+      16, FTW_DEPTH | FTW_PHYS);
 }
 
 class HistoryFile : public ::testing::Test {
@@ -189,8 +190,8 @@ TEST_F(HistoryFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   } cases[] = {
       {"draws.csv is a folder", dir + "/folder",
        [](const std::string& d) { QDir().mkpath(QString::fromStdString(d + "/draws.csv")); }, fresh, "", ""},
-      {"the data folder is a file", dir + "/plain",
-       [](const std::string& d) { WriteAll(d, "not a folder"); }, fresh, "", ""},
+      {"the data folder is a file", dir + "/plain", [](const std::string& d) { WriteAll(d, "not a folder"); }, fresh,
+       "", ""},
       {"a history the next start would refuse", dir + "/short",
        [&](const std::string& d) {
          QDir().mkpath(QString::fromStdString(d));
@@ -248,8 +249,9 @@ TEST_F(HistoryFile, ASaveOfADrawPastTheYear9999NamesTheDraw) {
   EXPECT_FALSE(r.ok);
   const QLocale c = QLocale::c();
   EXPECT_EQ(r.message, "Could not save the draw history to " + file + ": draw " + std::to_string(late) +
-                           " would fall on " + c.monthName(lateDate.month()).toStdString() + " " + std::to_string(lateDate.day()) + ", " +
-                           std::to_string(lateDate.year()) + ", after December 31, 9999, the last day a draw history can hold");
+                           " would fall on " + c.monthName(lateDate.month()).toStdString() + " " +
+                           std::to_string(lateDate.day()) + ", " + std::to_string(lateDate.year()) +
+                           ", after December 31, 9999, the last day a draw history can hold");
   EXPECT_EQ(ReadAll(file), old);
 }
 
@@ -324,12 +326,14 @@ TEST_F(HistoryFile, RefusedFileIsMovedAsideAndReported) {
     std::string content;
     std::string refusal;
   } cases[] = {
-      {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"), file + ", line 14: number 50 is outside 1 to 49"},
+      {"number out of range", lineReplaced(14, "13,1,9,17,25,33,44,50"),
+       file + ", line 14: number 50 is outside 1 to 49"},
       {"cut off inside a line", good.substr(0, lineStart(126)) + "125,3,11,",
        file + ", line 126: expected 8 fields (draw, six numbers, bonus), found 4"},
       {"too few draws", DistinctCsv(100), file + ": 100 draws, at least 208 needed"},
       {"empty", "", file + ": file is empty"},
-      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), file + ", line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"\\x89PNG\""},
+      {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+       file + ", line 1: first line must be the header draw,date,n1,n2,n3,n4,n5,n6,bonus, not \"\\x89PNG\""},
       {"far too big", std::string(kMaximumHistoryBytes + 10, '1'), file + ": file too large for a draw history"},
   };
   for (const Case& c : cases) {
@@ -395,10 +399,13 @@ TEST_F(HistoryFile, ARefusedFileThatCannotBeRenamedIsNeverCopied) {
   });
   chmod(dir.c_str(), 0755);
   ASSERT_TRUE(outcome.has_value());
-  EXPECT_EQ(*outcome, file + ": file too large for a draw history. The file could not be moved aside (Operation not "
-                             "permitted); the built-in draw history is used instead.\nThe draw history is not saved this "
-                             "time: the refused file " + file + " is still in its place and would be overwritten.\n");
-  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+  EXPECT_EQ(*outcome, file +
+                          ": file too large for a draw history. The file could not be moved aside (Operation not "
+                          "permitted); the built-in draw history is used instead.\nThe draw history is not saved this "
+                          "time: the refused file " +
+                          file + " is still in its place and would be overwritten.\n");
+  EXPECT_EQ(QDir(QString::fromStdString(dir))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
             QStringList{"draws.csv"});
   EXPECT_EQ(ReadAll(file), refused);
 }
@@ -406,7 +413,8 @@ TEST_F(HistoryFile, ARefusedFileThatCannotBeRenamedIsNeverCopied) {
 TEST_F(HistoryFile, RefusedFileNameCarriesTheTimeOfTheStart) {
   WriteAll(file, "bad");
   const LoadOutcome loaded = LoadStartupHistory(dir);
-  EXPECT_TRUE(std::regex_match(loaded.movedAsideTo, std::regex(".*/draws\\.csv\\.rejected-20[0-9]{6}-[0-2][0-9][0-5][0-9][0-6][0-9]")))
+  EXPECT_TRUE(std::regex_match(loaded.movedAsideTo,
+                               std::regex(".*/draws\\.csv\\.rejected-20[0-9]{6}-[0-2][0-9][0-5][0-9][0-6][0-9]")))
       << loaded.movedAsideTo;
   EXPECT_EQ(ReadAll(loaded.movedAsideTo), "bad");
 }
@@ -450,7 +458,8 @@ TEST_F(HistoryFile, AFileThatCannotBeReadStaysInPlaceAndSavingIsOff) {
                             "). It stays where it is; the built-in draw history is used instead, and nothing is "
                             "saved during this run.\nThe draw history is not saved this time: " +
                             file + " could not be used at start-up and would be replaced.\n");
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+    EXPECT_EQ(QDir(QString::fromStdString(dir))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               QStringList{"draws.csv"});
     struct stat st {};
     if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -482,8 +491,8 @@ TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
          return bound;
        },
        "a socket", S_IFSOCK},
-      {"a link to a character device", [&] { return symlink("/dev/zero", file.c_str()) == 0; },
-       "a character device", S_IFLNK},
+      {"a link to a character device", [&] { return symlink("/dev/zero", file.c_str()) == 0; }, "a character device",
+       S_IFLNK},
       {"a terminal", [&] { return symlink("/dev/tty", file.c_str()) == 0; }, "a character device", S_IFLNK},
       {"a folder", [&] { return mkdir(file.c_str(), 0700) == 0; }, "a folder", S_IFDIR},
   };
@@ -503,7 +512,8 @@ TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
     struct stat st {};
     ASSERT_EQ(lstat(file.c_str(), &st), 0) << "it was not left in place";
     EXPECT_EQ(st.st_mode & S_IFMT, c.type);
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+    EXPECT_EQ(QDir(QString::fromStdString(dir))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               QStringList{"draws.csv"});
     if (S_ISDIR(st.st_mode)) rmdir(file.c_str());
     else unlink(file.c_str());
@@ -525,8 +535,8 @@ TEST_F(HistoryFile, AFolderOthersMayWriteToHoldsNoHistoryOfTheirs) {
     mode_t folderMode;
     uid_t fileOwner;
     mode_t fileMode;
-    bool asOther;  // the start runs as the ordinary user, else as root
-    std::string refusal;  // empty: the file is used
+    bool asOther;           // the start runs as the ordinary user, else as root
+    std::string refusal;    // empty: the file is used
     bool shutAway = false;  // inside a folder of root's that no one else can enter
   } cases[] = {
       {"another user's file in a shared folder", 0777, other, 0644, false, "belongs"},
@@ -559,22 +569,27 @@ TEST_F(HistoryFile, AFolderOthersMayWriteToHoldsNoHistoryOfTheirs) {
     };
     const std::optional<std::string> outcome = c.asOther ? AsOrdinaryUser(start) : testing::InChildWithin(10, start);
     ASSERT_TRUE(outcome.has_value());
-    const std::string kept = ". It stays where it is; the built-in draw history is used instead, and nothing is saved "
-                             "during this run.\nThe draw history is not saved this time: " + path +
-                             " could not be used at start-up and would be replaced.";
+    const std::string kept =
+        ". It stays where it is; the built-in draw history is used instead, and nothing is saved "
+        "during this run.\nThe draw history is not saved this time: " +
+        path + " could not be used at start-up and would be replaced.";
     if (c.refusal.empty()) {
       EXPECT_EQ(*outcome, "user file\nnone\nsaving on");
     } else if (c.refusal == "belongs") {
       EXPECT_EQ(*outcome, "built-in\n" + path + ": belongs to another user (uid " + std::to_string(other) +
                               ") in a folder other users may write to, so it is not taken as your draw history. If you "
-                              "trust it, make the folder yours alone: chmod go-w " + folder + kept);
+                              "trust it, make the folder yours alone: chmod go-w " +
+                              folder + kept);
     } else {
-      EXPECT_EQ(*outcome, "built-in\n" + path + ": may be changed by other users (it is writable by group or others, "
+      EXPECT_EQ(*outcome, "built-in\n" + path +
+                              ": may be changed by other users (it is writable by group or others, "
                               "in a folder they may write to), so it is not taken as your draw history. Make it yours "
-                              "alone: chmod go-w " + path + kept);
+                              "alone: chmod go-w " +
+                              path + kept);
     }
     EXPECT_EQ(ReadAll(path), content) << "the file was touched";
-    EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+    EXPECT_EQ(QDir(QString::fromStdString(folder))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{"draws.csv"});
   }
 }
@@ -656,7 +671,8 @@ TEST_F(HistoryFile, AKeptCopyIsWholeOrNotThere) {
     return QDir(QString::fromStdString(dir))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   };
-  ASSERT_TRUE(testing::KilledAtFileSizeLimit(4096, [&] { KeepHistoryCopy(dir, store, "before-import", "20240102-030405"); }));
+  ASSERT_TRUE(
+      testing::KilledAtFileSizeLimit(4096, [&] { KeepHistoryCopy(dir, store, "before-import", "20240102-030405"); }));
   EXPECT_FALSE(Exists(copy)) << "a torn copy of " << ReadAll(copy).size() << " bytes";
   ASSERT_EQ(names().size(), 1) << names().join(' ').toStdString();
   EXPECT_TRUE(names().front().startsWith(".draws.csv.saving-")) << names().front().toStdString();
@@ -687,8 +703,9 @@ TEST_F(HistoryFile, AKeptCopyIsWholeOrNotThere) {
   EXPECT_EQ(ReadAll(first.path), WriteHistoryCsv(store));
   EXPECT_EQ(ReadAll(second.path), WriteHistoryCsv(store));
   EXPECT_FALSE(Exists(pointedAt));
-  EXPECT_EQ(names(), (QStringList{"draws.csv.before-import-20240102-030405", "draws.csv.before-import-20240102-030405-2",
-                                  "draws.csv.before-import-20240102-030405-3"}));
+  EXPECT_EQ(names(),
+            (QStringList{"draws.csv.before-import-20240102-030405", "draws.csv.before-import-20240102-030405-2",
+                         "draws.csv.before-import-20240102-030405-3"}));
 }
 
 // A copy kept by root in a user's folder (sudo with the user's environment) is the

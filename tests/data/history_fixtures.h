@@ -53,7 +53,8 @@ inline std::string DistinctDatedCsv(int count, QDate first = QDate(1982, 6, 12),
   std::string s = "draw,date,n1,n2,n3,n4,n5,n6,bonus\n";
   for (int d = 1; d <= count; ++d) {
     const DrawRecord r = DistinctDraw(d);
-    s += std::to_string(d) + "," + first.addDays(static_cast<qint64>(d - 1) * gapDays).toString(Qt::ISODate).toStdString();
+    s += std::to_string(d) + "," +
+         first.addDays(static_cast<qint64>(d - 1) * gapDays).toString(Qt::ISODate).toStdString();
     for (int j = 1; j <= 7; ++j) s += "," + std::to_string(r[j]);
     s += "\n";
   }

@@ -59,13 +59,17 @@ const char* kOfficialHeader =
 
 // Each draw, and after every tenth an extra draw of the same day (sequence 1).
 std::string Official(int count, const std::string& end = "\n") {
-  return Table(kOfficialHeader, count, QDate(1982, 6, 12), [&](int d, const QDate& q, const std::vector<int>& n) {
-    const std::string date = "\"" + q.toString(Qt::ISODate).toStdString() + "\"";
-    std::string row = "\"649\",\"" + std::to_string(d) + "\",\"0\"," + date + "," + Joined(n, ",", "\"");
-    if (d % 10 == 0)
-      row += end + "\"649\",\"" + std::to_string(d) + "\",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"";
-    return row;
-  }, end);
+  return Table(
+      kOfficialHeader, count, QDate(1982, 6, 12),
+      [&](int d, const QDate& q, const std::vector<int>& n) {
+        const std::string date = "\"" + q.toString(Qt::ISODate).toStdString() + "\"";
+        std::string row = "\"649\",\"" + std::to_string(d) + "\",\"0\"," + date + "," + Joined(n, ",", "\"");
+        if (d % 10 == 0)
+          row += end + "\"649\",\"" + std::to_string(d) + "\",\"1\"," + date +
+                 ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"";
+        return row;
+      },
+      end);
 }
 
 // The rows of an official export of `count` draws, draw d numbered `numberOf(d)`, each
@@ -78,7 +82,8 @@ std::vector<std::string> OfficialRows(int count, const std::function<long(int)>&
     const std::string number = "\"" + std::to_string(numberOf(d)) + "\"";
     rows.push_back("\"649\"," + number + ",\"0\"," + date + "," +
                    Joined({r[6], r[5], r[4], r[3], r[2], r[1], r[7]}, ",", "\""));
-    if (d % 10 == 0) rows.push_back("\"649\"," + number + ",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"");
+    if (d % 10 == 0)
+      rows.push_back("\"649\"," + number + ",\"1\"," + date + ",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"");
   }
   return rows;
 }
@@ -92,7 +97,9 @@ std::string WithHeader(const std::vector<std::string>& rows) {
 // The line of `text` (1-based) on which `needle` first appears.
 int LineOf(const std::string& text, const std::string& needle) {
   const std::size_t at = text.find(needle);
-  return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+  return at == std::string::npos
+             ? -1
+             : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
 TEST(HistoryImport, OfficialExportWithQuotesBomCrlfAndExtraDraws) {
@@ -104,9 +111,9 @@ TEST(HistoryImport, OfficialExportWithQuotesBomCrlfAndExtraDraws) {
     EXPECT_EQ(h.days, Weekly(300, QDate(1982, 6, 12)));
     EXPECT_EQ(h.skipped, 30);
     EXPECT_EQ(h.skippedWhy, "extra draws (SEQUENCE NUMBER not 0)");
-    EXPECT_EQ(ImportSummaryLines(h),
-              (std::vector<std::string>{"300 draws, 1982-06-12 to 1988-03-05", "layout: official lottery export (PRODUCT 649)",
-                                        "skipped: 30 extra draws (SEQUENCE NUMBER not 0)"}));
+    EXPECT_EQ(ImportSummaryLines(h), (std::vector<std::string>{"300 draws, 1982-06-12 to 1988-03-05",
+                                                               "layout: official lottery export (PRODUCT 649)",
+                                                               "skipped: 30 extra draws (SEQUENCE NUMBER not 0)"}));
     // Written in the program's own form and read back: the same draws, date for date.
     const HistoryImport again = ReadAnyHistory(WriteHistoryCsv(h.draws, h.days), "draws.csv");
     ASSERT_TRUE(again.ok());
@@ -150,7 +157,7 @@ TEST(HistoryImport, GeneralLayoutsByColumnNameInAnyOrder) {
       {"tabs, D Mon YYYY, bonus first, quoted",
        Table("\"bonus\"\t\"date\"\t\"n1\"\t\"n2\"\t\"n3\"\t\"n4\"\t\"n5\"\t\"n6\"", 250, first,
              [](int, const QDate& q, const std::vector<int>& n) {
-               static const char* mon[] = {"", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+               static const char* mon[] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
                return "\"" + std::to_string(n[6]) + "\"\t\"" + std::to_string(q.day()) + " " + mon[q.month()] + " " +
                       std::to_string(q.year()) + "\"\t" + Joined({n.begin(), n.begin() + 6}, "\t", "\"");
@@ -159,7 +166,7 @@ TEST(HistoryImport, GeneralLayoutsByColumnNameInAnyOrder) {
       {"commas, D-Mon-YYYY, num1..num6",
        Table("date,num1,num2,num3,num4,num5,num6,bonus number", 250, first,
              [](int, const QDate& q, const std::vector<int>& n) {
-               static const char* mon[] = {"", "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+               static const char* mon[] = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
                return std::to_string(q.day()) + "-" + mon[q.month()] + "-" + std::to_string(q.year()) + "," +
                       Joined(n, ",");
@@ -169,8 +176,8 @@ TEST(HistoryImport, GeneralLayoutsByColumnNameInAnyOrder) {
        Table("Date,Number Drawn 1,Number Drawn 2,Number Drawn 3,Number Drawn 4,Number Drawn 5,Number Drawn 6,Bonus",
              250, first,
              [](int, const QDate& q, const std::vector<int>& n) {
-               static const char* month[] = {"", "January", "February", "March", "April", "May", "June",
-                                             "July", "August", "September", "October", "November", "December"};
+               static const char* month[] = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                                             "July", "August",  "September", "October", "November", "December"};
                return std::string("\"") + month[q.month()] + " " + std::to_string(q.day()) + ", " +
                       std::to_string(q.year()) + "\"," + Joined(n, ",");
              }),
@@ -242,13 +249,15 @@ TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
       {"a bonus column missing", WithLine(general, 1, "date,n1,n2,n3,n4,n5,n6,extra"),
        "f.csv, line 1: the header names no layout Tidewell reads: it needs Tidewell's own header (draw,date,n1,...), "
        "the official lottery export's, or a date column, six number columns and a bonus column"},
-      {"too few draws", IsoRows(207, QDate(1999, 3, 3)),
-       "f.csv: 207 draws, at least 208 needed"},
-      {"another game", WithLine(official, 5, "\"LOTTO MAX\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+      {"too few draws", IsoRows(207, QDate(1999, 3, 3)), "f.csv: 207 draws, at least 208 needed"},
+      {"another game",
+       WithLine(official, 5, "\"LOTTO MAX\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
        "f.csv, line 5: PRODUCT is LOTTO MAX, not 649 (Lotto 6/49)"},
-      {"official out of date order", WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-06-01\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+      {"official out of date order",
+       WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-06-01\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
        "f.csv, line 5: date 1982-06-01 is before the previous draw's date 1982-06-26"},
-      {"a quote left open", WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-07-03,\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+      {"a quote left open",
+       WithLine(official, 5, "\"649\",\"4\",\"0\",\"1982-07-03,\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
        "f.csv, line 5: a quoted field is not closed"},
       {"own layout still by its own rules", testing::DistinctDatedCsv(100), "f.csv: 100 draws, at least 208 needed"},
       // What a file holds is quoted, its control characters escaped, never raw.
@@ -256,7 +265,9 @@ TEST(HistoryImport, TheFirstFaultRefusesTheWholeFileNamingTheLine) {
        "f.csv, line 11: date 1999-05\\0-05 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, "
        "D Mon YYYY, D-Mon-YYYY or Month D, YYYY"},
       {"a control character in PRODUCT",
-       WithLine(official, 5, "\"6\x01" "49\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+       WithLine(official, 5,
+                "\"6\x01"
+                "49\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
        "f.csv, line 5: PRODUCT is 6\\x0149, not 649 (Lotto 6/49)"},
       {"a number that is none", WithLine(general, 11, "1999-05-05,1,2,x\x7f,4,5,6,7"),
        "f.csv, line 11: number x\\x7F is not a whole number"},
@@ -359,7 +370,8 @@ TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
   const std::string plain = Official(250);
   const auto replaced = [&](const std::string& from, const std::string& to) {
     std::string s = plain;
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+      s.replace(at, from.size(), to);
     return s;
   };
   struct Form {
@@ -387,7 +399,8 @@ TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
       {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"50\",\"7\"", "number 50 is outside 1 to 49"},
       {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"6\"",
        "bonus number 6 is among the regular numbers"},
-      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"", "expected at least 11 fields, found 10"},
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\"",
+       "expected at least 11 fields, found 10"},
       {"\"649\",\"4\",\"0\",\"1982-07-32\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"",
        "date 1982-07-32 is not a date of the years 1900 to 9999 written YYYY-MM-DD, DD.MM.YYYY, D Mon YYYY, D-Mon-YYYY "
        "or Month D, YYYY"},
@@ -416,22 +429,38 @@ TEST(HistoryImport, DatesInEveryListedFormAndMonthsByTheirAbbreviations) {
     const char* date;
     QDate day;  // invalid when refused
   } cases[] = {
-      {"2000-09-05", QDate(2000, 9, 5)},        {"05.09.2000", QDate(2000, 9, 5)},
-      {"5.9.2000", QDate(2000, 9, 5)},          {"5 Sep 2000", QDate(2000, 9, 5)},
-      {"5 Sept 2000", QDate(2000, 9, 5)},       {"5 Sept. 2000", QDate(2000, 9, 5)},
-      {"5 SEPT 2000", QDate(2000, 9, 5)},       {"05-Sept-2000", QDate(2000, 9, 5)},
-      {"5-sep-2000", QDate(2000, 9, 5)},        {"5 September 2000", QDate(2000, 9, 5)},
-      {"September 5, 2000", QDate(2000, 9, 5)}, {"Sept 5, 2000", QDate(2000, 9, 5)},
-      {"Sept. 5, 2000", QDate(2000, 9, 5)},     {"Sep 5, 2000", QDate(2000, 9, 5)},
-      {"3 Jan 2000", QDate(2000, 1, 3)},        {"Feb. 29, 2000", QDate(2000, 2, 29)},
-      {"1 Mar 2000", QDate(2000, 3, 1)},        {"April 4, 2000", QDate(2000, 4, 4)},
-      {"9 May 2000", QDate(2000, 5, 9)},        {"6 Jun 2000", QDate(2000, 6, 6)},
-      {"6 June 2000", QDate(2000, 6, 6)},       {"Jul 7, 2000", QDate(2000, 7, 7)},
-      {"8-AUG-2000", QDate(2000, 8, 8)},        {"10 Oct 2000", QDate(2000, 10, 10)},
-      {"Nov. 11, 2000", QDate(2000, 11, 11)},   {"12 Dec. 2000", QDate(2000, 12, 12)},
-      {"5/9/2000", QDate()},                    {"5 Sep 00", QDate()},
-      {"5 Septe 2000", QDate()},                {"5 Spt 2000", QDate()},
-      {"Sept 31, 2000", QDate()},               {"2000-9-5", QDate()},
+      {"2000-09-05", QDate(2000, 9, 5)},
+      {"05.09.2000", QDate(2000, 9, 5)},
+      {"5.9.2000", QDate(2000, 9, 5)},
+      {"5 Sep 2000", QDate(2000, 9, 5)},
+      {"5 Sept 2000", QDate(2000, 9, 5)},
+      {"5 Sept. 2000", QDate(2000, 9, 5)},
+      {"5 SEPT 2000", QDate(2000, 9, 5)},
+      {"05-Sept-2000", QDate(2000, 9, 5)},
+      {"5-sep-2000", QDate(2000, 9, 5)},
+      {"5 September 2000", QDate(2000, 9, 5)},
+      {"September 5, 2000", QDate(2000, 9, 5)},
+      {"Sept 5, 2000", QDate(2000, 9, 5)},
+      {"Sept. 5, 2000", QDate(2000, 9, 5)},
+      {"Sep 5, 2000", QDate(2000, 9, 5)},
+      {"3 Jan 2000", QDate(2000, 1, 3)},
+      {"Feb. 29, 2000", QDate(2000, 2, 29)},
+      {"1 Mar 2000", QDate(2000, 3, 1)},
+      {"April 4, 2000", QDate(2000, 4, 4)},
+      {"9 May 2000", QDate(2000, 5, 9)},
+      {"6 Jun 2000", QDate(2000, 6, 6)},
+      {"6 June 2000", QDate(2000, 6, 6)},
+      {"Jul 7, 2000", QDate(2000, 7, 7)},
+      {"8-AUG-2000", QDate(2000, 8, 8)},
+      {"10 Oct 2000", QDate(2000, 10, 10)},
+      {"Nov. 11, 2000", QDate(2000, 11, 11)},
+      {"12 Dec. 2000", QDate(2000, 12, 12)},
+      {"5/9/2000", QDate()},
+      {"5 Sep 00", QDate()},
+      {"5 Septe 2000", QDate()},
+      {"5 Spt 2000", QDate()},
+      {"Sept 31, 2000", QDate()},
+      {"2000-9-5", QDate()},
   };
   for (const Case& c : cases) {
     const HistoryImport h = ReadAnyHistory(withFirstDate(c.date), "f.csv");

@@ -181,7 +181,10 @@ TEST_F(HistorySave, ASaveGoesAheadOnlyWhileTheFileIsTheOneItRead) {
        },
        sameSize},
       {"touched", true,
-       [&](const struct stat& st) { ASSERT_TRUE(setTime({st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec})); }, mine},
+       [&](const struct stat& st) {
+         ASSERT_TRUE(setTime({st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}));
+       },
+       mine},
       {"removed", true, [&](const struct stat&) { ASSERT_EQ(unlink(file.c_str()), 0); }, ""},
       {"made where there was none", false, [&](const struct stat&) { WriteAll(file, theirs); }, theirs},
   };
@@ -208,7 +211,8 @@ TEST_F(HistorySave, ASaveGoesAheadOnlyWhileTheFileIsTheOneItRead) {
     } else {
       EXPECT_EQ(ReadAll(file), c.left);
     }
-    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+    EXPECT_EQ(QDir(QString::fromStdString(dir))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
               c.left.empty() ? QStringList{} : QStringList{"draws.csv"});
   }
 
@@ -231,12 +235,23 @@ TEST_F(HistorySave, ASaveGoesAheadOnlyWhileTheFileIsTheOneItRead) {
 TEST_F(HistorySave, LeftoversOfSavesCutShortAreClearedAndNothingElse) {
   const std::vector<std::string> leftovers = {".draws.csv.saving-AbC123", ".draws.csv.saving-zzzzzz",
                                               ".draws.csv.saving-000000"};
-  const std::vector<std::string> others = {
-      "draws.csv",          "draws.csv.backup",          "draws.csv.old123",          "draws.csv.bak",
-      "draws.csv.AbC123",   "draws.csv.saving-AbC123",   ".draws.csv.saving-AbC12",   ".draws.csv.saving-AbC1234",
-      ".draws.csv.saving-Ab-123", ".draws.csv.saving-Ab 123", "..draws.csv.saving-AbC123", ".draws.csv.savingXAbC123",
-      ".other.csv.saving-AbC123", ".draws.csvXsaving-AbC123", "Tidewell.lock", "draws.csv.rejected-20240102-030405",
-      "draws.csv.before-import-20240102-030405"};
+  const std::vector<std::string> others = {"draws.csv",
+                                           "draws.csv.backup",
+                                           "draws.csv.old123",
+                                           "draws.csv.bak",
+                                           "draws.csv.AbC123",
+                                           "draws.csv.saving-AbC123",
+                                           ".draws.csv.saving-AbC12",
+                                           ".draws.csv.saving-AbC1234",
+                                           ".draws.csv.saving-Ab-123",
+                                           ".draws.csv.saving-Ab 123",
+                                           "..draws.csv.saving-AbC123",
+                                           ".draws.csv.savingXAbC123",
+                                           ".other.csv.saving-AbC123",
+                                           ".draws.csvXsaving-AbC123",
+                                           "Tidewell.lock",
+                                           "draws.csv.rejected-20240102-030405",
+                                           "draws.csv.before-import-20240102-030405"};
   for (const std::string& n : leftovers) WriteAll(dir + "/" + n, "left over");
   for (const std::string& n : others) WriteAll(dir + "/" + n, "kept");
   ASSERT_EQ(mkdir((dir + "/.draws.csv.saving-Dir123").c_str(), 0700), 0);
@@ -247,7 +262,9 @@ TEST_F(HistorySave, LeftoversOfSavesCutShortAreClearedAndNothingElse) {
   EXPECT_EQ(RemoveSaveLeftovers(dir), 3);
   QStringList expected;
   for (const std::string& n : others) expected << QString::fromStdString(n);
-  expected << ".draws.csv.saving-Dir123" << ".draws.csv.saving-LnK123" << "sub";
+  expected << ".draws.csv.saving-Dir123"
+           << ".draws.csv.saving-LnK123"
+           << "sub";
   expected.sort();
   EXPECT_EQ(QDir(QString::fromStdString(dir))
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name),
@@ -272,8 +289,9 @@ TEST_F(HistorySave, LeftoversOfSavesCutShortAreClearedAndNothingElse) {
     waitpid(child, nullptr, 0);
     leftBehind += RemoveSaveLeftovers(dir);
   }
-  EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
-            QStringList{"draws.csv"});
+  EXPECT_EQ(
+      QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+      QStringList{"draws.csv"});
   std::printf("%d of 40 killed saves left a temporary file\n", leftBehind);
 }
 
@@ -307,11 +325,13 @@ TEST_F(HistorySave, ASaveThroughALinkWritesItsTargetAndAStartClearsWhatItLeftThe
   QStringList expected{"lotto.csv"};
   for (const std::string& n : theirs) expected << QString::fromStdString(n);
   expected.sort();
-  ASSERT_EQ(names().size(), expected.size() + 1) << "the save cut short left no temporary file: " << names().join(' ').toStdString();
+  ASSERT_EQ(names().size(), expected.size() + 1)
+      << "the save cut short left no temporary file: " << names().join(' ').toStdString();
   EXPECT_EQ(RemoveSaveLeftovers(data), 1);
   EXPECT_EQ(names(), expected);
   EXPECT_EQ(ReadAll(target), WriteHistoryCsv(DistinctHistory(301)));
-  EXPECT_EQ(QDir(QString::fromStdString(data)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+  EXPECT_EQ(QDir(QString::fromStdString(data))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
             QStringList{"draws.csv"});
 }
 

@@ -35,9 +35,9 @@ inline bool OrdinaryUserAvailable() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-#define TW_NEEDS_ORDINARY_USER()                                                    \
-  do {                                                                              \
-    if (!::tw::testing::OrdinaryUserAvailable())                                    \
+#define TW_NEEDS_ORDINARY_USER()                                                   \
+  do {                                                                             \
+    if (!::tw::testing::OrdinaryUserAvailable())                                   \
       GTEST_SKIP() << "root here cannot give up root, so permissions do not bind"; \
   } while (0)
 

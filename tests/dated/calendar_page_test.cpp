@@ -44,17 +44,65 @@ struct PageCase {
 };
 
 const PageCase kPages[] = {
-    {"frequency picker opens on the newest draw", 5, 512, 0, "Wednesday December 25, 1996",
-     {9, 11, 13, 34, 38, 42, 41}, 4, 4, 330, "Select End-Date for the Chart using Calendar"},
-    {"trend picker opens on Day One", 8, 0, 0, "Wednesday January 29, 1992", {3, 4, 18, 41, 42, 45, 35}, 5, 4, 324,
+    {"frequency picker opens on the newest draw",
+     5,
+     512,
+     0,
+     "Wednesday December 25, 1996",
+     {9, 11, 13, 34, 38, 42, 41},
+     4,
+     4,
+     330,
+     "Select End-Date for the Chart using Calendar"},
+    {"trend picker opens on Day One",
+     8,
+     0,
+     0,
+     "Wednesday January 29, 1992",
+     {3, 4, 18, 41, 42, 45, 35},
+     5,
+     4,
+     324,
      "Select Start-Date for the Graph using Calendar"},
-    {"entry picker on the next draw shows zeros", 7, 513, 209, "Saturday December 28, 1996", {0, 0, 0, 0, 0, 0, 0},
-     4, 7, 350, "Please use Calendar to Select the Date"},
-    {"entry picker under its data-entry screen reads the recent slot", 13, 305, 1, "Saturday December 31, 1994",
-     {17, 30, 33, 35, 37, 45, 47}, 5, 7, 350, "Please use Calendar to Select the Date"},
-    {"frequency picker under its chart", 11, 511, 0, "Saturday December 21, 1996", {2, 10, 12, 13, 40, 48, 36}, 3, 7,
-     330, "Select End-Date for the Chart using Calendar"},
-    {"trend picker under its graph", 12, 512, 0, "Wednesday December 25, 1996", {9, 11, 13, 34, 38, 42, 41}, 4, 4, 324,
+    {"entry picker on the next draw shows zeros",
+     7,
+     513,
+     209,
+     "Saturday December 28, 1996",
+     {0, 0, 0, 0, 0, 0, 0},
+     4,
+     7,
+     350,
+     "Please use Calendar to Select the Date"},
+    {"entry picker under its data-entry screen reads the recent slot",
+     13,
+     305,
+     1,
+     "Saturday December 31, 1994",
+     {17, 30, 33, 35, 37, 45, 47},
+     5,
+     7,
+     350,
+     "Please use Calendar to Select the Date"},
+    {"frequency picker under its chart",
+     11,
+     511,
+     0,
+     "Saturday December 21, 1996",
+     {2, 10, 12, 13, 40, 48, 36},
+     3,
+     7,
+     330,
+     "Select End-Date for the Chart using Calendar"},
+    {"trend picker under its graph",
+     12,
+     512,
+     0,
+     "Wednesday December 25, 1996",
+     {9, 11, 13, 34, 38, 42, 41},
+     4,
+     4,
+     324,
      "Select Start-Date for the Graph using Calendar"},
 };
 
@@ -78,9 +126,8 @@ TEST(CalendarPage, ShowsThePickedDrawDateAndNumbers) {
       EXPECT_TRUE(ShowsText(page, 40 * k + 296, 168, shown, Blue)) << "number " << k;
     }
     const int bonus = p.numbers[6];
-    EXPECT_TRUE(ShowsText(page, 586, 168, bonus < 10 ? "  " + std::to_string(bonus) + " " : " " +
-                                                            std::to_string(bonus) + " ",
-                          Yellow));
+    EXPECT_TRUE(ShowsText(page, 586, 168,
+                          bonus < 10 ? "  " + std::to_string(bonus) + " " : " " + std::to_string(bonus) + " ", Yellow));
 
     EXPECT_TRUE(CellFramedRed(page, p.row, p.column));
     EXPECT_EQ(RedCells(page), (std::vector<std::pair<int, int>>{{p.row, p.column}}));
@@ -174,7 +221,7 @@ TEST(CalendarPage, EveryDateAndHeadingWipesAnyEarlierOne) {
       narrowestCover = std::min(narrowestCover, e.coverRight);
     }
     EXPECT_LE(widestInk, narrowestCover) << "ink up to " << widestInk << ", some text covers only to "
-                                             << narrowestCover;
+                                         << narrowestCover;
   }
 }
 

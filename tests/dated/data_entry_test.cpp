@@ -50,12 +50,22 @@ TEST(DataEntryGrid, GuardEdgesAndPositionsThatFindNoCell) {
     int number;  // NumberAtClick
   };
   const Case cases[] = {
-      {43, 143, true, 1},     {323, 410, true, 49},  {78, 150, true, 1},    {79, 150, true, 8},
-      {42, 200, false, 2},    {324, 200, false, 44}, {100, 142, false, 8},  {100, 411, false, 14},
-      {1000, 200, false, 0},  {-1, -1, false, 0},    {200, 100, false, 0},  {37, 200, false, 2},
+      {43, 143, true, 1},
+      {323, 410, true, 49},
+      {78, 150, true, 1},
+      {79, 150, true, 8},
+      {42, 200, false, 2},
+      {324, 200, false, 44},
+      {100, 142, false, 8},
+      {100, 411, false, 14},
+      {1000, 200, false, 0},
+      {-1, -1, false, 0},
+      {200, 100, false, 0},
+      {37, 200, false, 2},
       // Truncation toward zero: just above the grid still counts as row 0.
       {200, 139, false, 22},
-      {330, 200, false, 0},   {200, 419, false, 0},
+      {330, 200, false, 0},
+      {200, 419, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InsideEntryGrid(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -103,14 +113,30 @@ TEST(DataEntryEdit, LeftAndRightButtonRules) {
   const DrawRecord noBonus = Rec({9, 11, 13, 34, 38, 42, 0});
   const EditCase cases[] = {
       {"deselect 13", kNewest, 13, false, Rec({0, 9, 11, 34, 38, 42, 41}), {{13, LightGrey}}},
-      {"select 20 into the gap", Rec({0, 9, 11, 34, 38, 42, 41}), 20, false, Rec({9, 11, 20, 34, 38, 42, 41}),
+      {"select 20 into the gap",
+       Rec({0, 9, 11, 34, 38, 42, 41}),
+       20,
+       false,
+       Rec({9, 11, 20, 34, 38, 42, 41}),
        {{20, Red}}},
-      {"select 1 sorts it first", Rec({0, 9, 11, 34, 38, 42, 41}), 1, false, Rec({1, 9, 11, 34, 38, 42, 41}),
+      {"select 1 sorts it first",
+       Rec({0, 9, 11, 34, 38, 42, 41}),
+       1,
+       false,
+       Rec({1, 9, 11, 34, 38, 42, 41}),
        {{1, Red}}},
-      {"select 49 sorts it last", Rec({0, 9, 11, 34, 38, 42, 41}), 49, false, Rec({9, 11, 34, 38, 42, 49, 41}),
+      {"select 49 sorts it last",
+       Rec({0, 9, 11, 34, 38, 42, 41}),
+       49,
+       false,
+       Rec({9, 11, 34, 38, 42, 49, 41}),
        {{49, Red}}},
       {"first number on an empty draw", kEmpty, 25, false, Rec({0, 0, 0, 0, 0, 25, 0}), {{25, Red}}},
-      {"deselect keeps the gaps first", Rec({0, 0, 5, 7, 30, 44, 0}), 30, false, Rec({0, 0, 0, 5, 7, 44, 0}),
+      {"deselect keeps the gaps first",
+       Rec({0, 0, 5, 7, 30, 44, 0}),
+       30,
+       false,
+       Rec({0, 0, 0, 5, 7, 44, 0}),
        {{30, LightGrey}}},
       {"seventh selection refused", kNewest, 1, false, kNewest, {}},
       {"left on the bonus", kNewest, 41, false, kNewest, {}},
@@ -151,8 +177,8 @@ TEST(DataEntryEdit, AClickEditsOnlyInsideTheGridAndSetsTheFlag) {
   e.EntryBuffer = Rec({0, 9, 11, 34, 38, 42, 41});
   e.EntryInvalid = 1;
   // The grid's edges and beyond: nothing edited, nothing to redraw.
-  for (const ClickPoint p : {ClickPoint{42, 200}, ClickPoint{324, 200}, ClickPoint{100, 142}, ClickPoint{100, 411},
-                             ClickPoint{1000, 0}}) {
+  for (const ClickPoint p :
+       {ClickPoint{42, 200}, ClickPoint{324, 200}, ClickPoint{100, 142}, ClickPoint{100, 411}, ClickPoint{1000, 0}}) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
     EXPECT_FALSE(ClickEntry(e, p.x, p.y, true).has_value());
     EXPECT_EQ(e.EntryBuffer, Rec({0, 9, 11, 34, 38, 42, 41}));
@@ -208,9 +234,14 @@ TEST(DataEntrySave, OnlyACompleteValidDrawForAKnownSlotIsStored) {
     DrawRecord entry;
     int slot;
   } refused[] = {
-      {Rec({0, 2, 3, 4, 5, 6, 7}), 208},   {Rec({1, 2, 3, 4, 5, 6, 0}), 209},  {Rec({1, 2, 3, 4, 5, 5, 7}), 208},
-      {Rec({2, 1, 3, 4, 5, 6, 7}), 208},   {Rec({1, 2, 3, 4, 5, 6, 6}), 209},  {Rec({1, 2, 3, 4, 5, 50, 7}), 1},
-      {good, 0},                           {good, 210},
+      {Rec({0, 2, 3, 4, 5, 6, 7}), 208},
+      {Rec({1, 2, 3, 4, 5, 6, 0}), 209},
+      {Rec({1, 2, 3, 4, 5, 5, 7}), 208},
+      {Rec({2, 1, 3, 4, 5, 6, 7}), 208},
+      {Rec({1, 2, 3, 4, 5, 6, 6}), 209},
+      {Rec({1, 2, 3, 4, 5, 50, 7}), 1},
+      {good, 0},
+      {good, 210},
   };
   for (const auto& c : refused) EXPECT_FALSE(StoreWithEntry(store, c.slot, c.entry).has_value()) << c.slot;
 }
@@ -235,9 +266,7 @@ TEST(DataEntrySave, ACorrectionReplacesTheSameDrawInEveryTable) {
   const DrawStore store = EmbeddedStore();
   const DrawRecord entry = Rec({1, 2, 3, 4, 5, 6, 7});
   // Slot 1 is draw 306 (ring slot 98), slot 208 draw 513 (ring slot 97), slot 112 draw 417 (ring slot 1).
-  const struct {
-    int slot, index, ringSlot;
-  } cases[] = {{1, 305, 98}, {208, 512, 97}, {112, 416, 1}};
+  const struct { int slot, index, ringSlot; } cases[] = {{1, 305, 98}, {208, 512, 97}, {112, 416, 1}};
   for (const auto& c : cases) {
     const std::optional<DrawStore> saved = StoreWithEntry(store, c.slot, entry);
     ASSERT_TRUE(saved.has_value()) << c.slot;

@@ -50,8 +50,7 @@ void ClickAt(AnalyzerWindow& w, int x, int y, Button b) {
   const QPointF local(x, y);
   QMouseEvent press(QEvent::MouseButtonPress, local, client->mapToGlobal(local), qb, qb, Qt::NoModifier);
   QApplication::sendEvent(client, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, client->mapToGlobal(local), qb, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, client->mapToGlobal(local), qb, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(client, &release);
 }
 
@@ -134,29 +133,47 @@ TEST(DataEntryScreen, PageShowsFrameInstructionsBoxesAndGrid) {
     int x, y;
     Color colour;
   } pixels[] = {
-      {"red frame, left", 0, 200, Red},          {"red frame, left inner edge", 2, 200, Red},
-      {"inside the frame", 3, 200, LightGrey},   {"red frame, right", 637, 200, Red},
-      {"red frame, right inner edge", 635, 200, Red}, {"red frame, top", 300, 2, Red},
+      {"red frame, left", 0, 200, Red},
+      {"red frame, left inner edge", 2, 200, Red},
+      {"inside the frame", 3, 200, LightGrey},
+      {"red frame, right", 637, 200, Red},
+      {"red frame, right inner edge", 635, 200, Red},
+      {"red frame, top", 300, 2, Red},
       {"red frame, bottom", 300, 437, Red},
       // Instruction boxes: outlines 5 wide centred on columns 355 and 629.
-      {"left of the red box", 352, 200, LightGrey}, {"red box, left", 353, 200, Red},
-      {"red box, left inner", 357, 200, Red},    {"inside the red box", 358, 200, LightGrey},
-      {"red box, right", 631, 200, Red},         {"right of the red box", 632, 200, LightGrey},
-      {"red box, top", 500, 156, Red},           {"red box, bottom", 500, 247, Red},
-      {"between the boxes", 500, 251, LightGrey}, {"magenta box, left", 355, 300, Magenta},
-      {"magenta box, top", 500, 255, Magenta},   {"magenta box, bottom", 500, 346, Magenta},
+      {"left of the red box", 352, 200, LightGrey},
+      {"red box, left", 353, 200, Red},
+      {"red box, left inner", 357, 200, Red},
+      {"inside the red box", 358, 200, LightGrey},
+      {"red box, right", 631, 200, Red},
+      {"right of the red box", 632, 200, LightGrey},
+      {"red box, top", 500, 156, Red},
+      {"red box, bottom", 500, 247, Red},
+      {"between the boxes", 500, 251, LightGrey},
+      {"magenta box, left", 355, 300, Magenta},
+      {"magenta box, top", 500, 255, Magenta},
+      {"magenta box, bottom", 500, 346, Magenta},
       // Number boxes: outlines 3 wide on columns 41k and 41k + 37.
-      {"first number box, left", 40, 85, Red},   {"first number box, right", 79, 85, Red},
-      {"between number boxes", 80, 85, LightGrey}, {"sixth number box, right", 284, 85, Red},
-      {"bonus box, left", 286, 85, Magenta},     {"bonus box, right", 325, 85, Magenta},
-      {"bonus box, top", 300, 66, Magenta},      {"bonus box, bottom", 300, 103, Magenta},
+      {"first number box, left", 40, 85, Red},
+      {"first number box, right", 79, 85, Red},
+      {"between number boxes", 80, 85, LightGrey},
+      {"sixth number box, right", 284, 85, Red},
+      {"bonus box, left", 286, 85, Magenta},
+      {"bonus box, right", 325, 85, Magenta},
+      {"bonus box, top", 300, 66, Magenta},
+      {"bonus box, bottom", 300, 103, Magenta},
       {"right of the bonus box", 327, 85, LightGrey},
       // Grid frames: number 1 from (41, 141) to (78, 176), number 49 six cells on.
-      {"frame of 1, left", 40, 158, Navy},       {"frame of 1, left inner", 42, 158, Navy},
-      {"inside the frame of 1", 43, 158, LightGrey}, {"frame of 1, top", 59, 140, Navy},
-      {"frame of 1, right", 79, 158, Navy},      {"between the frames of 1 and 8", 80, 158, LightGrey},
-      {"frame of 7, bottom", 59, 411, Navy},     {"below the grid", 59, 412, LightGrey},
-      {"frame of 49, right", 325, 392, Navy},    {"right of the grid", 326, 392, LightGrey},
+      {"frame of 1, left", 40, 158, Navy},
+      {"frame of 1, left inner", 42, 158, Navy},
+      {"inside the frame of 1", 43, 158, LightGrey},
+      {"frame of 1, top", 59, 140, Navy},
+      {"frame of 1, right", 79, 158, Navy},
+      {"between the frames of 1 and 8", 80, 158, LightGrey},
+      {"frame of 7, bottom", 59, 411, Navy},
+      {"below the grid", 59, 412, LightGrey},
+      {"frame of 49, right", 325, 392, Navy},
+      {"right of the grid", 326, 392, LightGrey},
   };
   for (const Pixel& p : pixels) EXPECT_EQ(PixelOf(s, p.x, p.y), p.colour) << p.what;
 
@@ -308,8 +325,7 @@ TEST(DataEntryScreen, ExitWithoutSavingDropsTheEdit) {
 
 // The seven number boxes of the picker's page.
 void ExpectPickerShows(const AnalyzerWindow& picker, const DrawRecord& r) {
-  for (int k = 1; k <= 6; ++k)
-    EXPECT_TRUE(ShowsText(picker.Surface(), 40 * k + 296, 168, BoxText(r[k]), Blue)) << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(ShowsText(picker.Surface(), 40 * k + 296, 168, BoxText(r[k]), Blue)) << k;
   EXPECT_TRUE(ShowsText(picker.Surface(), 586, 168, BoxText(r[7]), Yellow));
 }
 
@@ -324,8 +340,10 @@ int NextAfterHit(const DrawStore& store, int n, int lastIndex) {
 std::size_t SkipCell(int s) { return static_cast<std::size_t>(std::min(s, kSkipCells - 1)); }
 
 // Changes of n's skipping table since Day One between two stores, cell by cell, against `delta`.
-void ExpectSkipChange(const DrawStore& before, const DrawStore& after, int n, const std::array<int, kSkipCells>& delta) {
-  const SkippingTable was = ComputeSkippingTable(before, n, BonusMode::Included, TimePeriod::SinceDayOne), now = ComputeSkippingTable(after, n, BonusMode::Included, TimePeriod::SinceDayOne);
+void ExpectSkipChange(const DrawStore& before, const DrawStore& after, int n,
+                      const std::array<int, kSkipCells>& delta) {
+  const SkippingTable was = ComputeSkippingTable(before, n, BonusMode::Included, TimePeriod::SinceDayOne),
+                      now = ComputeSkippingTable(after, n, BonusMode::Included, TimePeriod::SinceDayOne);
   EXPECT_EQ(now.SkipScanEnd, after.TotalDraws() - 1);
   for (std::size_t c = 0; c < kSkipCells; ++c)
     EXPECT_EQ(now.SkipCount[c] - was.SkipCount[c], delta[c]) << "number " << n << " skip " << c;
@@ -366,7 +384,8 @@ TEST(DataEntryScreen, SavingACorrectionUpdatesEveryTableAndScreen) {
 
   // The frequency counts follow: 9 and 41 lost a draw, 1 and 40 gained one.
   for (int period = 1; period <= 5; ++period) {
-    const NumberCounts was = FrequencyHitCount(before, testing::PeriodNumber(period), BonusMode::Included), now = FrequencyHitCount(s, testing::PeriodNumber(period), BonusMode::Included);
+    const NumberCounts was = FrequencyHitCount(before, testing::PeriodNumber(period), BonusMode::Included),
+                       now = FrequencyHitCount(s, testing::PeriodNumber(period), BonusMode::Included);
     for (int n = 1; n <= 49; ++n) {
       const int delta = (n == 1 || n == 40) - (n == 9 || n == 41);
       EXPECT_EQ(now[n] - was[n], delta) << "period " << period << " number " << n;
@@ -424,9 +443,12 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
 
   // Past 2 years now ends with the new draw and no longer holds draw 306.
   const DrawRecord dropped = before.DrawHistory()[305];
-  const NumberCounts was = FrequencyHitCount(before, TimePeriod::PastTwoYears, BonusMode::Included), now = FrequencyHitCount(s, TimePeriod::PastTwoYears, BonusMode::Included);
+  const NumberCounts was = FrequencyHitCount(before, TimePeriod::PastTwoYears, BonusMode::Included),
+                     now = FrequencyHitCount(s, TimePeriod::PastTwoYears, BonusMode::Included);
   for (int n = 1; n <= 49; ++n)
-    EXPECT_EQ(now[n] - was[n], int(added.Contains(n, BonusMode::Included)) - int(dropped.Contains(n, BonusMode::Included))) << n;
+    EXPECT_EQ(now[n] - was[n],
+              int(added.Contains(n, BonusMode::Included)) - int(dropped.Contains(n, BonusMode::Included)))
+        << n;
 
   // The skipping table reaches the new draw: a number drawn in it closes its open skip
   // there; any other number's open skip grows by one draw.
@@ -531,7 +553,9 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { ASSERT_TRUE
 // 39r + 141 .. 39r + 176): one pixel in the middle of each of its four sides.
 std::vector<std::pair<int, int>> GridFrameSides(int n) {
   const int c = (n - 1) / 7, r = (n - 1) % 7;
-  return {{41 * c + 41, 39 * r + 158}, {41 * c + 78, 39 * r + 158}, {41 * c + 59, 39 * r + 141},
+  return {{41 * c + 41, 39 * r + 158},
+          {41 * c + 78, 39 * r + 158},
+          {41 * c + 59, 39 * r + 141},
           {41 * c + 59, 39 * r + 176}};
 }
 bool FrameIs(const QImage& s, int n, Color c) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tw {
 namespace {
 
@@ -12,7 +11,7 @@ struct MoveCase {
   const char* what;
   PickKind kind;
   DateStep step;
-  int cursor, slot;          // before
+  int cursor, slot;  // before
   int limit;
   int wantCursor, wantSlot;  // after
 };
@@ -50,23 +49,31 @@ const MoveCase kMoves[] = {
     {"8 ahead within a longer history", PickKind::Draw, DateStep::EightDrawsAhead, 510, 0, 520, 518, 0},
     {"8 ahead from 8 before the longer bound", PickKind::Draw, DateStep::EightDrawsAhead, 512, 0, 520, 519, 0},
 
-    {"entry: 1 back at slot 1 stays on draw 306", PickKind::EntrySlot, DateStep::OneDrawBack, EntryCursor(1), 1, kTotal, 305, 1},
+    {"entry: 1 back at slot 1 stays on draw 306", PickKind::EntrySlot, DateStep::OneDrawBack, EntryCursor(1), 1, kTotal,
+     305, 1},
     {"entry: 1 back", PickKind::EntrySlot, DateStep::OneDrawBack, EntryCursor(100), 100, kTotal, EntryCursor(99), 99},
-    {"entry: 8 back from slot 5 stops at slot 1", PickKind::EntrySlot, DateStep::EightDrawsBack, EntryCursor(5), 5, kTotal, 305, 1},
-    {"entry: 8 back from slot 9", PickKind::EntrySlot, DateStep::EightDrawsBack, EntryCursor(9), 9, kTotal, EntryCursor(1), 1},
-    {"entry: 8 ahead from slot 201 reaches the next draw", PickKind::EntrySlot, DateStep::EightDrawsAhead, EntryCursor(201), 201, kTotal,
-     kTotal, 209},
-    {"entry: 8 ahead from slot 202 stops at the next draw", PickKind::EntrySlot, DateStep::EightDrawsAhead, EntryCursor(202), 202, kTotal,
-     kTotal, 209},
-    {"entry: 8 ahead from slot 200", PickKind::EntrySlot, DateStep::EightDrawsAhead, EntryCursor(200), 200, kTotal, 512, 208},
-    {"entry: 1 ahead from the newest reaches the next draw", PickKind::EntrySlot, DateStep::OneDrawAhead, 512, 208, kTotal, 513, 209},
+    {"entry: 8 back from slot 5 stops at slot 1", PickKind::EntrySlot, DateStep::EightDrawsBack, EntryCursor(5), 5,
+     kTotal, 305, 1},
+    {"entry: 8 back from slot 9", PickKind::EntrySlot, DateStep::EightDrawsBack, EntryCursor(9), 9, kTotal,
+     EntryCursor(1), 1},
+    {"entry: 8 ahead from slot 201 reaches the next draw", PickKind::EntrySlot, DateStep::EightDrawsAhead,
+     EntryCursor(201), 201, kTotal, kTotal, 209},
+    {"entry: 8 ahead from slot 202 stops at the next draw", PickKind::EntrySlot, DateStep::EightDrawsAhead,
+     EntryCursor(202), 202, kTotal, kTotal, 209},
+    {"entry: 8 ahead from slot 200", PickKind::EntrySlot, DateStep::EightDrawsAhead, EntryCursor(200), 200, kTotal, 512,
+     208},
+    {"entry: 1 ahead from the newest reaches the next draw", PickKind::EntrySlot, DateStep::OneDrawAhead, 512, 208,
+     kTotal, 513, 209},
     {"entry: 1 ahead at the next draw stays", PickKind::EntrySlot, DateStep::OneDrawAhead, 513, 209, kTotal, 513, 209},
-    {"entry: last entered draw is the newest, not the next", PickKind::EntrySlot, DateStep::LastEnteredDraw, 513, 209, kTotal, 512, 208},
+    {"entry: last entered draw is the newest, not the next", PickKind::EntrySlot, DateStep::LastEnteredDraw, 513, 209,
+     kTotal, 512, 208},
     {"entry: last entered draw from slot 1", PickKind::EntrySlot, DateStep::LastEnteredDraw, 305, 1, kTotal, 512, 208},
-    {"entry: no first-entered-draw command", PickKind::EntrySlot, DateStep::FirstEnteredDraw, EntryCursor(50), 50, kTotal, EntryCursor(50),
-     50},
-    {"entry: no go-back items", PickKind::EntrySlot, DateStep::Back100, EntryCursor(150), 150, kTotal, EntryCursor(150), 150},
-    {"entry: no go-forward items", PickKind::EntrySlot, DateStep::Ahead1000, EntryCursor(150), 150, kTotal, EntryCursor(150), 150},
+    {"entry: no first-entered-draw command", PickKind::EntrySlot, DateStep::FirstEnteredDraw, EntryCursor(50), 50,
+     kTotal, EntryCursor(50), 50},
+    {"entry: no go-back items", PickKind::EntrySlot, DateStep::Back100, EntryCursor(150), 150, kTotal, EntryCursor(150),
+     150},
+    {"entry: no go-forward items", PickKind::EntrySlot, DateStep::Ahead1000, EntryCursor(150), 150, kTotal,
+     EntryCursor(150), 150},
 };
 
 TEST(DateNavigation, MovesThePickWithinItsBounds) {
@@ -86,8 +93,9 @@ TEST(DateNavigation, EntryPickKeepsCursorAndSlotTogether) {
                             DateStep::EightDrawsAhead, DateStep::LastEnteredDraw};
   for (int slot = 1; slot <= 209; ++slot) {
     for (DateStep step : steps) {
-      const CalendarPick p = MovePick(PickKind::EntrySlot, step, {static_cast<std::int16_t>(EntryCursor(slot)),
-                                                   static_cast<std::int16_t>(slot)}, kTotal, kTotal);
+      const CalendarPick p =
+          MovePick(PickKind::EntrySlot, step,
+                   {static_cast<std::int16_t>(EntryCursor(slot)), static_cast<std::int16_t>(slot)}, kTotal, kTotal);
       ASSERT_GE(p.EntrySlot, 1);
       ASSERT_LE(p.EntrySlot, 209);
       ASSERT_EQ(p.CalendarCursor, EntryCursor(p.EntrySlot)) << "slot " << slot << " step " << static_cast<int>(step);

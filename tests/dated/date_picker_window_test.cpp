@@ -218,8 +218,8 @@ TEST(DatePickerGui, FollowOnScreenLocksThePickerUntilItExits) {
     // The picker dragged aside: its buttons and commands do nothing now.
     const QImage before = picker.Surface().copy();
     const std::size_t windows = f.app->OpenWindows().size();
-    for (int id : {cmd::OneDrawBack, cmd::OneDrawAhead, cmd::EightDrawsBack, cmd::EightDrawsAhead,
-                   cmd::LastEnteredDraw, cmd::Proceed}) {
+    for (int id : {cmd::OneDrawBack, cmd::OneDrawAhead, cmd::EightDrawsBack, cmd::EightDrawsAhead, cmd::LastEnteredDraw,
+                   cmd::Proceed}) {
       picker.ClickButton(id);
       f.Settle();
     }

@@ -187,7 +187,8 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
   const FrequencyChart m = ComputeFrequencyChart(History(), 0, BonusMode::Included);
   QImage s = NewSurface();
   RasterCanvas dc(s);
-  PaintFrequencyChart(dc, m, BonusMode::Included, "Wednesday January 29, 1992", "Wednesday January 29, 1992    (1 Draw)");
+  PaintFrequencyChart(dc, m, BonusMode::Included, "Wednesday January 29, 1992",
+                      "Wednesday January 29, 1992    (1 Draw)");
 
   EXPECT_EQ(PixelOf(s, 0, 200), Red);  // the border
   EXPECT_TRUE(ShowsText(s, 3, 16, "   1", Purple));
@@ -210,7 +211,7 @@ TEST(FrequencyChart, PaintsTheDayOneChart) {
     EXPECT_EQ(testing::RowsOf(s, x1 + dx, Purple), "355..355") << dx;
     EXPECT_EQ(PixelOf(s, x3 + dx, 356), DarkGreen) << dx;
   }
-  EXPECT_EQ(PixelOf(s, 40, 200), DarkGreen);  // the y axis
+  EXPECT_EQ(PixelOf(s, 40, 200), DarkGreen);   // the y axis
   EXPECT_EQ(PixelOf(s, 300, 357), DarkGreen);  // the x axis
 }
 

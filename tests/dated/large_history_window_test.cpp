@@ -35,7 +35,7 @@ std::vector<QDate> Schedule(int count, QDate first, int weekly) {
 struct Size {
   const char* name;
   int draws;
-  int weekly;  // draws before the second weekly draw began
+  int weekly;        // draws before the second weekly draw began
   const char* span;  // the line under the emblem
 };
 
@@ -75,9 +75,7 @@ class LargeHistory : public ::testing::TestWithParam<Size> {
   std::unique_ptr<AppFixture> f_;
 };
 
-TEST_P(LargeHistory, TheMainWindowGivesTheSpan) {
-  EXPECT_EQ(HistoryInUseText(F().state.store), GetParam().span);
-}
+TEST_P(LargeHistory, TheMainWindowGivesTheSpan) { EXPECT_EQ(HistoryInUseText(F().state.store), GetParam().span); }
 
 TEST_P(LargeHistory, PickersReachBothEnds) {
   ASSERT_TRUE(F().Press(cmd::OpenFrequencyPicker));

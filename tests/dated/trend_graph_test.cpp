@@ -83,7 +83,8 @@ TEST(TrendGraph, StaysInsideTheChartForEveryStartNumberAndBonusSetting) {
   for (int bonusMode : {6, 7})
     for (int number = 1; number <= 49; ++number)
       for (int cursor = 0; cursor < kLimit; ++cursor)
-        for (const Point& p : ComputeTrendGraph(History(), cursor, kLimit, number, testing::BonusCount(bonusMode)).points)
+        for (const Point& p :
+             ComputeTrendGraph(History(), cursor, kLimit, number, testing::BonusCount(bonusMode)).points)
           ASSERT_TRUE(p.y >= 29 && p.y <= 362)
               << "start " << cursor << " number " << number << " bonus mode " << bonusMode << " y " << p.y;
 }
@@ -136,7 +137,8 @@ TEST(TrendGraph, TheLineIsItsWidePenPathWithTheJoinsFilled) {
     SCOPED_TRACE(::testing::Message() << "start " << c.start << " number " << c.number);
     QImage s = NewSurface();
     RasterCanvas dc(s);
-    PaintTrendGraph(dc, ComputeTrendGraph(History(), c.start, kLimit, c.number, BonusMode::Included), c.number, BonusMode::Included, "");
+    PaintTrendGraph(dc, ComputeTrendGraph(History(), c.start, kLimit, c.number, BonusMode::Included), c.number,
+                    BonusMode::Included, "");
     for (int y = 3; y < 437; ++y)
       for (int x = 3; x < 635; ++x) {
         const bool want = std::any_of(c.red.begin(), c.red.end(), [&](const Rect& r) { return r.Contains(x, y); });

@@ -190,10 +190,10 @@ TEST_F(Desktop, ADrawIsEnteredAndSavedWithoutTheMouse) {
   x.Keys({"Tab", "Tab", "Tab", "Tab", "Return", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "Return"});
   ASSERT_NE(AwaitActive("Enter New Data"), 0u);
   // The grid has the focus; the cursor starts on 1 and the numbers run down the columns.
-  x.Keys({"space", "Down", "space", "Down", "space",                 // 1, 2, 3
-          "Right", "space", "Right", "space", "Right", "space",      // 10, 17, 24
-          "Right", "shift+space",                                    // bonus 31
-          "Tab", "Return"});                                         // "Save New Data and Exit"
+  x.Keys({"space", "Down", "space", "Down", "space",             // 1, 2, 3
+          "Right", "space", "Right", "space", "Right", "space",  // 10, 17, 24
+          "Right", "shift+space",                                // bonus 31
+          "Tab", "Return"});                                     // "Save New Data and Exit"
   ASSERT_TRUE(AwaitGone("Enter New Data"));
   QFile saved(x.DataDir() + "/draws.csv");
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -208,12 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
     // The main window's bar: "History", "Analyses", "About", then "Help" at the right end.
     ::testing::Values(DialogCase{"About", {}, nullptr, {"F10", "Right", "Right", "Down", "Return"}, "About "},
                       DialogCase{"MainHelp", {}, nullptr, {"alt", "Left", "Down", "Return"}, "Frequency Analyses Help"},
-                      DialogCase{"ScreenHelp", {"Tab", "Return"}, "Regression Analyzer", {"F10", "Right", "Down", "Return"},
+                      DialogCase{"ScreenHelp",
+                                 {"Tab", "Return"},
+                                 "Regression Analyzer",
+                                 {"F10", "Right", "Down", "Return"},
                                  "Regression Analyses Help"},
                       // "Ticket Check..." is the Analyses popup's second item; its screen's bar is
                       // "Time Period", then "Help".
-                      DialogCase{"TicketHelp", {"F10", "Right", "Down", "Down", "Return"}, "Ticket Check",
-                                 {"F10", "Right", "Down", "Return"}, "Ticket Check Help"}),
+                      DialogCase{"TicketHelp",
+                                 {"F10", "Right", "Down", "Down", "Return"},
+                                 "Ticket Check",
+                                 {"F10", "Right", "Down", "Return"},
+                                 "Ticket Check Help"}),
     [](const auto& info) { return std::string(info.param.how); });
 
 }  // namespace
@@ -290,7 +296,8 @@ TEST_P(SecondStart, BringsTheRunningProgramForward) {
   EXPECT_TRUE(XSession::WaitFor([&] {
     if (x.WmState(main) != 1 || x.WmState(top) != 1 || x.Active() != top) return false;
     return (top == main || Above(top, main)) && (!other || Above(top, other));
-  })) << "active: " << x.Name(x.Active());
+  })) << "active: "
+      << x.Name(x.Active());
   // Still one program: the second start showed nothing of its own.
   EXPECT_EQ(x.Stacking().size(), (c.openScreen ? 2u : 1u) + (c.cover ? 1u : 0u));
 }

@@ -70,7 +70,10 @@ XSession::XSession() {
   wm_->start("openbox", {"--sm-disable", "--config-file", config});
   // The window manager is ready once it names its check window on the root.
   const bool ready = WaitFor(
-      [&] { return Run("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, kStartMs);
+      [&] {
+        return Run("xprop", {"-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+      },
+      kStartMs);
   // Its work area reflects the margins once it has read its configuration.
   if (!ready || !WaitFor([&] { return RootCardinals("_NET_WORKAREA").size() >= 4; }, kStartMs))
     failure_ = "openbox did not start: " + wm_->readAll().toStdString();
@@ -97,8 +100,7 @@ QProcessEnvironment XSession::Environment() const {
   // In the sanitizer tree: the system's libxkbcommon-x11 hands strndup a length beyond
   // its NUL-terminated string when the xcb platform starts, which strict string checks
   // report as an overflow before the program's first line runs. The later setting wins.
-  if (env.contains("ASAN_OPTIONS"))
-    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+  if (env.contains("ASAN_OPTIONS")) env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   return env;
 }
 
@@ -130,10 +132,12 @@ bool XSession::StartProgram(bool awaitMain) {
   program_->start(TW_BINARY_DIR "/tidewell", {});
   if (!program_->waitForStarted(kStartMs)) return false;
   if (!awaitMain) return true;
-  return WaitFor([&] {
-    const auto main = WindowNamed("Tidewell 'Lotto 6/49' Analyzer");
-    return main && WmState(*main) == 1 && Active() == *main;
-  }, kStartMs);
+  return WaitFor(
+      [&] {
+        const auto main = WindowNamed("Tidewell 'Lotto 6/49' Analyzer");
+        return main && WmState(*main) == 1 && Active() == *main;
+      },
+      kStartMs);
 }
 
 std::optional<int> XSession::RunSecondInstance(int timeoutMs) {
@@ -161,7 +165,9 @@ std::optional<int> XSession::CloseProgram() {
   // Alt+F4 asks the window manager to close the active window, as a user does: dialogs
   // and screens first, then the main window, which ends the program.
   // (QProcess learns that its process ended only while it waits for it.)
-  const auto running = [&] { return program_ && program_->state() != QProcess::NotRunning && !program_->waitForFinished(0); };
+  const auto running = [&] {
+    return program_ && program_->state() != QProcess::NotRunning && !program_->waitForFinished(0);
+  };
   for (int i = 0; i < 8 && running(); ++i) {
     const std::size_t before = Stacking().size();
     Keys({"alt+F4"});

@@ -78,7 +78,7 @@ class XSession {
   XWindow Active();                 // _NET_ACTIVE_WINDOW
   std::optional<XWindow> WindowNamed(const std::string& caption);
   std::string Name(XWindow w);
-  XWindow TransientFor(XWindow w);   // 0 when none
+  XWindow TransientFor(XWindow w);  // 0 when none
   std::vector<long> Cardinals(XWindow w, const char* property);
   std::vector<long> RootCardinals(const char* property);
   std::vector<std::string> Atoms(XWindow w, const char* property);
@@ -89,9 +89,9 @@ class XSession {
 
   // --- input and requests through the X server ---
   void Keys(const QStringList& keys);  // xdotool key names, e.g. "F10", "shift+space"
-  void Activate(XWindow w);             // as a taskbar asks (_NET_ACTIVE_WINDOW)
+  void Activate(XWindow w);            // as a taskbar asks (_NET_ACTIVE_WINDOW)
   void Raise(XWindow w);
-  void Minimise(XWindow w);             // as a taskbar or a title-bar button asks
+  void Minimise(XWindow w);  // as a taskbar or a title-bar button asks
   bool Screenshot(const QString& path);
   // Another program's window on the same display (xmessage), shown and active; 0 when none.
   XWindow OpenOtherWindow();

@@ -88,44 +88,108 @@ void PrintTo(const HelpCase& c, std::ostream* os) { *os << "command " << c.comma
 
 const HelpCase kHelpCases[] = {
     {12, {}, "ABOUT", "About ", 4, "Tidewell 'Lotto 6/49' Analyzer"},
-    {109, {}, "DIALOG_1", "Frequency Analyses Help", 9,
+    {109,
+     {},
+     "DIALOG_1",
+     "Frequency Analyses Help",
+     9,
      "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
-    {110, {}, "DIALOG_2", "Regression Analyses Help", 8,
+    {110,
+     {},
+     "DIALOG_2",
+     "Regression Analyses Help",
+     8,
      "Analyze Frequency and Regression of Drawings during Indicated Period of Time."},
-    {111, {}, "DIALOG_3", "Conjunction Analyses Help", 10,
+    {111,
+     {},
+     "DIALOG_3",
+     "Conjunction Analyses Help",
+     10,
      "Analyze how many Times Numbers were drawn with Particular Number during Indicated Period of Time."},
-    {112, {}, "DIALOG_4", "'OVERDUE' Chart Analyses Help", 3,
+    {112,
+     {},
+     "DIALOG_4",
+     "'OVERDUE' Chart Analyses Help",
+     3,
      "Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there is a Tendency "
      "for the Frequencies to become 'Equal'."},
-    {113, {}, "DIALOG_5", "Frequency Chart Help", 2,
+    {113,
+     {},
+     "DIALOG_5",
+     "Frequency Chart Help",
+     2,
      "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
      "6/49) to Selected Date."},
     {114, {}, "DIALOG_6", "'PATTERNS' Analyses Help", 4, "Analyze 'Patterns' composed from Past Two Year Draws."},
-    {115, {}, "DIALOG_7", "Enter New or Change Old Data Help", 2,
+    {115,
+     {},
+     "DIALOG_7",
+     "Enter New or Change Old Data Help",
+     2,
      "Entering Numbers of New Draw or Changing Number(s) of Old Data."},
-    {116, {}, "DIALOG_8", "Archives and Trend Graph Help", 2,
+    {116,
+     {},
+     "DIALOG_8",
+     "Archives and Trend Graph Help",
+     2,
      "Analyze Frequency Trend Graph of Number Drawing from Selected Date."},
-    {117, {}, "DIALOG_9", "Skipping Habit Table Help", 11,
+    {117,
+     {},
+     "DIALOG_9",
+     "Skipping Habit Table Help",
+     11,
      "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
     {118, {}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
-    {1131, {1004}, "DIALOG_5A", "Frequency Chart - Select Date Help", 6,
+    {1131,
+     {1004},
+     "DIALOG_5A",
+     "Frequency Chart - Select Date Help",
+     6,
      "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
      "6/49) to Selected Date."},
-    {1132, {1004, 1020}, "DIALOG_5B", "Frequency Chart Help", 2,
+    {1132,
+     {1004, 1020},
+     "DIALOG_5B",
+     "Frequency Chart Help",
+     2,
      "Analyze Number of Times Numbers were drawn from Wednesday January 29, 1992 (Day One for Tidewell Lotto "
      "6/49) to Selected Date."},
-    {1151, {1006}, "DIALOG_7A", "Enter New or Change Old Data - Select Date Help", 5,
+    {1151,
+     {1006},
+     "DIALOG_7A",
+     "Enter New or Change Old Data - Select Date Help",
+     5,
      "Enter New or Change Old Number(s) (up to 208 Draws Back)."},
-    {1152, {1006, 1020}, "DIALOG_7B", "Enter New or Change Old Data Help", 5,
+    {1152,
+     {1006, 1020},
+     "DIALOG_7B",
+     "Enter New or Change Old Data Help",
+     5,
      "Enter New or Change Old Numbers for Selected Date."},
-    {1161, {1007}, "DIALOG_8A", "Archives and Trend Graph - Select Date Help", 6,
+    {1161,
+     {1007},
+     "DIALOG_8A",
+     "Archives and Trend Graph - Select Date Help",
+     6,
      "Analyze Frequency Trend of Numbers Drawing from Selected Date."},
-    {1162, {1007, 1020}, "DIALOG_8B", "Trend Graph Help", 4,
+    {1162,
+     {1007, 1020},
+     "DIALOG_8B",
+     "Trend Graph Help",
+     4,
      "Graph shows Frequency Trend of Number Drawing between two Indicated Dates."},
     // A screen's own help item opens the same dialog as the main window's.
-    {109, {1000}, "DIALOG_1", "Frequency Analyses Help", 9,
+    {109,
+     {1000},
+     "DIALOG_1",
+     "Frequency Analyses Help",
+     9,
      "Analyze how many Times Numbers were drawn during Indicated Period of Time."},
-    {117, {1008}, "DIALOG_9", "Skipping Habit Table Help", 11,
+    {117,
+     {1008},
+     "DIALOG_9",
+     "Skipping Habit Table Help",
+     11,
      "Analyze Skipping Habit of Drawing of Particular Number during Indicated Period of Time."},
     {118, {1009}, "DIALOG_0", "Random Number Generator Help", 2, "Generate a Set of 6 Random Numbers."},
     {119, {}, "DIALOG_R", "Randomness Check Help", 6, kRandomnessHelpFirst},
@@ -134,7 +198,11 @@ const HelpCase kHelpCases[] = {
     {121, {1173}, "DIALOG_P", "Pairs Help", 5, kPairsHelpFirst},
     {122, {}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
     {122, {1174}, "DIALOG_S", "Draw Shapes Help", 5, kShapesHelpFirst},
-    {120, {}, "DIALOG_K", "Keyboard Help", 6,
+    {120,
+     {},
+     "DIALOG_K",
+     "Keyboard Help",
+     6,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
     {123, {}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
@@ -146,7 +214,7 @@ struct DialogFrame {
   int x, y, width, height, okX, okY;
 };
 const std::map<std::string, DialogFrame> kFrames = {
-    {"ABOUT", {81, 14, 153, 145, 56, 121}},    {"DIALOG_1", {70, 14, 182, 128, 69, 106}},
+    {"ABOUT", {81, 14, 153, 145, 56, 121}},     {"DIALOG_1", {70, 14, 182, 128, 69, 106}},
     {"DIALOG_2", {22, 14, 274, 169, 117, 148}}, {"DIALOG_3", {68, 14, 182, 151, 71, 130}},
     {"DIALOG_4", {67, 14, 186, 113, 73, 91}},   {"DIALOG_5", {67, 14, 187, 67, 73, 46}},
     {"DIALOG_5A", {65, 14, 191, 164, 75, 144}}, {"DIALOG_5B", {80, 14, 163, 71, 61, 52}},
@@ -154,10 +222,9 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_7A", {57, 14, 207, 112, 83, 92}},  {"DIALOG_7B", {19, 14, 280, 150, 120, 130}},
     {"DIALOG_8", {86, 14, 149, 63, 54, 42}},    {"DIALOG_8A", {65, 14, 190, 151, 75, 130}},
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
-    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},   {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
+    {"DIALOG_0", {79, 14, 163, 61, 61, 38}},    {"DIALOG_R", {20, 14, 300, 196, 130, 174}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
-    {"DIALOG_K", {55, 14, 210, 192, 85, 168}},
-    {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
+    {"DIALOG_K", {55, 14, 210, 192, 85, 168}},  {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -217,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCase
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12,  109, 110, 111, 112, 113,  114,  115,  116,  117,  118,
+                 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
     const char* name = DialogForCommand(id);
     ASSERT_NE(name, nullptr) << id;
     EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
@@ -252,8 +320,8 @@ TEST(AboutBox, ShowsTheIconAndTheBlackFrame) {
   for (const QFrame* fr : frames)
     if (!qobject_cast<const QLabel*>(fr) && fr->frameShape() == QFrame::Box) frame = fr;
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->geometry(), QRect(platform::DialogUnitsX(8), platform::DialogUnitsY(8),
-                                     platform::DialogUnitsX(136), platform::DialogUnitsY(106)));
+  EXPECT_EQ(frame->geometry(), QRect(platform::DialogUnitsX(8), platform::DialogUnitsY(8), platform::DialogUnitsX(136),
+                                     platform::DialogUnitsY(106)));
   EXPECT_EQ(frame->lineWidth(), 1);
   EXPECT_EQ(frame->frameShadow(), QFrame::Plain);
   // The frame's outline is drawn black.
@@ -272,7 +340,8 @@ std::string OsReleasePrettyName() {
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
       std::string value = line.substr(12);
-      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+        value = value.substr(1, value.size() - 2);
       return value;
     }
   }
@@ -302,7 +371,7 @@ TEST(AboutBox, NamesTheSystemItRunsOnAndTheVersion) {
   // As read: a line break is a blank.
   for (const QLabel* l : TextLabels(*dlg)) texts.push_back(QString(l->text()).replace('\n', ' ').toStdString());
   EXPECT_EQ(texts, (std::vector<std::string>{"Tidewell 'Lotto 6/49' Analyzer", "for " + system, "Version " + version,
-                                              "Built-in sample draws, not an official record"}));
+                                             "Built-in sample draws, not an official record"}));
   for (const std::string& t : texts) EXPECT_EQ(t.find("Windows"), std::string::npos) << t;
   dlg->close();
   Flush();
@@ -335,10 +404,10 @@ TEST(AboutBox, BreaksTheHistoryLineBetweenWordsNeverInADateAndKeepsClearOfTheFra
   const std::regex date(
       R"(((Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday) )?(January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, \d{4})");
   testing::AppFixture f;
-  for (const std::string line : {"Built-in sample draws, not an official record", "513 built-in sample draws and 1 of your own",
-                                 "3828 draws, June 12, 1982 to September 26, 2020",
-                                 "32767 draws, September 29, 1982 to September 29, 2610",
-                                 "512 built-in sample draws and 32255 of your own"}) {
+  for (const std::string line :
+       {"Built-in sample draws, not an official record", "513 built-in sample draws and 1 of your own",
+        "3828 draws, June 12, 1982 to September 26, 2020", "32767 draws, September 29, 1982 to September 29, 2610",
+        "512 built-in sample draws and 32255 of your own"}) {
     QDialog* dlg = RunHelpCommand(f.Main(), cmd::About, line);
     ASSERT_NE(dlg, nullptr);
     const QLabel* label = TextLabels(*dlg).back();
@@ -401,18 +470,14 @@ TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
   QObject::connect(dlg, &QDialog::finished, [&](int r) { result = r; });
 
   switch (c.how) {
-    case Ending::Ok:
-      dlg->findChild<QPushButton*>()->click();
-      break;
+    case Ending::Ok: dlg->findChild<QPushButton*>()->click(); break;
     case Ending::Enter:
     case Ending::Escape: {
       QKeyEvent key(QEvent::KeyPress, c.how == Ending::Enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
       QApplication::sendEvent(dlg, &key);
       break;
     }
-    case Ending::Close:
-      dlg->close();
-      break;
+    case Ending::Close: dlg->close(); break;
   }
   Flush();
   EXPECT_TRUE(dlg.isNull()) << "the dialog is still there";
@@ -431,27 +496,24 @@ TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
   EXPECT_TRUE(top->IsMenuItemEnabled(c.command));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OkEscapeClose, DialogEnding,
-    ::testing::Values(EndingCase{Ending::Ok, 12, {}, QDialog::Accepted},
-                      EndingCase{Ending::Enter, 12, {}, QDialog::Accepted},
-                      EndingCase{Ending::Escape, 12, {}, QDialog::Rejected},
-                      EndingCase{Ending::Close, 12, {}, QDialog::Rejected},
-                      EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
-                      EndingCase{Ending::Escape, 1161, {1007}, QDialog::Rejected},
-                      EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}),
-    [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(OkEscapeClose, DialogEnding,
+                         ::testing::Values(EndingCase{Ending::Ok, 12, {}, QDialog::Accepted},
+                                           EndingCase{Ending::Enter, 12, {}, QDialog::Accepted},
+                                           EndingCase{Ending::Escape, 12, {}, QDialog::Rejected},
+                                           EndingCase{Ending::Close, 12, {}, QDialog::Rejected},
+                                           EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
+                                           EndingCase{Ending::Escape, 1161, {1007}, QDialog::Rejected},
+                                           EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // A click as the window system delivers it, at client coordinates of `w`.
 void ClickThroughWindowSystem(platform::Window& w, QPoint client) {
   QWindow* win = w.Widget()->windowHandle();
   const QPoint local = w.ClientWidget()->mapTo(w.Widget(), client);
   const QPointF global = w.Widget()->mapToGlobal(QPointF(local));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(win, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(win, &release);
   QCoreApplication::processEvents();
 }
@@ -484,7 +546,8 @@ TEST(DialogModality, TheOwnerTakesNoInputWhileTheDialogIsOpen) {
 TEST(DialogTexts, EveryTextFitsItsRectangleInTheProgramFont) {
   testing::AppFixture f;
   int checked = 0;
-  for (int id : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
+  for (int id : {12,  109, 110, 111, 112, 113,  114,  115,  116,  117,  118,
+                 119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
     QDialog* dlg = RunHelpCommand(f.Main(), id);
     ASSERT_NE(dlg, nullptr) << id;
     for (const QLabel* l : TextLabels(*dlg)) {

@@ -57,16 +57,15 @@ TEST_P(FilledBox, OutlineOnTheInclusiveEdgesFilledInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draw, FilledBox,
-    ::testing::Values(
-        BoxCase{100, 100, 101, 106, 1, {100, 100, 101, 106}, {}},  // one column of six pixels
-        BoxCase{10, 10, 20, 15, 1, {10, 10, 20, 15}, {11, 11, 19, 14}},
-        BoxCase{20, 15, 10, 10, 1, {10, 10, 20, 15}, {11, 11, 19, 14}},  // corners given the other way
-        BoxCase{10, 10, 20, 20, 2, {9, 9, 20, 20}, {11, 11, 18, 18}},
-        BoxCase{10, 10, 20, 20, 3, {9, 9, 21, 21}, {12, 12, 18, 18}},
-        BoxCase{10, 10, 20, 20, 4, {8, 8, 21, 21}, {12, 12, 17, 17}},
-        BoxCase{10, 10, 20, 20, 5, {8, 8, 22, 22}, {13, 13, 17, 17}},
-        BoxCase{10, 10, 10, 20, 1, {}, {}},  // no width: nothing
-        BoxCase{-50, -50, 5, 700, 3, {0, 0, 6, kClientHeight}, {0, 0, 3, kClientHeight}}));
+    ::testing::Values(BoxCase{100, 100, 101, 106, 1, {100, 100, 101, 106}, {}},  // one column of six pixels
+                      BoxCase{10, 10, 20, 15, 1, {10, 10, 20, 15}, {11, 11, 19, 14}},
+                      BoxCase{20, 15, 10, 10, 1, {10, 10, 20, 15}, {11, 11, 19, 14}},  // corners given the other way
+                      BoxCase{10, 10, 20, 20, 2, {9, 9, 20, 20}, {11, 11, 18, 18}},
+                      BoxCase{10, 10, 20, 20, 3, {9, 9, 21, 21}, {12, 12, 18, 18}},
+                      BoxCase{10, 10, 20, 20, 4, {8, 8, 21, 21}, {12, 12, 17, 17}},
+                      BoxCase{10, 10, 20, 20, 5, {8, 8, 22, 22}, {13, 13, 17, 17}},
+                      BoxCase{10, 10, 10, 20, 1, {}, {}},  // no width: nothing
+                      BoxCase{-50, -50, 5, 700, 3, {0, 0, 6, kClientHeight}, {0, 0, 3, kClientHeight}}));
 
 struct FrameCase {
   int width;
@@ -85,8 +84,8 @@ TEST_P(Frame, IsAClosedRingWithoutFill) {
   FillSurface(img, Blue);
   RasterCanvas dc(img);
   DrawFrame(dc, 10, 10, 30, 20, c.width, Yellow);
-  EXPECT_TRUE(
-      ExactlyIn(img, [&](int x, int y) { return c.outer.Contains(x, y) && !c.inner.Contains(x, y); }, Yellow, Blue));
+  EXPECT_TRUE(ExactlyIn(
+      img, [&](int x, int y) { return c.outer.Contains(x, y) && !c.inner.Contains(x, y); }, Yellow, Blue));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, Frame,
@@ -192,7 +191,8 @@ TEST(Clip, NoRectanglesMeansNothingIsDrawn) {
   DrawFilledBox(dc, 0, 0, 638, 440, 3, Red);
   dc.SetBkColor(LightGrey);
   Text(dc, 10, 10, "Bonus Numbers:");
-  EXPECT_TRUE(ExactlyIn(img, [](int, int) { return false; }, Red));
+  EXPECT_TRUE(ExactlyIn(
+      img, [](int, int) { return false; }, Red));
 }
 
 }  // namespace

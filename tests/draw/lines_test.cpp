@@ -33,7 +33,8 @@ TEST_P(WideLine, CoversFromTheStartUpToButNotIncludingTheEnd) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   DrawLine(dc, c.x1, c.y1, c.x2, c.y2, PenStyle::Solid, c.width, Red);
-  EXPECT_TRUE(ExactlyIn(img, [&](int x, int y) { return c.covered.Contains(x, y); }, Red));
+  EXPECT_TRUE(ExactlyIn(
+      img, [&](int x, int y) { return c.covered.Contains(x, y); }, Red));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +73,9 @@ TEST(DrawLine, ZeroLengthDrawsNothing) {
       QImage img = NewSurface();
       RasterCanvas dc(img);
       DrawLine(dc, 40, 40, 40, 40, style, width, Red);
-      EXPECT_TRUE(ExactlyIn(img, [](int, int) { return false; }, Red)) << "width " << width;
+      EXPECT_TRUE(ExactlyIn(
+          img, [](int, int) { return false; }, Red))
+          << "width " << width;
     }
 }
 
@@ -80,9 +83,9 @@ TEST(DrawLine, ZeroLengthDrawsNothing) {
 // up to but not including the end, each within half a pixel of the ideal line, connected.
 TEST(DrawLine, ThinLinesInEveryDirectionFollowTheIdealLine) {
   const Point start{300, 200};
-  const std::pair<int, int> deltas[] = {{37, 11}, {11, 37}, {-37, 11}, {-11, 37}, {37, -11}, {11, -37},
-                                        {-37, -11}, {-11, -37}, {20, 20}, {-20, 20}, {20, -20}, {-20, -20},
-                                        {1, 1}, {2, 1}, {-1, -2}};
+  const std::pair<int, int> deltas[] = {{37, 11},  {11, 37},   {-37, 11},  {-11, 37}, {37, -11},
+                                        {11, -37}, {-37, -11}, {-11, -37}, {20, 20},  {-20, 20},
+                                        {20, -20}, {-20, -20}, {1, 1},     {2, 1},    {-1, -2}};
   for (const auto& [dx, dy] : deltas) {
     SCOPED_TRACE(::testing::Message() << "delta " << dx << "," << dy);
     QImage img = NewSurface();
@@ -136,7 +139,8 @@ TEST(DrawLine, FarOffDiagonalIsDrawnWhereItCrossesTheImage) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   DrawLine(dc, -2000000000, -2000000000, 2000000000, 2000000000, PenStyle::Solid, 1, Navy);
-  EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return x == y; }, Navy));
+  EXPECT_TRUE(ExactlyIn(
+      img, [](int x, int y) { return x == y; }, Navy));
 }
 
 struct DotCase {
@@ -170,8 +174,10 @@ TEST_P(DottedLine, AlternatesDotsAndBackgroundGaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, DottedLine,
-                         ::testing::Values(DotCase{"Right", 10, 20, 21, 20, false}, DotCase{"Left", 60, 20, 49, 20, true},
-                                           DotCase{"Down", 30, 100, 30, 110, true}, DotCase{"Up", 30, 300, 30, 291, false},
+                         ::testing::Values(DotCase{"Right", 10, 20, 21, 20, false},
+                                           DotCase{"Left", 60, 20, 49, 20, true},
+                                           DotCase{"Down", 30, 100, 30, 110, true},
+                                           DotCase{"Up", 30, 300, 30, 291, false},
                                            DotCase{"Diagonal", 100, 100, 108, 108, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -179,7 +185,8 @@ TEST(DrawLine, DottedPenWiderThanOneDrawsSolid) {
   QImage img = NewSurface();
   RasterCanvas dc(img);
   DrawLine(dc, 100, 50, 110, 50, PenStyle::Dot, 3, Red);
-  EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return x >= 100 && x < 110 && y >= 49 && y <= 51; }, Red));
+  EXPECT_TRUE(ExactlyIn(
+      img, [](int x, int y) { return x >= 100 && x < 110 && y >= 49 && y <= 51; }, Red));
 }
 
 TEST(LineTo, ContinuesFromTheLastEndPoint) {
@@ -190,8 +197,8 @@ TEST(LineTo, ContinuesFromTheLastEndPoint) {
   dc.LineTo(15, 10);
   dc.LineTo(15, 13);
   EXPECT_EQ(dc.CurrentPosition(), (Point{15, 13}));
-  EXPECT_TRUE(ExactlyIn(img, [](int x, int y) { return (y == 10 && x >= 10 && x <= 15) || (x == 15 && y >= 10 && y < 13); },
-                        Green));
+  EXPECT_TRUE(ExactlyIn(
+      img, [](int x, int y) { return (y == 10 && x >= 10 && x <= 15) || (x == 15 && y >= 10 && y < 13); }, Green));
 }
 
 struct JoinCase {
@@ -213,7 +220,8 @@ TEST_P(WidePath, FillsThePenSquareWhereItsLinesMeet) {
   dc.SelectPen(Pen{PenStyle::Solid, c.width, Red});
   dc.LineTo(20, 10);
   dc.LineTo(20, 20);
-  EXPECT_TRUE(ExactlyIn(img, [&](int x, int y) { return c.across.Contains(x, y) || c.down.Contains(x, y); }, Red));
+  EXPECT_TRUE(ExactlyIn(
+      img, [&](int x, int y) { return c.across.Contains(x, y) || c.down.Contains(x, y); }, Red));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, WidePath,
@@ -231,7 +239,8 @@ TEST(WidePath, JoinsOnlyConsecutiveLinesOfOnePen) {
     RasterCanvas dc(img);
     DrawLine(dc, 10, 10, 20, 10, PenStyle::Solid, 3, Red);
     DrawLine(dc, 20, 10, 20, 20, PenStyle::Solid, 3, Red);
-    EXPECT_TRUE(ExactlyIn(img, [&](int x, int y) { return across(x, y) || down(x, y); }, Red));
+    EXPECT_TRUE(ExactlyIn(
+        img, [&](int x, int y) { return across(x, y) || down(x, y); }, Red));
   }
   {
     QImage img = NewSurface();

@@ -21,8 +21,7 @@ inline std::ostream& operator<<(std::ostream& os, Color c) {
 namespace tw::testing {
 
 // Passes when every pixel of the image has the colour `expected` gives for it.
-inline ::testing::AssertionResult EveryPixel(const QImage& img,
-                                             const std::function<Color(int x, int y)>& expected) {
+inline ::testing::AssertionResult EveryPixel(const QImage& img, const std::function<Color(int x, int y)>& expected) {
   int wrong = 0;
   std::ostringstream first;
   for (int y = 0; y < img.height(); ++y)
@@ -37,8 +36,8 @@ inline ::testing::AssertionResult EveryPixel(const QImage& img,
 }
 
 // Passes when exactly the pixels inside `area` have colour `in` and all others `out`.
-inline ::testing::AssertionResult ExactlyIn(const QImage& img, const std::function<bool(int, int)>& area,
-                                            Color in, Color out = LightGrey) {
+inline ::testing::AssertionResult ExactlyIn(const QImage& img, const std::function<bool(int, int)>& area, Color in,
+                                            Color out = LightGrey) {
   return EveryPixel(img, [&](int x, int y) { return area(x, y) ? in : out; });
 }
 

@@ -28,7 +28,8 @@ namespace {
         for (int dx = 0; dx < k; ++dx) {
           const Color got = PixelOf(big, x * k + dx, y * k + dy);
           if (got == want) continue;
-          if (wrong++ < 4) first << " (" << x << "," << y << ")+(" << dx << "," << dy << ") is " << got << " not " << want;
+          if (wrong++ < 4)
+            first << " (" << x << "," << y << ")+(" << dx << "," << dy << ") is " << got << " not " << want;
         }
     }
   if (wrong == 0) return ::testing::AssertionSuccess();

@@ -25,9 +25,9 @@ struct AlignCase {
 };
 
 TEST(RightAligned, PadsOnTheLeftAndNeverCuts) {
-  const AlignCase cases[] = {{5, 2, " 5"},   {12, 2, "12"},   {123, 2, "123"}, {-5, 3, " -5"},
-                             {-123, 2, "-123"}, {0, 1, "0"},  {0, 0, "0"},     {7, 4, "   7"},
-                             {LONG_MIN, 1, std::to_string(LONG_MIN)}};
+  const AlignCase cases[] = {{5, 2, " 5"},   {12, 2, "12"},     {123, 2, "123"},
+                             {-5, 3, " -5"}, {-123, 2, "-123"}, {0, 1, "0"},
+                             {0, 0, "0"},    {7, 4, "   7"},    {LONG_MIN, 1, std::to_string(LONG_MIN)}};
   for (const AlignCase& c : cases) EXPECT_EQ(RightAligned(c.v, c.n), c.want) << c.v << " in " << c.n;
 }
 
@@ -38,17 +38,31 @@ struct FixedCase {
 };
 
 TEST(FixedPoint, RoundsToTheDecimalsWithASignForEveryNegativeValue) {
-  const FixedCase cases[] = {
-      {3.14159, 2, "3.14"},     {3.14159, 4, "3.1416"},   {2.5, 0, "3"},          {-2.5, 0, "-3"},
-      {0.125, 2, "0.13"},       {-0.125, 2, "-0.13"},     {0.5, 0, "1"},          {1.5, 0, "2"},
-      {1.005, 2, "1.00"},  // stored just below the half
-      {9.9999, 2, "10.00"},     {-999.96, 1, "-1000.0"},  {123456.789, 1, "123456.8"},
-      // A negative value that rounds to zero keeps its minus sign; a negative zero is no
-      // negative value.
-      {0.0, 3, "0.000"},        {-0.0, 2, "0.00"},        {-0.004, 2, "-0.00"},   {-1e-9, 4, "-0.0000"},
-      {-0.4, 0, "-0"},          {-0.00133, 2, "-0.00"},   {0.004, 2, "0.00"},
-      {-0.006, 2, "-0.01"},     {42.0, 0, "42"},          {7.0, 1, "7.0"},
-      {1e20, 1, "100000000000000000000.0"}};
+  const FixedCase cases[] = {{3.14159, 2, "3.14"},
+                             {3.14159, 4, "3.1416"},
+                             {2.5, 0, "3"},
+                             {-2.5, 0, "-3"},
+                             {0.125, 2, "0.13"},
+                             {-0.125, 2, "-0.13"},
+                             {0.5, 0, "1"},
+                             {1.5, 0, "2"},
+                             {1.005, 2, "1.00"},  // stored just below the half
+                             {9.9999, 2, "10.00"},
+                             {-999.96, 1, "-1000.0"},
+                             {123456.789, 1, "123456.8"},
+                             // A negative value that rounds to zero keeps its minus sign; a negative zero is no
+                             // negative value.
+                             {0.0, 3, "0.000"},
+                             {-0.0, 2, "0.00"},
+                             {-0.004, 2, "-0.00"},
+                             {-1e-9, 4, "-0.0000"},
+                             {-0.4, 0, "-0"},
+                             {-0.00133, 2, "-0.00"},
+                             {0.004, 2, "0.00"},
+                             {-0.006, 2, "-0.01"},
+                             {42.0, 0, "42"},
+                             {7.0, 1, "7.0"},
+                             {1e20, 1, "100000000000000000000.0"}};
   for (const FixedCase& c : cases) EXPECT_EQ(FixedPoint(c.v, c.decimals), c.want) << c.v << " to " << c.decimals;
 }
 

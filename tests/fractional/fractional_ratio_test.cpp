@@ -27,10 +27,10 @@ namespace {
 constexpr double kRatio = 1.5;
 
 struct Outcome {
-  int colours = 0;          // distinct colours shown outside the buttons
-  int surfaceColours = 0;   // distinct colours of the surface there
-  int foreign = 0;          // screen pixels of a colour the surface does not have
-  int misplaced = 0;        // screen pixels of no surface pixel's colour at their place
+  int colours = 0;         // distinct colours shown outside the buttons
+  int surfaceColours = 0;  // distinct colours of the surface there
+  int foreign = 0;         // screen pixels of a colour the surface does not have
+  int misplaced = 0;       // screen pixels of no surface pixel's colour at their place
   std::string first;
 };
 
@@ -62,7 +62,8 @@ Outcome Check(const QImage& shown, const QImage& surface, double ratio, const st
       const QRgb c = shown.pixel(x, y);
       seen.insert(c);
       if (!palette.contains(c)) {
-        if (o.foreign++ == 0 && first.str().empty()) first << " foreign colour " << std::hex << c << std::dec << " at (" << x << ", " << y << ")";
+        if (o.foreign++ == 0 && first.str().empty())
+          first << " foreign colour " << std::hex << c << std::dec << " at (" << x << ", " << y << ")";
         continue;
       }
       // The surface pixel under the screen pixel's centre, or one beside it.

@@ -56,8 +56,7 @@ std::string Difference(const QString& goldenPath, const QString& actualPath) {
       const QRgb a = got.pixel(x, y);
       const QRgb b = want.pixel(x, y);
       if (a == b) continue;
-      if (wrong++ == 0)
-        out << "first at (" << x << ", " << y << "): " << Hex(a) << " instead of " << Hex(b) << "; ";
+      if (wrong++ == 0) out << "first at (" << x << ", " << y << "): " << Hex(a) << " instead of " << Hex(b) << "; ";
       box |= QRect(x, y, 1, 1);
     }
   if (wrong == 0) return "same pixels, different file bytes (the PNG encoding changed)";
@@ -106,8 +105,9 @@ TEST_P(GoldenPictures, MatchByteForByte) {
     }
     if (ReadAll(golden) == ReadAll(dir.filePath(name))) continue;
     QFile::copy(dir.filePath(name), actual);
-    ADD_FAILURE() << name.toStdString() << " differs from its golden picture: "
-                  << Difference(golden, dir.filePath(name)) << ". The picture made is " << actual.toStdString()
+    ADD_FAILURE() << name.toStdString()
+                  << " differs from its golden picture: " << Difference(golden, dir.filePath(name))
+                  << ". The picture made is " << actual.toStdString()
                   << "; if the change is meant, remake the pictures with " << kRemake;
   }
   for (const QString& name : QDir(kGoldenDir).entryList({prefix + "*.png"}, QDir::Files, QDir::Name))

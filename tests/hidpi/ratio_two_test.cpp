@@ -105,7 +105,8 @@ TEST_P(ScreenAtRatioTwo, IsItsOneTimesGeometryInBlocksShownPixelForPixel) {
   TextRecorder recorder(one);
   w.Paint(recorder);
   const Compared c = CompareBlocks(small, big, recorder.texts);
-  EXPECT_EQ(c.wrong, 0) << c.wrong << " of " << c.pixels << " pixels are not their 1 x colour in 2 x 2 blocks:" << c.first;
+  EXPECT_EQ(c.wrong, 0) << c.wrong << " of " << c.pixels
+                        << " pixels are not their 1 x colour in 2 x 2 blocks:" << c.first;
   EXPECT_GT(c.pixels, kClientWidth * kClientHeight / 2) << "too little of the screen compared";
 
   // The client area shows the surface as it is, wherever no button covers it.
@@ -174,10 +175,9 @@ TEST(AboutBoxAtRatioTwo, ShowsTheIconDrawnForTwiceItsSize) {
 // Whole ratios draw at their own scale (also when they arrive a hair off); a fractional one at
 // the next whole ratio above it.
 TEST(DeviceScale, IsTheNextWholeRatioWithinTheSurfaceLimits) {
-  const std::pair<double, int> cases[] = {{1.0, 1},  {1.0000001, 1}, {1.25, 2}, {1.49, 2}, {1.5, 2},
-                                          {1.75, 2}, {2.0, 2},       {1.9999999, 2}, {2.0000001, 2},
-                                          {2.25, 3}, {2.5, 3},       {3.0, 3},  {0.5, 1},  {0.0, 1},
-                                          {4.0, 4},  {6.0, 4}};
+  const std::pair<double, int> cases[] = {{1.0, 1}, {1.0000001, 1}, {1.25, 2},      {1.49, 2}, {1.5, 2}, {1.75, 2},
+                                          {2.0, 2}, {1.9999999, 2}, {2.0000001, 2}, {2.25, 3}, {2.5, 3}, {3.0, 3},
+                                          {0.5, 1}, {0.0, 1},       {4.0, 4},       {6.0, 4}};
   for (const auto& [ratio, scale] : cases) EXPECT_EQ(platform::DeviceScale(ratio), scale) << ratio;
 }
 

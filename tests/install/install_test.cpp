@@ -165,8 +165,8 @@ TEST_F(Installed, TheCopyrightFileCoversTheProgramAndTheBundledFontEachUnderItsL
 TEST_F(Installed, TheChangelogIsDebiansFormAndItsLatestEntryIsThisVersion) {
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
-  const ToolRun unpacked = RunTool("sh", {"-c", "gzip -dc \"$0\" > \"$1\"", Path("share/doc/tidewell/changelog.gz"),
-                                          tmp.filePath("changelog")});
+  const ToolRun unpacked = RunTool(
+      "sh", {"-c", "gzip -dc \"$0\" > \"$1\"", Path("share/doc/tidewell/changelog.gz"), tmp.filePath("changelog")});
   ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output.toStdString();
   const ToolRun version = RunTool("dpkg-parsechangelog", {"-l", tmp.filePath("changelog"), "-S", "Version"});
   ASSERT_EQ(version.exitCode, 0) << version.output.toStdString();
@@ -315,7 +315,8 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatTheProgramNeeds) {
   for (auto it = tag.globalMatch(lint.output); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     EXPECT_NE(m.captured(1), "E") << lint.output.toStdString();
-    EXPECT_TRUE(readmeText.contains("`" + m.captured(2) + "`")) << m.captured(2).toStdString() << " not explained in the README";
+    EXPECT_TRUE(readmeText.contains("`" + m.captured(2) + "`"))
+        << m.captured(2).toStdString() << " not explained in the README";
   }
 }
 

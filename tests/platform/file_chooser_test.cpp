@@ -109,10 +109,11 @@ struct Choosers : ::testing::Test {
 TEST_F(Choosers, OfferDrawHistoriesAndAllFilesAndStartInTheFolderLastUsedEvenInALaterRun) {
   QString startedIn;
   QStringList filters;
-  EXPECT_EQ(Run(false, [&](QFileDialog& d) {
-              startedIn = d.directory().absolutePath();
-              filters = d.nameFilters();
-            }),
+  EXPECT_EQ(Run(false,
+                [&](QFileDialog& d) {
+                  startedIn = d.directory().absolutePath();
+                  filters = d.nameFilters();
+                }),
             std::nullopt);
   EXPECT_EQ(startedIn, QDir(home).absolutePath()) << "nothing used yet: the home folder";
   EXPECT_EQ(filters, QStringList({"Draw histories (*.csv *.txt)", "All files (*)"}));
@@ -121,7 +122,8 @@ TEST_F(Choosers, OfferDrawHistoriesAndAllFilesAndStartInTheFolderLastUsedEvenInA
   EXPECT_EQ(Pick(false, picked), picked.toStdString());
   // Kept on disk in the user's configuration folder, where a later run reads it.
   EXPECT_EQ(QString::fromStdString(platform::ChooserSettingsFile()), config + "/Tidewell/file-choosers.conf");
-  EXPECT_EQ(QSettings(config + "/Tidewell/file-choosers.conf", QSettings::IniFormat).value("folder").toString(), histories);
+  EXPECT_EQ(QSettings(config + "/Tidewell/file-choosers.conf", QSettings::IniFormat).value("folder").toString(),
+            histories);
 
   // The save chooser starts there too, with the suggested name.
   QString saveFolder, saveName;

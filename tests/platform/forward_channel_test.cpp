@@ -39,7 +39,9 @@ struct RuntimeDir {
   std::optional<std::string> before;
 };
 
-void MakePrivate(const QString& dir) { QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+void MakePrivate(const QString& dir) {
+  QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 TEST(ForwardChannel, LivesInAPrivateRuntimeFolderOneNamePerDataFolderElseInTheDataFolder) {
   QTemporaryDir runtime, dataA, dataB;
@@ -55,7 +57,8 @@ TEST(ForwardChannel, LivesInAPrivateRuntimeFolderOneNamePerDataFolderElseInTheDa
   // A runtime folder others may write to is not used: someone else could answer there.
   QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther |
                                             QFile::ExeOther | QFile::ReadOther);
-  EXPECT_EQ(ForwardChannelPath("Tidewell", dataA.path().toStdString()), dataA.path().toStdString() + "/Tidewell.socket");
+  EXPECT_EQ(ForwardChannelPath("Tidewell", dataA.path().toStdString()),
+            dataA.path().toStdString() + "/Tidewell.socket");
   // A path too long for a socket: no channel at all rather than a cut name.
   EXPECT_EQ(ForwardChannelPath("Tidewell", "/" + std::string(200, 'd')), "");
 }

@@ -157,7 +157,7 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   struct Case {
     const char* name;
     QString folder;
-    bool held;           // the first start holds the lock, and a second one is refused
+    bool held;            // the first start holds the lock, and a second one is refused
     std::string problem;  // why the lock is not taken, when it is not
   };
   const Case cases[] = {

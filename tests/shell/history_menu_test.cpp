@@ -81,11 +81,14 @@ TEST(HistoryMenu, SitsLeftOfAnalysesAndAboutAndIsGreyWhileAScreenIsOpen) {
   EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 8),
             (std::vector<int>{cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory, cmd::OpenRandomnessCheck,
                               cmd::OpenTicketCheck, cmd::OpenPairs, cmd::OpenDrawShapes, cmd::About}));
-  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory})
+    EXPECT_TRUE(f.Main().IsMenuItemEnabled(id));
   ASSERT_TRUE(f.Press(cmd::OpenPatterns));
-  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory})
+    EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   ASSERT_TRUE(f.Press(cmd::Exit));
-  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory}) EXPECT_TRUE(f.Main().IsMenuItemEnabled(id)) << id;
+  for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory})
+    EXPECT_TRUE(f.Main().IsMenuItemEnabled(id)) << id;
 }
 
 TEST(HistoryMenu, ImportShowsTheSummaryAndChangesNothingBeforeOk) {
@@ -197,8 +200,8 @@ TEST(HistoryMenu, ExportWritesTheHistoryInUseAndBuiltInComesBack) {
   QMessageBox* notice = OpenBox();
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->icon(), QMessageBox::Information);
-  EXPECT_EQ(notice->text(), "300 draws, Saturday June 12, 1982 to Saturday March  5, 1988, written to " + f.temp.path() +
-                                "/exported.csv.");
+  EXPECT_EQ(notice->text(), "300 draws, Saturday June 12, 1982 to Saturday March  5, 1988, written to " +
+                                f.temp.path() + "/exported.csv.");
   ASSERT_TRUE(f.Answer(QMessageBox::Ok));
 
   ASSERT_TRUE(f.Choose(cmd::UseBuiltInHistory));

@@ -344,8 +344,8 @@ TEST(Persistence, TwoProgramsOnOneDataFolderNeverEraseEachOthersDraw) {
   std::string steps = EnterNextDraw({1, 5, 9, 13, 21, 34}, 40);
   steps.insert(steps.rfind("button 1000"), "save-surface " + before.toStdString() + "\n");
   // The refusal is shown (dialog-ok fails without one); the screen and its edit stay.
-  ASSERT_TRUE(second.Run(steps + "expect-state 13\ndialog-ok\nexpect-state 13\nsave-surface " + after.toStdString() +
-                         "\n"));
+  ASSERT_TRUE(
+      second.Run(steps + "expect-state 13\ndialog-ok\nexpect-state 13\nsave-surface " + after.toStdString() + "\n"));
   const RunResult a = first.End(), b = second.End();
   EXPECT_EQ(a.exitCode, 0) << a.errors;
   EXPECT_EQ(b.exitCode, 0) << b.errors;
@@ -370,8 +370,8 @@ TEST(Persistence, AFileChangedBehindTheProgramsBackIsNotOverwritten) {
   std::vector<tw::DrawRecord> history = tw::EmbeddedStore().DrawHistory();
   const auto write = [&](const std::string& text) {
     QFile file(userFile);
-    return file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) ==
-                                                   static_cast<qint64>(text.size());
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
   };
   ASSERT_TRUE(write(tw::WriteHistoryCsv(history)));
 
@@ -451,8 +451,9 @@ TEST(Persistence, TheProgramClearsLeftoversOfASaveCutShortAtStartUp) {
   Folders f;
   ASSERT_TRUE(f.valid());
   const QString leftover = f.data.path() + "/.draws.csv.saving-Qx7Lm2";
-  const QStringList kept = {"draws.csv",        "draws.csv.rejected-20240102-030405", "draws.csv.notes",
-                            "draws.csv.backup", "draws.csv.old123",                   "draws.csv.bak",
+  const QStringList kept = {"draws.csv",        "draws.csv.rejected-20240102-030405",
+                            "draws.csv.notes",  "draws.csv.backup",
+                            "draws.csv.old123", "draws.csv.bak",
                             "draws.csv.Qx7Lm2"};
   const std::string history = tw::WriteHistoryCsv(tw::EmbeddedStore().DrawHistory());
   const QStringList made = kept + QStringList{".draws.csv.saving-Qx7Lm2"};

@@ -79,7 +79,7 @@ struct OpenCase {
   int button;
   int state;
   const char* caption;
-  int timePeriodAfter;  // -1: unchanged
+  int timePeriodAfter;       // -1: unchanged
   std::vector<int> buttons;  // in creation order
 };
 
@@ -329,14 +329,14 @@ TEST(StateChanges, RedrawTheScreensThatShowTheValueTheirOwnWay) {
     Redraw redraw;
   };
   const Case cases[] = {
-      {cmd::OpenFrequencyAnalyzer, bonus, Redraw::Paint},    {cmd::OpenFrequencyAnalyzer, period, Redraw::Paint},
-      {cmd::OpenFrequencyAnalyzer, number, Redraw::None},    {cmd::OpenRegressionAnalyzer, number, Redraw::Paint},
-      {cmd::OpenRegressionAnalyzer, period, Redraw::None},   {cmd::OpenConjunctionAnalyzer, period, Redraw::Paint},
-      {cmd::OpenOverdueChart, bonus, Redraw::Paint},         {cmd::OpenOverdueChart, number, Redraw::None},
-      {cmd::OpenPatterns, bonus, Redraw::AtOnce},            {cmd::OpenPatterns, number, Redraw::AtOnce},
-      {cmd::OpenPatterns, period, Redraw::None},             {cmd::OpenSkippingTable, period, Redraw::AtOnce},
-      {cmd::OpenSkippingTable, number, Redraw::AtOnce},      {cmd::OpenRandomGenerator, random, Redraw::Paint},
-      {cmd::OpenRandomGenerator, bonus, Redraw::None},       {cmd::OpenTrendPicker, number, Redraw::None},
+      {cmd::OpenFrequencyAnalyzer, bonus, Redraw::Paint},  {cmd::OpenFrequencyAnalyzer, period, Redraw::Paint},
+      {cmd::OpenFrequencyAnalyzer, number, Redraw::None},  {cmd::OpenRegressionAnalyzer, number, Redraw::Paint},
+      {cmd::OpenRegressionAnalyzer, period, Redraw::None}, {cmd::OpenConjunctionAnalyzer, period, Redraw::Paint},
+      {cmd::OpenOverdueChart, bonus, Redraw::Paint},       {cmd::OpenOverdueChart, number, Redraw::None},
+      {cmd::OpenPatterns, bonus, Redraw::AtOnce},          {cmd::OpenPatterns, number, Redraw::AtOnce},
+      {cmd::OpenPatterns, period, Redraw::None},           {cmd::OpenSkippingTable, period, Redraw::AtOnce},
+      {cmd::OpenSkippingTable, number, Redraw::AtOnce},    {cmd::OpenRandomGenerator, random, Redraw::Paint},
+      {cmd::OpenRandomGenerator, bonus, Redraw::None},     {cmd::OpenTrendPicker, number, Redraw::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "screen " << c.opens << ", " << c.change.name);

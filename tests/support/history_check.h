@@ -25,8 +25,7 @@ inline std::string CheckAcceptedHistory(std::string_view text, const std::vector
   std::size_t pos = 0;
   // A line ends with LF, CR LF, or the end of the text (a lone CR there too).
   auto atLineEnd = [&](std::size_t p) {
-    return p == text.size() || text[p] == '\n' ||
-           (text[p] == '\r' && (p + 1 == text.size() || text[p + 1] == '\n'));
+    return p == text.size() || text[p] == '\n' || (text[p] == '\r' && (p + 1 == text.size() || text[p + 1] == '\n'));
   };
   auto skipLineEnd = [&] {
     if (pos < text.size() && text[pos] == '\r') ++pos;

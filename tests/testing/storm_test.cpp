@@ -21,7 +21,8 @@ TEST(Storm, TwentyThousandRandomStepsKeepEveryPromise) {
   // saves that went through and saves that failed, and restarts of the program from
   // what was saved on disk.
   const testing::Storm::Counts& c = storm.counts();
-  for (int st = 0; st < screen::kStateCount; ++st) EXPECT_GT(c.stepsInState[static_cast<std::size_t>(st)], 0) << "state " << st;
+  for (int st = 0; st < screen::kStateCount; ++st)
+    EXPECT_GT(c.stepsInState[static_cast<std::size_t>(st)], 0) << "state " << st;
   EXPECT_GT(c.saves, 0);
   EXPECT_GT(c.refusedSaves, 0);
   EXPECT_GT(c.restarts, 0);

@@ -79,8 +79,8 @@ class Wayland : public ::testing::Test {
     weston.setProcessEnvironment(env);
     weston.setProcessChannelMode(QProcess::MergedChannels);
     // --debug lets a client of the test's own take the output's picture.
-    weston.start("weston", backend + QStringList{"--use-pixman", "--width=1024", "--height=768",
-                                                 "--socket=" + kSocket, "--idle-time=0", "--debug"});
+    weston.start("weston", backend + QStringList{"--use-pixman", "--width=1024", "--height=768", "--socket=" + kSocket,
+                                                 "--idle-time=0", "--debug"});
     ASSERT_TRUE(weston.waitForStarted());
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(temp.filePath("runtime/" + kSocket)); }))
         << weston.readAll().toStdString();
@@ -281,9 +281,10 @@ class WaylandOnX : public Wayland {
   QStringList Park() const { return {"mousemove", "--window", window, "512", "4"}; }
   // A left click at that point of weston's output.
   void Click(QPoint at) {
-    Xdotool(ToCorner() + QStringList{"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
-                                     "click", "1"} +
-            Park());
+    Xdotool(
+        ToCorner() +
+        QStringList{"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"} +
+        Park());
   }
 
   // The wl_surface of the toplevel titled `title` last ("wl_surface@N"); empty when none.
@@ -304,10 +305,13 @@ class WaylandOnX : public Wayland {
       for (auto it = re.globalMatch(p.left(before)); it.hasNext();) found = it.next();
       return found;
     };
-    const auto made = last(QRegularExpression(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@)re" + toplevel + R"re(\))re"), at);
+    const auto made = last(
+        QRegularExpression(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@)re" + toplevel + R"re(\))re"),
+        at);
     if (!made.hasMatch()) return {};
     const auto surface = last(QRegularExpression(R"re(get_xdg_surface\(new id xdg_surface@)re" + made.captured(1) +
-                                                 R"re(, (wl_surface@\d+)\))re"), made.capturedStart());
+                                                 R"re(, (wl_surface@\d+)\))re"),
+                              made.capturedStart());
     return surface.hasMatch() ? surface.captured(1) : QString();
   }
   // Waits until weston has given the keyboard to `surface` after `from` of the protocol.
@@ -349,9 +353,11 @@ TEST_F(WaylandOnX, AScreenKeepsAboveTheMainWindowWhenThatIsClickedAndKeysReachTh
   const qsizetype beforeClick = Protocol().size();
   Click(*titleBar);
   // The press reached the main window...
-  const QRegularExpression pressedOnMain(R"re(wl_pointer@\d+\.enter\(\d+, )re" + mainSurface +
-                                         R"re(,[^\n]*\n(?:[^\n]*\n)*?[^\n]*wl_pointer@\d+\.button\(\d+, \d+, 272, 1\))re");
-  ASSERT_TRUE(WaitFor([&] { return Steps("wait 100") && pressedOnMain.match(Protocol(), beforeClick).hasMatch(); }, 10000))
+  const QRegularExpression pressedOnMain(
+      R"re(wl_pointer@\d+\.enter\(\d+, )re" + mainSurface +
+      R"re(,[^\n]*\n(?:[^\n]*\n)*?[^\n]*wl_pointer@\d+\.button\(\d+, \d+, 272, 1\))re");
+  ASSERT_TRUE(
+      WaitFor([&] { return Steps("wait 100") && pressedOnMain.match(Protocol(), beforeClick).hasMatch(); }, 10000))
       << "the click did not reach the main window";
   // ...and the screen shows whole still, over the main window.
   EXPECT_TRUE(AwaitWhole(screen).has_value()) << "the screen no longer shows whole";
