@@ -39,8 +39,8 @@ ConjunctionChart ComputeConjunctionChart(const DrawStore& store, TimePeriod time
                                          int testedNumber) {
   ConjunctionChart m;
   m.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  m.TimePeriod = timePeriod;
-  m.BonusMode = bonusMode;
+  m.timePeriod = timePeriod;
+  m.bonusMode = bonusMode;
   const NumberCounts pairs = ConjunctionPairCount(store, timePeriod, bonusMode, testedNumber, m.DrawnCount);
   m.chart = ScaleCounts(pairs, testedNumber, kConjunctionBarHeight);
   return m;
@@ -61,9 +61,9 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, m.TestedNumber, Yellow, Maroon);
   dc.SetTextColor(Blue);
-  Text(dc, 160, 5, BonusModeText(m.BonusMode));
+  Text(dc, 160, 5, BonusModeText(m.bonusMode));
   dc.SetTextColor(Maroon);
-  if (const std::string title = ConjunctionPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 230, 5, title);
+  if (const std::string title = ConjunctionPeriodTitle(m.timePeriod); !title.empty()) Text(dc, 230, 5, title);
   dc.SetTextColor(Yellow);
   Text(dc, 480, 5, RightAligned(m.TestedNumber, 2));
   Text(dc, 558, 5, RightAligned(m.DrawnCount, 3));

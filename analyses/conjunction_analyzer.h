@@ -17,8 +17,8 @@ struct ConjunctionChart {
   CountChart chart;  // counts are the PairCount of every number; the tested one is 0 and skipped
   std::int16_t TestedNumber = 1;
   std::int16_t DrawnCount = 0;  // draws of the period that contain the tested number
-  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::PastTwoYears;
+  BonusMode bonusMode = BonusMode::Included;
 };
 
 // True when a click at (x, y) lies on the 49 columns of the chart.

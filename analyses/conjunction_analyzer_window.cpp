@@ -8,7 +8,7 @@ namespace tw {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                      const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {
-  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod, SharedField::TestedNumber}, [this] {
+  RedrawOn({SharedField::Bonus, SharedField::Period, SharedField::TestedNumber}, [this] {
     KeepClickedNumber();
     InvalidateChartArea();
   });
@@ -16,7 +16,7 @@ ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerW
 
 void ConjunctionAnalyzerWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintConjunctionChart(dc, ComputeConjunctionChart(s.store, s.TimePeriod, s.BonusMode, s.TestedNumber));
+  PaintConjunctionChart(dc, ComputeConjunctionChart(s.store, s.timePeriod, s.bonusMode, s.TestedNumber));
 }
 
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {

@@ -60,7 +60,7 @@ std::string DrawShapesVerdict(const ShapeFigures& f) {
 
 DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod timePeriod) {
   DrawShapesScreen m;
-  m.TimePeriod = timePeriod;
+  m.timePeriod = timePeriod;
   m.figures = ComputeShapeFigures(RandomnessPeriodDraws(store, timePeriod));
   const ShapeFigures& f = m.figures;
   m.title = RandomnessPeriodTitle(timePeriod, f.draws);

@@ -33,7 +33,7 @@ struct ShapePanelView {
 };
 
 struct DrawShapesScreen {
-  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
   ShapeFigures figures;
   std::string title;
   std::array<ShapePanelView, kShapePanels> panels;

@@ -8,13 +8,13 @@ namespace tw {
 DrawShapesWindow::DrawShapesWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::DrawShapes) {
   // The shapes of a few draws say little; the whole history first, the shorter periods a menu away.
-  State().TimePeriod = TimePeriod::SinceDayOne;
-  RedrawOn({SharedField::TimePeriod});
+  State().timePeriod = TimePeriod::SinceDayOne;
+  RedrawOn({SharedField::Period});
 }
 
 void DrawShapesWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintDrawShapes(dc, ComputeDrawShapesScreen(s.store, s.TimePeriod));
+  PaintDrawShapes(dc, ComputeDrawShapesScreen(s.store, s.timePeriod));
 }
 
 }  // namespace tw

@@ -19,8 +19,8 @@ NumberCounts FrequencyHitCount(const DrawStore& store, TimePeriod timePeriod, Bo
 
 FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   FrequencyAnalysis m;
-  m.TimePeriod = timePeriod;
-  m.BonusMode = bonusMode;
+  m.timePeriod = timePeriod;
+  m.bonusMode = bonusMode;
   m.chart = ScaleCounts(FrequencyHitCount(store, timePeriod, bonusMode), 0, kFrequencyBarHeight);
   return m;
 }
@@ -40,9 +40,9 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
-  Text(dc, 265, 5, BonusModeText(m.BonusMode));
+  Text(dc, 265, 5, BonusModeText(m.bonusMode));
   dc.SetTextColor(Maroon);
-  if (const std::string title = FrequencyPeriodTitle(m.TimePeriod); !title.empty()) Text(dc, 450, 5, title);
+  if (const std::string title = FrequencyPeriodTitle(m.timePeriod); !title.empty()) Text(dc, 450, 5, title);
   dc.SetTextColor(Navy);
   Text(dc, 150, 5, "Bonus Numbers:");
   PaintCountScale(dc, m.chart,

@@ -12,8 +12,8 @@ namespace tw {
 
 struct FrequencyAnalysis {
   CountChart chart;  // counts are the HitCount of every number
-  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::PastTwoYears;
+  BonusMode bonusMode = BonusMode::Included;
 };
 
 inline constexpr int kFrequencyBarHeight = 331;

@@ -6,12 +6,12 @@ namespace tw {
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::FrequencyAnalyzer) {
-  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
+  RedrawOn({SharedField::Bonus, SharedField::Period});
 }
 
 void FrequencyAnalyzerWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.TimePeriod, s.BonusMode));
+  PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.timePeriod, s.bonusMode));
 }
 
 }  // namespace tw

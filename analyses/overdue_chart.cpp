@@ -53,7 +53,7 @@ OverdueChart ComputeOverdueChart(const DrawStore& store, BonusMode bonusMode) {
 
 OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, BonusMode bonusMode) {
   OverdueChart m;
-  m.BonusMode = bonusMode;
+  m.bonusMode = bonusMode;
   m.ExpectedShare = CountedNumbers(bonusMode) * (1.0 / 49);
   m.OverdueScore = rawScores;
 
@@ -90,7 +90,7 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
   dc.SetTextColor(Blue);
-  Text(dc, 350, 5, BonusModeText(m.BonusMode));
+  Text(dc, 350, 5, BonusModeText(m.bonusMode));
   dc.SetTextColor(Navy);
   Text(dc, 235, 5, "Bonus Numbers:");
 

@@ -15,7 +15,7 @@ inline constexpr int kOverdueBands = 5;
 inline constexpr int kOverdueChartHeight = 331;  // pixels the highest score may reach
 
 struct OverdueChart {
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  BonusMode bonusMode = BonusMode::Included;
   double ExpectedShare = 0;
   std::array<double, 50> OverdueScore{};  // [1..49], shifted so the lowest is 0
   double LowScore = 0;

@@ -6,11 +6,11 @@ namespace tw {
 
 OverdueChartWindow::OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::OverdueChart) {
-  RedrawOn({SharedField::BonusMode});
+  RedrawOn({SharedField::Bonus});
 }
 
 void OverdueChartWindow::Paint(Canvas& dc) const {
-  PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().BonusMode));
+  PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().bonusMode));
 }
 
 }  // namespace tw

@@ -98,9 +98,9 @@ PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMod
 
 PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, PairCell picked) {
   PairsScreen m;
-  m.TimePeriod = timePeriod;
-  m.BonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
-  m.figures = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.BonusMode));
+  m.timePeriod = timePeriod;
+  m.bonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
+  m.figures = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const PairFigures& f = m.figures;
   m.picked = IsPairCell(picked) ? picked : PairCell{};
   for (int a = 1; a < kLastRow; ++a)
@@ -129,7 +129,7 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   dc.SetBkColor(LightGrey);
   DrawFilledBox(dc, 1, 1, 637, 439, 3, Red);
 
-  PaintBonusHeading(dc, m.BonusMode, m.title);
+  PaintBonusHeading(dc, m.bonusMode, m.title);
 
   for (const PairShade shade :
        {PairShade::FarBelow, PairShade::Below, PairShade::Near, PairShade::Above, PairShade::FarAbove})

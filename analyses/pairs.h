@@ -47,8 +47,8 @@ std::optional<PairCell> PairCellAt(int x, int y);
 PairCell MovePairCell(PairCell c, int dColumn, int dRow);
 
 struct PairsScreen {
-  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
+  BonusMode bonusMode = BonusMode::Included;
   PairFigures figures;
   PairCell picked;
   std::array<std::array<PairShade, 50>, 50> shade{};  // [low][high]

@@ -8,15 +8,15 @@ PairsWindow::PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::st
     : AnalyzerWindow(app, parent, caption, screen::Pairs) {
   // Pairs are rare, so the whole history says most; the shorter periods are a menu away.
   SharedState& s = State();
-  s.TimePeriod = TimePeriod::SinceDayOne;
-  picked_ = FirstPickedPair(s.store, s.TimePeriod, s.BonusMode);
+  s.timePeriod = TimePeriod::SinceDayOne;
+  picked_ = FirstPickedPair(s.store, s.timePeriod, s.bonusMode);
   SetKeyboardArea(true);
-  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
+  RedrawOn({SharedField::Bonus, SharedField::Period});
 }
 
 void PairsWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintPairs(dc, ComputePairsScreen(s.store, s.TimePeriod, s.BonusMode, picked_));
+  PaintPairs(dc, ComputePairsScreen(s.store, s.timePeriod, s.bonusMode, picked_));
 }
 
 void PairsWindow::PickPair(PairCell cell) {

@@ -8,13 +8,13 @@ namespace tw {
 PatternsWindow::PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Patterns) {
   // The marks are redrawn at once, never by invalidating.
-  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber},
+  RedrawOn({SharedField::Bonus, SharedField::TestedNumber},
            [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
 void PatternsWindow::DrawState(Canvas& dc) const {
   const SharedState& s = State();
-  PaintPatternsState(dc, s.store, s.BonusMode, s.TestedNumber);
+  PaintPatternsState(dc, s.store, s.bonusMode, s.TestedNumber);
 }
 
 void PatternsWindow::Paint(Canvas& dc) const {

@@ -6,7 +6,7 @@ namespace tw {
 
 RandomNumbersWindow::RandomNumbersWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RandomGenerator) {
-  RedrawOn({SharedField::RandomSet});
+  RedrawOn({SharedField::RandomNumbers});
 }
 
 void RandomNumbersWindow::Paint(Canvas& dc) const { PaintRandomNumbers(dc, State().randomSet); }

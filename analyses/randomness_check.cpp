@@ -192,9 +192,9 @@ std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
 
 RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   RandomnessCheck m;
-  m.TimePeriod = timePeriod;
-  m.BonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
-  m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.BonusMode));
+  m.timePeriod = timePeriod;
+  m.bonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
+  m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const RandomnessFigures& f = m.figures;
   m.absenceLines = Wrapped(AbsenceText(f));
   m.barAreaTop = kRandomnessFirstLineY +
@@ -225,7 +225,7 @@ void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
   PaintChartFrame(dc);
   PaintNumberLabels(dc, 0, Yellow, Yellow);
 
-  PaintBonusHeading(dc, m.BonusMode, m.title);
+  PaintBonusHeading(dc, m.bonusMode, m.title);
 
   const RandomnessFigures& f = m.figures;
   int y = kRandomnessFirstLineY;

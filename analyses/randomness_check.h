@@ -31,8 +31,8 @@ struct RandomnessScaleLabel {
 };
 
 struct RandomnessCheck {
-  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
+  BonusMode bonusMode = BonusMode::Included;
   RandomnessFigures figures;
 
   int barAreaTop = 0;  // the highest row a bar or a band line reaches, below the texts

@@ -8,13 +8,13 @@ namespace tw {
 RandomnessCheckWindow::RandomnessCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RandomnessCheck) {
   // The whole history answers the question best; the shorter periods are a menu away.
-  State().TimePeriod = TimePeriod::SinceDayOne;
-  RedrawOn({SharedField::BonusMode, SharedField::TimePeriod});
+  State().timePeriod = TimePeriod::SinceDayOne;
+  RedrawOn({SharedField::Bonus, SharedField::Period});
 }
 
 void RandomnessCheckWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintRandomnessCheck(dc, ComputeRandomnessCheck(s.store, s.TimePeriod, s.BonusMode));
+  PaintRandomnessCheck(dc, ComputeRandomnessCheck(s.store, s.timePeriod, s.bonusMode));
 }
 
 }  // namespace tw

@@ -106,7 +106,7 @@ RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& d
 RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, BonusMode bonusMode) {
   RegressionChart m;
   m.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  m.BonusMode = bonusMode;
+  m.bonusMode = bonusMode;
   m.drawHit = RegressionDrawHit(store, testedNumber, bonusMode);
   for (int k = 1; k <= kRegressionPeriods; ++k)
     m.rows[static_cast<std::size_t>(k - 1)] = RegressionRowFor(m.drawHit, k, bonusMode);
@@ -126,7 +126,7 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
   Text(dc, 235, 3, "Bonus Numbers:");
   for (int i = 1; i <= kRingSlots; ++i) DrawLine(dc, 3 * i + 6, 368, 3 * i + 6, 371, PenStyle::Solid, 2, Navy);
   dc.SetTextColor(Yellow);
-  Text(dc, 350, 3, BonusModeText(m.BonusMode));
+  Text(dc, 350, 3, BonusModeText(m.bonusMode));
   Text(dc, 610, 3, RightAligned(m.TestedNumber, 2));
   for (int i = 1; i <= kRingSlots; ++i)
     if (m.drawHit[static_cast<std::size_t>(i)]) DrawLine(dc, 3 * i + 6, 365, 3 * i + 6, 95, PenStyle::Solid, 2, Purple);

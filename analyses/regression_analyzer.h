@@ -40,7 +40,7 @@ struct RegressionRow {
 
 struct RegressionChart {
   std::int16_t TestedNumber = 1;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
+  BonusMode bonusMode = BonusMode::Included;
   std::array<std::uint8_t, kRingSlots + 1> drawHit{};  // [1..208]; [0] stays 0
   std::array<RegressionRow, kRegressionPeriods> rows{};
 };

@@ -6,12 +6,12 @@ namespace tw {
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RegressionAnalyzer) {
-  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
+  RedrawOn({SharedField::Bonus, SharedField::TestedNumber});
 }
 
 void RegressionAnalyzerWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.BonusMode));
+  PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.bonusMode));
 }
 
 }  // namespace tw

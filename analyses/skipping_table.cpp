@@ -25,8 +25,8 @@ SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, Bon
                                    TimePeriod timePeriod) {
   SkippingTable t;
   t.TestedNumber = static_cast<std::int16_t>(testedNumber);
-  t.BonusMode = bonusMode;
-  t.TimePeriod = timePeriod;
+  t.bonusMode = bonusMode;
+  t.timePeriod = timePeriod;
 
   const std::vector<DrawRecord>& history = store.DrawHistory();
   t.FirstDate = store.DateOfDraw(0);
@@ -99,7 +99,7 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
          kNumberX + dc.TextWidth(number.data(), static_cast<int>(number.size())) > kBorderInsideRight)
     number.pop_back();
   Text(dc, kNumberX, 7, number);
-  Text(dc, 350, 372, BonusModeText(t.BonusMode));
+  Text(dc, 350, 372, BonusModeText(t.bonusMode));
   dc.SetTextColor(Purple);
   for (int r = 0; r <= 9; ++r) {
     for (int c = 0; c <= 9; ++c) {
@@ -111,8 +111,8 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
   }
   dc.SetTextColor(Blue);
   Text(dc, 200, 7, std::string(10, ' '));  // wipes a draw count an earlier refresh left
-  std::string caption = SkippingPeriodCaption(t.TimePeriod, t.FirstDate);
-  if (t.TimePeriod == TimePeriod::SinceDayOne) {
+  std::string caption = SkippingPeriodCaption(t.timePeriod, t.FirstDate);
+  if (t.timePeriod == TimePeriod::SinceDayOne) {
     // A first date written shorter than Day One's still covers what an earlier caption left.
     const std::string dayOne = SkippingPeriodCaption(TimePeriod::SinceDayOne, DrawDateOf(0));
     while (dc.TextWidth(caption.data(), static_cast<int>(caption.size())) <
@@ -120,7 +120,7 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
       caption.push_back(' ');
   }
   Text(dc, 240, 7, caption);
-  if (t.TimePeriod == TimePeriod::SinceDayOne) {
+  if (t.timePeriod == TimePeriod::SinceDayOne) {
     dc.SetTextColor(Yellow);
     Text(dc, 200, 7, std::to_string(t.SkipScanEnd + 1));
   }

@@ -20,8 +20,8 @@ struct SkippingTable {
   int SkipScanEnd = -1;  // last DrawHistory index scanned: the newest draw
   int PeriodLength = 0;  // draws of the period whose appearances close a counted skip
   std::int16_t TestedNumber = 1;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
-  tw::TimePeriod TimePeriod = tw::TimePeriod::PastTwoYears;
+  BonusMode bonusMode = BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::PastTwoYears;
   DrawDate FirstDate;  // the first draw's, named by the caption of all draws
 };
 

@@ -7,13 +7,13 @@ namespace tw {
 SkippingTableWindow::SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::SkippingTable) {
   // The table's counts are redrawn at once, never by invalidating.
-  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber, SharedField::TimePeriod},
+  RedrawOn({SharedField::Bonus, SharedField::TestedNumber, SharedField::Period},
            [this] { DrawImmediately([this](Canvas& dc) { DrawState(dc); }); });
 }
 
 void SkippingTableWindow::DrawState(Canvas& dc) const {
   const SharedState& s = State();
-  PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.BonusMode, s.TimePeriod));
+  PaintSkippingState(dc, ComputeSkippingTable(s.store, s.TestedNumber, s.bonusMode, s.timePeriod));
 }
 
 void SkippingTableWindow::Paint(Canvas& dc) const {

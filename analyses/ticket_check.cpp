@@ -148,7 +148,7 @@ std::string TicketVerdictText(const TicketFigures& f) {
 
 TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, const TicketCheckState& s) {
   TicketCheck m;
-  m.TimePeriod = timePeriod;
+  m.timePeriod = timePeriod;
   const std::optional<Ticket> ticket = s.pick.AsTicket();
   m.complete = ticket.has_value();
   if (ticket) m.figures = ComputeTicketFigures(store.DrawHistory(), timePeriod, *ticket);

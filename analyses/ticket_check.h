@@ -77,7 +77,7 @@ struct TicketTableRow {
 };
 
 struct TicketCheck {
-  tw::TimePeriod TimePeriod = tw::TimePeriod::SinceDayOne;
+  TimePeriod timePeriod = TimePeriod::SinceDayOne;
   bool complete = false;  // six numbers picked
   std::optional<TicketFigures> figures;
 

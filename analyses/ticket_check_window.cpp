@@ -15,8 +15,8 @@ constexpr Rect kStatusLine{3, kTicketStatusY, 637, kTicketStatusY + 16};
 TicketCheckWindow::TicketCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::TicketCheck) {
   // A ticket is judged best over the whole history; the shorter periods are a menu away.
-  State().TimePeriod = TimePeriod::SinceDayOne;
-  RedrawOn({SharedField::TimePeriod});
+  State().timePeriod = TimePeriod::SinceDayOne;
+  RedrawOn({SharedField::Period});
   SetKeyboardArea(true);
   OwnCommand(cmd::RandomTicket, [this] { RandomTicket(); });
   OwnCommand(cmd::ClearTicket, [this] { ClearTicket(); });
@@ -24,7 +24,7 @@ TicketCheckWindow::TicketCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, c
 
 void TicketCheckWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  PaintTicketCheck(dc, ComputeTicketCheck(s.store, s.TimePeriod, ticket_), ticket_);
+  PaintTicketCheck(dc, ComputeTicketCheck(s.store, s.timePeriod, ticket_), ticket_);
 }
 
 void TicketCheckWindow::LeftButtonDown(int x, int y) {

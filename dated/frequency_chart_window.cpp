@@ -8,13 +8,13 @@ namespace tw {
 
 FrequencyChartWindow::FrequencyChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::FrequencyChart) {
-  RedrawOn({SharedField::BonusMode});
+  RedrawOn({SharedField::Bonus});
 }
 
 void FrequencyChartWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  const FrequencyChart chart = ComputeFrequencyChart(s.store.DrawHistory(), s.CalendarCursor, s.BonusMode);
-  PaintFrequencyChart(dc, chart, s.BonusMode, LongDateText(s.store.DateOfDraw(0)), s.PickedSpanText);
+  const FrequencyChart chart = ComputeFrequencyChart(s.store.DrawHistory(), s.CalendarCursor, s.bonusMode);
+  PaintFrequencyChart(dc, chart, s.bonusMode, LongDateText(s.store.DateOfDraw(0)), s.PickedSpanText);
 }
 
 }  // namespace tw

@@ -7,13 +7,13 @@ namespace tw {
 
 TrendGraphWindow::TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::TrendGraph) {
-  RedrawOn({SharedField::BonusMode, SharedField::TestedNumber});
+  RedrawOn({SharedField::Bonus, SharedField::TestedNumber});
 }
 
 void TrendGraphWindow::Paint(Canvas& dc) const {
   const SharedState& s = State();
-  const TrendGraph graph = ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.BonusMode);
-  PaintTrendGraph(dc, graph, s.TestedNumber, s.BonusMode, s.PickedDateText);
+  const TrendGraph graph = ComputeTrendGraph(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.bonusMode);
+  PaintTrendGraph(dc, graph, s.TestedNumber, s.bonusMode, s.PickedDateText);
 }
 
 }  // namespace tw

@@ -35,7 +35,7 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const s
   if (!def) return;
   for (const ButtonDef& b : def->buttons) AddButton(b);
   // An opening value, set before the screen shows anything: no window redraws for it.
-  if (def->resetsTimePeriod) s.TimePeriod = TimePeriod::PastTwoYears;
+  if (def->resetsTimePeriod) s.timePeriod = TimePeriod::PastTwoYears;
   SetMenu(LoadMenu(def->menu));
 }
 

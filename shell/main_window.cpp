@@ -48,7 +48,7 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
   // so the recent slots (with the empty slot 209) are ready here.
   NewRandomNumbers(app);
   s.TestedNumber = 1;
-  s.BonusMode = BonusMode::Included;
+  s.bonusMode = BonusMode::Included;
 }
 
 void MainWindow::Paint(Canvas& dc) const {

@@ -18,8 +18,8 @@ struct SharedState {
 
   std::int16_t ScreenState = 0;
   std::int16_t TestedNumber = 1;
-  tw::BonusMode BonusMode = tw::BonusMode::Included;
-  tw::TimePeriod TimePeriod = tw::TimePeriod::None;
+  BonusMode bonusMode = BonusMode::Included;
+  TimePeriod timePeriod = TimePeriod::None;
 
   std::int16_t CalendarCursor = 0;
   std::int16_t CalendarLimit = 0;
@@ -34,10 +34,10 @@ struct SharedState {
 // The shared values a screen can show. A change of one goes through its operation in
 // shell/state_changes.h, which redraws every open screen that shows it.
 enum class SharedField {
-  BonusMode,
+  Bonus,
   TestedNumber,
-  TimePeriod,
-  RandomSet,
+  Period,
+  RandomNumbers,
   CalendarPick,  // CalendarCursor and EntrySlot, with the picked draw's texts
 };
 

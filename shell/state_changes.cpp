@@ -10,8 +10,8 @@ void RedrawWindowsShowing(AnalyzerApp& app, SharedField field) {
 }
 
 void SetBonusMode(AnalyzerApp& app, BonusMode mode) {
-  app.State().BonusMode = mode;
-  RedrawWindowsShowing(app, SharedField::BonusMode);
+  app.State().bonusMode = mode;
+  RedrawWindowsShowing(app, SharedField::Bonus);
 }
 
 void SetTestedNumber(AnalyzerApp& app, int number) {
@@ -26,15 +26,15 @@ void StepTestedNumber(AnalyzerApp& app, int step) {
 }
 
 void SetTimePeriod(AnalyzerApp& app, TimePeriod period) {
-  app.State().TimePeriod = period;
-  RedrawWindowsShowing(app, SharedField::TimePeriod);
+  app.State().timePeriod = period;
+  RedrawWindowsShowing(app, SharedField::Period);
 }
 
 void NewRandomNumbers(AnalyzerApp& app) {
   SharedState& s = app.State();
   NewRandomSet(s.randomSet, s.clock());
   SortRandomSet(s.randomSet);
-  RedrawWindowsShowing(app, SharedField::RandomSet);
+  RedrawWindowsShowing(app, SharedField::RandomNumbers);
 }
 
 }  // namespace tw

@@ -291,10 +291,10 @@ std::string Storm::CheckState() const {
   }
 
   if (s.TestedNumber < 1 || s.TestedNumber > 49) return "TestedNumber " + std::to_string(s.TestedNumber) + at;
-  if (s.BonusMode != BonusMode::Excluded && s.BonusMode != BonusMode::Included)
-    return "BonusMode " + std::to_string(static_cast<int>(s.BonusMode)) + at;
-  if (s.TimePeriod < TimePeriod::None || s.TimePeriod > TimePeriod::SinceDayOne)
-    return "TimePeriod " + std::to_string(static_cast<int>(s.TimePeriod)) + at;
+  if (s.bonusMode != BonusMode::Excluded && s.bonusMode != BonusMode::Included)
+    return "BonusMode " + std::to_string(static_cast<int>(s.bonusMode)) + at;
+  if (s.timePeriod < TimePeriod::None || s.timePeriod > TimePeriod::SinceDayOne)
+    return "TimePeriod " + std::to_string(static_cast<int>(s.timePeriod)) + at;
   std::set<int> numbers;
   for (std::uint8_t n : s.randomSet)
     if (n >= 1 && n <= 49) numbers.insert(n);

@@ -18,7 +18,7 @@ TEST(DrawShapesWindow, OpensOnEveryDrawFollowsThePeriodAndEscapeLeaves) {
   testing::AppFixture f;
   ASSERT_TRUE(f.Choose(cmd::OpenDrawShapes));
   EXPECT_EQ(f.state.ScreenState, 17);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
   AnalyzerWindow& w = f.Top();
   EXPECT_EQ(w.Caption(), "Draw Shapes");
   EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(AllPeriodsBothModes, FrequencyEmbedded,
                                            EmbeddedCase{1, 6, 16, 34, 18, 1, 208},
                                            EmbeddedCase{2, 6, 7, 19, 27, 1, 104}, EmbeddedCase{3, 6, 3, 12, 36, 1, 52},
                                            EmbeddedCase{4, 6, 1, 7, 55, 1, 26}, EmbeddedCase{5, 6, 0, 5, 66, 1, 12}),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& tested) { return NameOf(tested.param); });
 
 TEST(FrequencyHitCount, KnownTotalsOfTheEmbeddedHistory) {
   const DrawStore store = EmbeddedStore();
@@ -90,8 +90,8 @@ QImage Painted(const FrequencyAnalysis& m) {
 FrequencyAnalysis ChartOf(const NumberCounts& counts, int period = 1, int bonus = 7) {
   FrequencyAnalysis m;
   m.chart = ScaleCounts(counts, 0, kFrequencyBarHeight);
-  m.TimePeriod = testing::PeriodNumber(period);
-  m.BonusMode = testing::BonusCount(bonus);
+  m.timePeriod = testing::PeriodNumber(period);
+  m.bonusMode = testing::BonusCount(bonus);
   return m;
 }
 

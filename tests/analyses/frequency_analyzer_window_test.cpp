@@ -29,13 +29,13 @@ void ExpectShowing(const QImage& img, const char* title, const char* bonusText, 
 
 TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
   testing::AppFixture f;
-  f.state.BonusMode = BonusMode::Excluded;
-  f.state.TimePeriod = TimePeriod::PastThreeMonths;
+  f.state.bonusMode = BonusMode::Excluded;
+  f.state.timePeriod = TimePeriod::PastThreeMonths;
   ASSERT_TRUE(f.Press(cmd::OpenFrequencyAnalyzer));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 1);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);  // carried over
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Excluded);  // carried over
   ExpectShowing(w.Surface(), "Past 2 Years (208 Draws)", "Excluded", " 16");
 
   struct Step {
@@ -51,8 +51,8 @@ TEST(FrequencyAnalyzerWindow, BonusButtonsAndPeriodsRepaintOnlyTheChart) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
+    EXPECT_EQ(f.state.timePeriod, testing::PeriodNumber(s.period));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(s.bonus));
     ExpectShowing(w.Surface(), s.title, s.bonusText, s.minCount);
   }
 }

@@ -73,7 +73,7 @@ TEST_P(OverdueEmbedded, ScaleLowestAndTallestBars) {
 
 INSTANTIATE_TEST_SUITE_P(BothBonusModes, OverdueEmbedded,
                          ::testing::Values(EmbeddedCase{7, 78, {1, 30}, 324}, EmbeddedCase{6, 81, {30}, 328}),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& tested) { return NameOf(tested.param); });
 
 TEST(OverdueScores, HighScoreWithTheBonusIsNumberOne) {
   const OverdueChart m = ComputeOverdueChart(Embedded(), BonusMode::Included);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"BonusCountsWhenIncluded", {200}, true, 7, 10.0 / 7 - 5 * (1.0 / 6 - 1.0 / 7)},
         BandCase{"BonusLeftOutWhenExcluded", {200}, true, 6, 15 * 6.0 / 49},
         BandCase{"RegularWhenExcluded", {197, 198}, false, 6, 10 * 6.0 / 49 - 5 * (2.0 / 6 - 6.0 / 49)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // --- shift and scale ---
 

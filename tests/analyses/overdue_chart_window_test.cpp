@@ -36,14 +36,14 @@ void ExpectShowing(const QImage& img, int bonusMode) {
 
 TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
   testing::AppFixture f;
-  f.state.TimePeriod = TimePeriod::PastSixMonths;
-  f.state.BonusMode = BonusMode::Excluded;
+  f.state.timePeriod = TimePeriod::PastSixMonths;
+  f.state.bonusMode = BonusMode::Excluded;
   ASSERT_TRUE(f.Press(cmd::OpenOverdueChart));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 4);
   EXPECT_EQ(f.state.ScreenState, 4);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Excluded);
   ExpectShowing(w.Surface(), 6);
 
   for (int bonus : {7, 6}) {
@@ -51,7 +51,7 @@ TEST(OverdueChartWindow, OpensOnItsPictureAndBonusButtonsRepaintOnlyTheChart) {
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded)); },
         [&] { f.Settle(); });
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(bonus));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(bonus));
     ExpectShowing(w.Surface(), bonus);
   }
 }

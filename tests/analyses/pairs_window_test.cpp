@@ -31,7 +31,7 @@ struct PairsWindowFixture : testing::AppFixture {
 TEST(PairsWindowInput, OpensOnTheMostFrequentPairThenClicksAndArrowsPick) {
   PairsWindowFixture f;
   PairsWindow& w = f.Open();
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
   EXPECT_EQ(w.Picked(), (PairCell{21, 40}));  // 20 times in the built-in history, the lower numbers first
   EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 21 and 40", Maroon));
 

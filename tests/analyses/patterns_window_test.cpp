@@ -57,11 +57,11 @@ PatternsWindow& OpenPatterns(testing::AppFixture& f) {
 TEST(PatternsWindow, OpensOnTheCurrentNumberAndMode) {
   testing::AppFixture f;
   f.state.TestedNumber = 23;
-  f.state.BonusMode = BonusMode::Excluded;
-  f.state.TimePeriod = TimePeriod::PastThreeMonths;
+  f.state.bonusMode = BonusMode::Excluded;
+  f.state.timePeriod = TimePeriod::PastThreeMonths;
   PatternsWindow& w = OpenPatterns(f);
   EXPECT_EQ(f.state.ScreenState, 6);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::PastTwoYears);
   EXPECT_EQ(f.state.TestedNumber, 23);
   ExpectShowing(w.Surface(), 6, 23);
 }
@@ -92,7 +92,7 @@ TEST(PatternsWindow, BonusButtonsRedrawAtOnceInsteadOfInvalidating) {
     SCOPED_TRACE(bonus);
     ASSERT_TRUE(w.ClickButton(bonus == 7 ? cmd::BonusIncluded : cmd::BonusExcluded));
     EXPECT_FALSE(w.HasPendingPaint());
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(bonus));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(bonus));
     ExpectShowing(w.Surface(), bonus, 41);
   }
 }

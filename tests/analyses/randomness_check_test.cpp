@@ -165,9 +165,9 @@ TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPeriodBothModes, RandomnessBuiltIn,
                          ::testing::Combine(::testing::ValuesIn(kPeriods), ::testing::Values(6, 7)),
-                         [](const auto& info) {
-                           return "Period" + std::to_string(std::get<0>(info.param).period) + "Bonus" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& tested) {
+                           return "Period" + std::to_string(std::get<0>(tested.param).period) + "Bonus" +
+                                  std::to_string(std::get<1>(tested.param));
                          });
 
 // A history of one draw over and over: every figure at its most extreme, and its texts

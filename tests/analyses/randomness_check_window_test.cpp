@@ -37,13 +37,13 @@ std::vector<int> MainItems() {
 
 TEST(RandomnessWindow, OpensFromTheAnalysesPopupOnSinceDayOneAndGreysTheMainItems) {
   testing::AppFixture f;
-  f.state.TimePeriod = TimePeriod::PastSixMonths;
+  f.state.timePeriod = TimePeriod::PastSixMonths;
   ASSERT_TRUE(f.Choose(cmd::OpenRandomnessCheck));
   EXPECT_EQ(f.state.ScreenState, 14);
   ASSERT_EQ(f.app->OpenWindows().size(), 2u);
   EXPECT_EQ(f.Top().Caption(), "Randomness Check");
   EXPECT_EQ(f.Top().Parent(), &f.Main());
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
   for (int id : MainItems()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
   // What it shows is the built-in history's check.
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
@@ -100,8 +100,8 @@ TEST(RandomnessWindow, PeriodAndBonusRepaintTheChartAreaWithTheirFigures) {
     SCOPED_TRACE(s.id);
     testing::ExpectChartAreaRepaint(
         w, [&] { s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id); }, [&] { f.Settle(); });
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
+    EXPECT_EQ(f.state.timePeriod, testing::PeriodNumber(s.period));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(s.bonus));
     const PeriodCase& c = kPeriods[s.period - 1];
     const Expected x = Work(f.state.store.DrawHistory(), c.length, s.bonus);
     EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, c.title, Maroon));

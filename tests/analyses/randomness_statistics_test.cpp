@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {1},
                         {7, 13, 19, 25, 31, 37, 43, 49},
                         48}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RandomnessFigures, ConstructedHistoriesNamedByTheirVerdict) {
   const RandomnessFigures even = ComputeRandomnessFigures(EachNumberOnce(), 7);

@@ -33,7 +33,7 @@ TEST(RegressionAnalyzerWindow, NumberAndBonusButtonsAndMenuRepaintOnlyTheChart) 
     testing::ExpectChartAreaRepaint(
         w, [&] { ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id)); }, [&] { f.Settle(); });
     EXPECT_EQ(f.state.TestedNumber, s.number);
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(s.bonus));
     const QImage& img = w.Surface();
     EXPECT_TRUE(ShowsText(img, 610, 3, (s.number < 10 ? " " : "") + std::to_string(s.number), Yellow, 15));
     EXPECT_TRUE(ShowsText(img, 350, 3, s.bonus == 7 ? "Included" : "Excluded", Yellow, 15));

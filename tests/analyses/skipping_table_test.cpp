@@ -60,7 +60,7 @@ TEST_P(SkippingEmbedded, Counts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownNumbers, SkippingEmbedded, ::testing::ValuesIn(kKnown),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& tested) { return NameOf(tested.param); });
 
 TEST(SkippingEmbedded, SinceDayOneCountsEveryAppearanceButDayOne) {
   const SkippingTable t = ComputeSkippingTable(Embedded(), 1, BonusMode::Included, TimePeriod::SinceDayOne);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Draws added after the embedded ones are scanned up to the newest.
         FixtureCase{"DrawsBeyondTheEmbeddedOnes", 600, {595, 599}, false, 7, 5, {{99, 1}, {3, 1}}},
         FixtureCase{"OpenSkipUpToTheNewestDraw", 600, {590}, false, 7, 5, {{99, 1}, {9, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // --- texts ---
 

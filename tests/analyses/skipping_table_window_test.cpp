@@ -46,11 +46,11 @@ void ExpectShowing(const QImage& img, int number, int bonusMode, int period) {
 TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
   testing::AppFixture f;
   f.state.TestedNumber = 48;
-  f.state.TimePeriod = TimePeriod::PastSixMonths;
+  f.state.timePeriod = TimePeriod::PastSixMonths;
   ASSERT_TRUE(f.Press(cmd::OpenSkippingTable));
   AnalyzerWindow& w = f.Top();
   ASSERT_EQ(w.OwnState(), 9);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastTwoYears);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::PastTwoYears);
   ExpectShowing(w.Surface(), 48, 7, 1);
 
   struct Step {
@@ -68,8 +68,8 @@ TEST(SkippingTableWindow, EveryStateChangeRedrawsAtOnce) {
     ASSERT_TRUE(s.menu ? w.ChooseMenuItem(s.id) : w.ClickButton(s.id));
     EXPECT_FALSE(w.HasPendingPaint());
     EXPECT_EQ(f.state.TestedNumber, s.number);
-    EXPECT_EQ(f.state.BonusMode, testing::BonusCount(s.bonus));
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(s.period));
+    EXPECT_EQ(f.state.bonusMode, testing::BonusCount(s.bonus));
+    EXPECT_EQ(f.state.timePeriod, testing::PeriodNumber(s.period));
     ExpectShowing(w.Surface(), s.number, s.bonus, s.period);
   }
 }

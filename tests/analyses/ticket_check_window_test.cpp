@@ -43,7 +43,7 @@ struct TicketFixture : testing::AppFixture {
 TEST(TicketWindow, OpensOnEveryDrawWithNothingPickedAndEscapeLeavesIt) {
   TicketFixture f;
   EXPECT_EQ(f.Top().Caption(), "Ticket Check");
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::SinceDayOne);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
   EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 0);
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 344, "Pick six numbers on the grid: 6 more to go.", Navy));
@@ -149,7 +149,7 @@ TEST(TicketWindow, TheTimePeriodMenuRepaintsTheFiguresForItsDraws) {
                             TimePeriod::PastYear, TimePeriod::PastSixMonths, TimePeriod::SinceDayOne}) {
     SCOPED_TRACE(PeriodIndex(period));
     ASSERT_TRUE(f.Choose(cmd::TimePeriodItem(period)));
-    EXPECT_EQ(f.state.TimePeriod, period);
+    EXPECT_EQ(f.state.timePeriod, period);
     const QImage& img = f.Top().Surface();
     EXPECT_TRUE(ShowsText(img, 420, 5, titles[PeriodIndex(period)], Maroon));
     const TicketFigures fig = ComputeTicketFigures(f.state.store.DrawHistory(), period, t);

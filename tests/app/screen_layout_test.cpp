@@ -138,7 +138,7 @@ TEST_P(ScreenButtons, AreTheScreensOwnInCreationOrderAtTheirRectangles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenButtons, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return "State" + std::to_string(info.param.state); });
+                         [](const auto& tested) { return "State" + std::to_string(tested.param.state); });
 
 // The menu bar as shown: left popups in order, then the right-hand ones after ">";
 // a popup as "title{...}", an item as "id text", entries separated by "|".
@@ -306,7 +306,7 @@ TEST_P(ScreenMenus, EveryBarPopupAndSubPopupIsInTheBundledFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ScreenMenus, ::testing::ValuesIn(kMenus),
-                         [](const auto& info) { return "State" + std::to_string(info.param.state); });
+                         [](const auto& tested) { return "State" + std::to_string(tested.param.state); });
 
 TEST(WindowFrames, MainHasSystemMenuAndMinimiseBoxScreensACaptionOnly) {
   AppFixture f;

@@ -266,7 +266,7 @@ TEST(DatePickerGui, FrequencyChartToTheFirstDraw) {
   EXPECT_EQ(PixelOf(chart.Surface(), x35, 100), Purple);
 
   ASSERT_TRUE(f.Press(cmd::BonusExcluded));
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Excluded);
   EXPECT_TRUE(ShowsText(chart.Surface(), 440, 5, "Excluded", Blue));
   EXPECT_EQ(PixelOf(chart.Surface(), x35, 100), LightGrey);
 }

@@ -151,7 +151,7 @@ TEST_P(LargeHistory, EveryScreenOpensAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LargeHistory, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace tw

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Ticket Check",
                                  {"F10", "Right", "Down", "Return"},
                                  "Ticket Check Help"}),
-    [](const auto& info) { return std::string(info.param.how); });
+    [](const auto& tested) { return std::string(tested.param.how); });
 
 }  // namespace
 }  // namespace tw::testing
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(WhileRunning, SecondStart,
                                            ForwardCase{"MinimisedWithAScreen", true, true, false},
                                            ForwardCase{"CoveredByAnotherProgram", false, false, true},
                                            ForwardCase{"ScreenCoveredByAnotherProgram", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.how); });
+                         [](const auto& tested) { return std::string(tested.param.how); });
 
 }  // namespace
 }  // namespace tw::testing

@@ -280,7 +280,7 @@ TEST_P(HelpCommand, OpensItsDialogOverTheWindowThatChoseIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, HelpCommand, ::testing::ValuesIn(kHelpCases),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& tested) { return NameOf(tested.param); });
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
@@ -488,8 +488,8 @@ TEST_P(DialogEnding, EndsTheDialogAndChangesNothing) {
   EXPECT_EQ(f.app->OpenWindows().size(), windows);
   EXPECT_EQ(f.state.ScreenState, before.ScreenState);
   EXPECT_EQ(f.state.TestedNumber, before.TestedNumber);
-  EXPECT_EQ(f.state.BonusMode, before.BonusMode);
-  EXPECT_EQ(f.state.TimePeriod, before.TimePeriod);
+  EXPECT_EQ(f.state.bonusMode, before.bonusMode);
+  EXPECT_EQ(f.state.timePeriod, before.timePeriod);
   EXPECT_EQ(f.state.randomSet, before.randomSet);
   EXPECT_EQ(f.state.CalendarCursor, before.CalendarCursor);
   // The menu item can be chosen again at once.
@@ -504,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(OkEscapeClose, DialogEnding,
                                            EndingCase{Ending::Ok, 110, {1001}, QDialog::Accepted},
                                            EndingCase{Ending::Escape, 1161, {1007}, QDialog::Rejected},
                                            EndingCase{Ending::Close, 1152, {1006, 1020}, QDialog::Rejected}),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& tested) { return NameOf(tested.param); });
 
 // A click as the window system delivers it, at client coordinates of `w`.
 void ClickThroughWindowSystem(platform::Window& w, QPoint client) {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrimitiveCase{"Line", [](Canvas& dc) { DrawLine(dc, 10, 10, 50, 10, PenStyle::Solid, 3, Red); }, {30, 11}},
         PrimitiveCase{"FilledBox", [](Canvas& dc) { DrawFilledBox(dc, 10, 10, 50, 50, 2, Red); }, {10, 30}},
         PrimitiveCase{"Frame", [](Canvas& dc) { DrawFrame(dc, 10, 10, 50, 50, 3, Red); }, {50, 30}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(DrawFilledBox, FillsWithLightGreyWhateverBrushIsSelected) {
   QImage img = NewSurface();

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Draw, DottedLine,
                                            DotCase{"Down", 30, 100, 30, 110, true},
                                            DotCase{"Up", 30, 300, 30, 291, false},
                                            DotCase{"Diagonal", 100, 100, 108, 108, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(DrawLine, DottedPenWiderThanOneDrawsSolid) {
   QImage img = NewSurface();

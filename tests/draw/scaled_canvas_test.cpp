@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledGeometry, ::testing::ValuesIn([] {
                              for (int s = 0; s < int(std::size(kScenes)); ++s) all.push_back({s, k});
                            return all;
                          }()),
-                         [](const auto& info) {
-                           return std::string(kScenes[info.param.scene].name) + "_x" + std::to_string(info.param.k);
+                         [](const auto& tested) {
+                           return std::string(kScenes[tested.param.scene].name) + "_x" + std::to_string(tested.param.k);
                          });
 
 // Text at k x: the same cells (the text's width and the cell height, in blocks), the

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Draw, OpaqueText,
                          ::testing::Values(TextCase{"FreshContext", false, Black, White},
                                            TextCase{"BlackOnLightGrey", true, Black, LightGrey},
                                            TextCase{"RedOnLightGrey", true, Red, LightGrey}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TextOut, DrawsOnlyTheCountedCharacters) {
   QImage counted = NewSurface(), whole = NewSurface();

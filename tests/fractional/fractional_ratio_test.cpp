@@ -118,7 +118,7 @@ TEST_P(ScreenAtFractionalRatio, ShowsOnlyTheSurfacesColoursAtTheirPlaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtFractionalRatio, ::testing::ValuesIn(MainAndEveryScreen()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The program's own start-up at the other fractional ratios, through the session runner.
 TEST(OtherFractionalRatios, ShowTheSurfaceAtTwoReducedWithoutSmoothing) {

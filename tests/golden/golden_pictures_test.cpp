@@ -116,7 +116,7 @@ TEST_P(GoldenPictures, MatchByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, GoldenPictures, ::testing::ValuesIn(Scripts()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& tested) { return tested.param; });
 
 }  // namespace
 }  // namespace tw

@@ -128,7 +128,7 @@ TEST_P(ScreenAtRatioTwo, IsItsOneTimesGeometryInBlocksShownPixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtRatioTwo, ::testing::ValuesIn(testing::kEveryScreen),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(MainWindowAtRatioTwo, TheEmblemIsItsBitmapInBlocks) {
   testing::AppFixture f;

@@ -30,15 +30,15 @@ namespace {
 
 // Sets an environment variable for one test and puts the old value back.
 struct ScopedEnv {
-  ScopedEnv(const char* name, const QString& value) : name(name) {
+  ScopedEnv(const char* name, const QString& value) : variable(name) {
     if (const char* old = std::getenv(name)) before = old;
     setenv(name, value.toLocal8Bit().constData(), 1);
   }
   ~ScopedEnv() {
-    if (before) setenv(name, before->c_str(), 1);
-    else unsetenv(name);
+    if (before) setenv(variable, before->c_str(), 1);
+    else unsetenv(variable);
   }
-  const char* name;
+  const char* variable;
   std::optional<std::string> before;
 };
 

@@ -35,8 +35,8 @@ TEST(MainWindow, StartsWithItsButtonsMenuAndStartupValues) {
 
   EXPECT_EQ(f.state.ScreenState, 0);
   EXPECT_EQ(f.state.TestedNumber, 1);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Included);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::None);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Included);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::None);
   std::set<int> distinct(f.state.randomSet.begin(), f.state.randomSet.end());
   EXPECT_EQ(distinct.size(), 6u);
   EXPECT_GE(*distinct.begin(), 1);
@@ -102,13 +102,13 @@ TEST(ScreenStates, EveryMainButtonAndAnalysesItemOpensItsScreenAndExitReturns) {
   AppFixture f;
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.caption);
-    f.state.TimePeriod = TimePeriod::PastThreeMonths;
+    f.state.timePeriod = TimePeriod::PastThreeMonths;
     ASSERT_TRUE(f.Press(c.button) || f.Choose(c.button));
     EXPECT_EQ(f.state.ScreenState, c.state);
     ASSERT_EQ(f.app->OpenWindows().size(), 2u);
     EXPECT_EQ(f.Top().Caption(), c.caption);
     EXPECT_EQ(f.Top().Parent(), &f.Main());
-    EXPECT_EQ(f.state.TimePeriod, testing::PeriodNumber(c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter));
+    EXPECT_EQ(f.state.timePeriod, testing::PeriodNumber(c.timePeriodAfter < 0 ? 4 : c.timePeriodAfter));
     for (int id : MainMenuCommands()) EXPECT_FALSE(f.Main().IsMenuItemEnabled(id)) << id;
     EXPECT_EQ(f.Top().ButtonIds(), c.buttons);
 
@@ -195,7 +195,7 @@ TEST(SharedCommands, NumberButtonsWrapAndMenuItemsSetTheNumber) {
   ASSERT_TRUE(f.Press(cmd::Exit));
   ASSERT_TRUE(f.Press(1000));
   f.Top().ChooseMenuItem(103);
-  EXPECT_EQ(f.state.TimePeriod, TimePeriod::PastSixMonths);
+  EXPECT_EQ(f.state.timePeriod, TimePeriod::PastSixMonths);
   EXPECT_TRUE(f.Top().HasPendingPaint());
   f.Settle();
   EXPECT_FALSE(f.Top().HasPendingPaint());
@@ -205,16 +205,16 @@ TEST(SharedCommands, BonusModeAndTestedNumberCarryOverToTheNextScreen) {
   AppFixture f;
   ASSERT_TRUE(f.Press(1000));
   f.Press(cmd::BonusExcluded);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Excluded);
   f.Press(cmd::Exit);
   ASSERT_TRUE(f.Press(1001));
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Excluded);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Excluded);
   f.Choose(612);
   f.Press(cmd::BonusIncluded);
   f.Press(cmd::Exit);
   ASSERT_TRUE(f.Press(1008));
   EXPECT_EQ(f.state.TestedNumber, 12);
-  EXPECT_EQ(f.state.BonusMode, BonusMode::Included);
+  EXPECT_EQ(f.state.bonusMode, BonusMode::Included);
 }
 
 TEST(SharedCommands, ExitCommandsOnlyActOnTheirOwnKindOfScreen) {
