@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and the start-up measurement, and prints the
-# figures of the README's Performance section.
+# figures of docs/performance.md.
 #   bash bench/run.sh            (build directory: build-bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the benchmark run's JSON into the tables of the README's Performance section:
+"""Turns the benchmark run's JSON into the tables of docs/performance.md:
 every paint against the surface-fill floor, every computation against 1 ms, and the draw
 histories' reading, checking and importing. Each figure is the median of the repetitions with
 their range (lowest to highest) beside it, so a reader sees how far one run may stray."""

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the README's pictures with the scripted-session runner and the font sample:
+# Makes the pictures of the README and docs/ with the scripted-session runner and the font sample:
 #   bash tools/make_readme_pictures.sh [build-dir]     (default: build)
 # The clock is fixed so the random set, and with it every picture, is the same each run.
 set -euo pipefail

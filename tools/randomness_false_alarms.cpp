@@ -1,5 +1,5 @@
 // How often the randomness check calls fair histories unusual, view by view, and how often
-// at least one of its 12 views does: the figures the README and the help state.
+// at least one of its 12 views does: the figures the user's guide and the help state.
 //   randomness_false_alarms [HISTORIES [DRAWS [SEED]]]      (default 40000 513 12345)
 // Each history is DRAWS fair draws (without replacement, the bonus from the same drum),
 // looked at as the screen does: its latest 12, 26, 52, 104, 208 and all draws, with and

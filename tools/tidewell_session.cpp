@@ -1,5 +1,5 @@
 // Scripted-session runner: drives the real program headless from a list of steps
-// and saves window pictures, for tests and for the README's pictures.
+// and saves window pictures, for tests and for the documentation's pictures.
 //
 //   tidewell_session [--clock H:M:S:C] SCRIPT      (SCRIPT "-" reads the steps from stdin)
 //

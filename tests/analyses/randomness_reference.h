@@ -110,7 +110,7 @@ inline double CountChanceByTrial(const std::vector<long double>& c, int count) {
 inline constexpr double kMark = 0.05 / 3;
 
 // How often at least one of the 12 views (6 periods, bonus in or out) calls a fair history
-// of 513 draws unusual: the figure the help and the README state ("about 19 times in
+// of 513 draws unusual: the figure the help and the user's guide state ("about 19 times in
 // 100"), measured on 100,000 histories (seed 20261225) as 19.3 %.
 inline constexpr double kStatedAnyOfTwelveViews = 0.193;
 

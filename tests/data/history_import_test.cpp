@@ -415,7 +415,7 @@ TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
   }
 }
 
-// Every date form the README lists, month names whole or by their common abbreviations
+// Every date form the user's guide lists, month names whole or by their common abbreviations
 // ("Sept" too), in any case and with or without a full stop; what reads two ways or not
 // at all is refused, naming the date.
 TEST(HistoryImport, DatesInEveryListedFormAndMonthsByTheirAbbreviations) {

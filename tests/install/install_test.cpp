@@ -304,19 +304,19 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatTheProgramNeeds) {
   for (const char* buildOnly : {"qt6-base-dev", "libgtest-dev", "cmake"})
     EXPECT_FALSE(depends.count(buildOnly)) << buildOnly;
 
-  // Debian's own checks: no error, and every warning that stays is named in the README,
-  // which says why.
+  // Debian's own checks: no error, and every warning that stays is named in the testing
+  // guide, which says why.
   const ToolRun lint = RunTool("lintian", {"--no-tag-display-limit", deb}, 300000);
   EXPECT_NE(lint.exitCode, -1) << lint.output.toStdString();
-  QFile readme(TW_SOURCE_DIR "/README.md");
-  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-  const QString readmeText = QString::fromUtf8(readme.readAll());
+  QFile guide(TW_SOURCE_DIR "/docs/testing.md");
+  ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+  const QString guideText = QString::fromUtf8(guide.readAll());
   const QRegularExpression tag("^([EW]): tidewell[^:]*: ([a-z0-9-]+)", QRegularExpression::MultilineOption);
   for (auto it = tag.globalMatch(lint.output); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     EXPECT_NE(m.captured(1), "E") << lint.output.toStdString();
-    EXPECT_TRUE(readmeText.contains("`" + m.captured(2) + "`"))
-        << m.captured(2).toStdString() << " not explained in the README";
+    EXPECT_TRUE(guideText.contains("`" + m.captured(2) + "`"))
+        << m.captured(2).toStdString() << " not explained in docs/testing.md";
   }
 }
 
