@@ -35,6 +35,7 @@
 #include "app/start_program.h"
 #include "data/history_csv.h"
 #include "data/history_file.h"
+#include "platform/font_configuration.h"
 #include "platform/window.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
@@ -295,6 +296,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   tw::platform::UseWholeDevicePixelRatios();
+  tw::platform::UseShortFontConfiguration();
   QApplication qt(argc, argv);
   tw::NameProgram();
 

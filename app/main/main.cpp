@@ -12,6 +12,7 @@
 #include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
+#include "platform/font_configuration.h"
 #include "platform/forward_channel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return tw::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   }
   tw::platform::UseWholeDevicePixelRatios();
+  tw::platform::UseShortFontConfiguration();
   QApplication qt(argc, argv);
   tw::NameProgram();
 
