@@ -8,6 +8,7 @@
 
 #include "draw/system_font.h"
 #include "platform/top_level_widget.h"
+#include "platform/program_style.h"
 #include "platform/window.h"
 
 namespace tw::platform {
@@ -80,6 +81,7 @@ void Window::SetMenu(const MenuTable& menu) { menu_ = menu; }
 
 void Window::CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& dispatch) {
   if (menu_.empty()) return;
+  UseProgramStyle();
   auto* menuKeys = new MenuBarKeys(top_.get());
   bar_ = new QMenuBar(top_.get());
   bar_->setNativeMenuBar(false);
