@@ -10,6 +10,8 @@ set(TW_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources/desktop)
 # stays in the build folder.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS tidewell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print module in the program's private library folder, where the program looks for it.
+install(TARGETS tidewell_print LIBRARY DESTINATION ${TW_PRIVATE_LIBDIR})
 install(FILES ${TW_DESKTOP_DIR}/${TW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${TW_DESKTOP_DIR}/${TW_APP_ID}.metainfo.xml.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/${TW_APP_ID}.metainfo.xml @ONLY)

@@ -5,12 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <algorithm>
 
 #include "platform/message.h"
+#include "platform/printing.h"
 #include "platform/window.h"
 
 namespace tw::platform {
@@ -33,13 +30,6 @@ std::optional<std::string> ChoosePngFile(Window& owner) {
   return path.toStdString();
 }
 
-bool SetUpPrinter(Window& owner, QPrinter& printer) {
-  if (Destinations().printer) return Destinations().printer(owner, printer);
-  QPrintDialog dialog(&printer, owner.Widget());
-  dialog.setWindowTitle(QStringLiteral("Print Picture"));
-  return dialog.exec() == QDialog::Accepted;
-}
-
 }  // namespace
 
 QImage Picture(const Window& w) {
@@ -53,23 +43,6 @@ void CopyToClipboard(const QImage& picture) { QGuiApplication::clipboard()->setI
 
 bool SaveAsPng(const QImage& picture, const std::string& path) {
   return picture.save(QString::fromStdString(path), "PNG");
-}
-
-void PrintOnOnePage(const QImage& picture, QPrinter& printer) {
-  QPainter p;
-  if (!p.begin(&printer)) return;
-  const QRect page = p.viewport();
-  const double scale = std::min(static_cast<double>(page.width()) / picture.width(),
-                                static_cast<double>(page.height()) / picture.height());
-  const QSizeF size(picture.width() * scale, picture.height() * scale);
-  const QRectF target(page.x() + (page.width() - size.width()) / 2, page.y() + (page.height() - size.height()) / 2,
-                      size.width(), size.height());
-  // No smoothing: the page shows the screen's pixels as blocks, text and lines as sharp as on
-  // the screen. Lossless: a PDF keeps the exact colours instead of a JPEG's blur.
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.setRenderHint(QPainter::LosslessImageRendering, true);
-  p.drawImage(target, picture);
-  p.end();
 }
 
 void SetPictureDestinations(PictureDestinations destinations) { Destinations() = std::move(destinations); }
@@ -99,10 +72,10 @@ void SaveTopmostPicture(Window& w) {
 void PrintTopmostPicture(Window& w) {
   Window& top = PaintedTopmost(w);
   const QImage picture = Picture(top);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(top.Caption()));
-  if (!SetUpPrinter(top, printer)) return;
-  PrintOnOnePage(picture, printer);
+  std::function<bool(QPrinter&)> setUp;
+  if (Destinations().printer) setUp = [&top](QPrinter& printer) { return Destinations().printer(top, printer); };
+  if (const std::optional<std::string> problem = PrintPicture(top, picture, setUp))
+    ShowWarning(top, "Print Picture", *problem);
 }
 
 }  // namespace tw::platform

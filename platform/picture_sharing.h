@@ -20,9 +20,6 @@ QImage Picture(const Window& w);
 void CopyToClipboard(const QImage& picture);
 // Writes `picture` to `path` as PNG; false when the file cannot be written.
 bool SaveAsPng(const QImage& picture, const std::string& path);
-// One page: `picture` as large as the page's printable area allows at its own proportions,
-// centred, each of its pixels a sharp block (no smoothing, stored without loss).
-void PrintOnOnePage(const QImage& picture, QPrinter& printer);
 
 // Where Ctrl+S and Ctrl+P ask the user: the desktop's file chooser and print dialog, unless a
 // test or a scripted session answers in their place. `pngFile` returns the chosen path

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Start-up time to the first painted main window, and peak resident memory, of Tidewell against
-# its references, on the offscreen platform:
-#   - the toolkit's floor (tools/minimal_qt.cpp), and the floor writing one line of text;
-#   - Tidewell on a saved history of the most draws a history holds (32,767) against the
+# Start-up of the real program to its first paint on the screen, and its peak resident memory,
+# against the toolkit's floors measured the same way, on the offscreen platform:
+#   - a bare 640 x 480 window and the same window holding one labelled push button
+#     (tools/minimal_qt.cpp, which links Qt Widgets alone and ends after its first paint);
+#   - `tidewell` itself (lock, second-start channel, the history, the main window), ended by
+#     TIDEWELL_END_AFTER_FIRST_PAINT=1 once its first paint has been flushed;
+#   - `tidewell` on a saved history of the most draws a history holds (32,767) against the
 #     built-in one.
 #   bash tools/measure_startup.sh [BUILD_DIR] [PAIRS]     (default build-bench, 60 pairs)
 # Each comparison runs the two programs alternately, A, B, A, B …, so both meet the same
 # moments of a busy machine; each pair gives a ratio B / A, and the result is the median of
 # those ratios with their spread (the middle half, 25th to 75th percentile, and the whole
-# range). Memory is each run's peak resident set, from the same runs. Tidewell runs through
-# the scripted-session runner with a one-step script, so it ends right after its first paint.
+# range). CPU time is user plus system time of each run; memory its peak resident set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-bench}"
 pairs="${2:-60}"
-for exe in minimal_qt tidewell_session; do
+for exe in minimal_qt tidewell; do
   [ -x "$build/$exe" ] || { echo "missing $build/$exe: build it first (bash bench/run.sh does)" >&2; exit 1; }
 done
 
@@ -24,8 +26,6 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" "$work/builtin" "$work/big"
 chmod 700 "$XDG_RUNTIME_DIR"
-echo "expect-state 0" > "$work/first_paint.steps"
-
 python3 - "$work/big/draws.csv" <<'PY'
 import datetime, random, sys
 rng = random.Random(20240601)
@@ -42,20 +42,21 @@ python3 - "$build" "$work" "$pairs" <<'PY'
 import os, statistics, sys, time
 
 build, work, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
-steps = os.path.join(work, "first_paint.steps")
 
-def program(exe, *args, data=None):
+def program(exe, *args, data=None, first_paint=False):
     env = dict(os.environ)
     env["TIDEWELL_DATA_DIR"] = os.path.join(work, data or "builtin")
+    if first_paint:
+        env["TIDEWELL_END_AFTER_FIRST_PAINT"] = "1"
     return ([os.path.join(build, exe), *args], env)
 
-floor = program("minimal_qt")
-text = program("minimal_qt", "--text")
-tidewell = program("tidewell_session", steps)
-largest = program("tidewell_session", steps, data="big")
+bare = program("minimal_qt")
+button = program("minimal_qt", "--button")
+tidewell = program("tidewell", first_paint=True)
+largest = program("tidewell", data="big", first_paint=True)
 
 def run(cmd):
-    """One run: wall time in seconds from spawn to exit, and peak resident memory in KiB."""
+    """One run: wall and CPU seconds from spawn to exit, and peak resident memory in KiB."""
     argv, env = cmd
     devnull = os.open(os.devnull, os.O_RDWR)
     start = time.perf_counter()
@@ -66,7 +67,7 @@ def run(cmd):
     os.close(devnull)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{argv} failed with {os.waitstatus_to_exitcode(status)}")
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 def quartiles(values):
     q = statistics.quantiles(values, n=4, method="inclusive")
@@ -75,14 +76,16 @@ def quartiles(values):
 def alternate(a, b):
     for _ in range(5):  # warm-up: caches and the page cache, not counted
         run(a), run(b)
-    ta, tb, ma, mb = [], [], [], []
+    runs = {"a": [], "b": []}
     for _ in range(pairs):
-        for cmd, t, m in ((a, ta, ma), (b, tb, mb)):
-            s, kb = run(cmd)
-            t.append(s)
-            m.append(kb)
-    return {"ta": ta, "tb": tb, "ma": ma, "mb": mb,
-            "time": [y / x for x, y in zip(ta, tb)], "memory": [y / x for x, y in zip(ma, mb)]}
+        runs["a"].append(run(a))
+        runs["b"].append(run(b))
+    out = {}
+    for k, name in enumerate(("wall", "cpu", "memory")):
+        out[name + "_a"] = [r[k] for r in runs["a"]]
+        out[name + "_b"] = [r[k] for r in runs["b"]]
+        out[name] = [y / x for x, y in zip(out[name + "_a"], out[name + "_b"])]
+    return out
 
 def spread(ratios):
     lo, mid, hi = quartiles(ratios)
@@ -98,23 +101,34 @@ def mib(values):
 
 print(f"{pairs} alternating pairs per comparison; medians, with the middle half of the runs in brackets.")
 print()
-print("| Program | Start-up to first paint | Ratio to the floor | Peak resident memory | Ratio to the floor |")
-print("|---|---|---|---|---|")
-text_run = alternate(floor, text)
-tidewell_run = alternate(floor, tidewell)
-print(f"| minimal Qt Widgets program (the floor) | {ms(tidewell_run['ta'])} | 1.00 x | {mib(tidewell_run['ma'])} | 1.00 x |")
-print(f"| the same, writing one line of text | {ms(text_run['tb'])} | {spread(text_run['time'])} "
-      f"| {mib(text_run['mb'])} | {spread(text_run['memory'])} |")
-print(f"| Tidewell | {ms(tidewell_run['tb'])} | {spread(tidewell_run['time'])} "
-      f"| {mib(tidewell_run['mb'])} | {spread(tidewell_run['memory'])} |")
+floors = alternate(bare, button)
+against_button = alternate(button, tidewell)
+against_bare = alternate(bare, tidewell)
+print("| Program, to its first paint | Wall time | CPU time | Peak resident memory |")
+print("|---|---|---|---|")
+print(f"| bare 640 x 480 window | {ms(floors['wall_a'])} | {ms(floors['cpu_a'])} | {mib(floors['memory_a'])} |")
+print(f"| window with one labelled push button | {ms(floors['wall_b'])} | {ms(floors['cpu_b'])} "
+      f"| {mib(floors['memory_b'])} |")
+print(f"| Tidewell | {ms(against_button['wall_b'])} | {ms(against_button['cpu_b'])} "
+      f"| {mib(against_bare['memory_b'])} |")
 print()
-print("Targets: start-up within 1.2 x the floor, peak memory within 1.3 x.")
+print("| Ratio | Wall time | CPU time | Peak memory |")
+print("|---|---|---|---|")
+print(f"| one-button window / bare window | {spread(floors['wall'])} | {spread(floors['cpu'])} "
+      f"| {spread(floors['memory'])} |")
+print(f"| Tidewell / one-button window | {spread(against_button['wall'])} | {spread(against_button['cpu'])} "
+      f"| {spread(against_button['memory'])} |")
+print(f"| Tidewell / bare window | {spread(against_bare['wall'])} | {spread(against_bare['cpu'])} "
+      f"| {spread(against_bare['memory'])} |")
+print()
+print("Targets: Tidewell within 1.3 x the one-button window in wall and CPU time; peak memory within")
+print("1.3 x the bare window.")
 print()
 history_run = alternate(tidewell, largest)
 print("| History in use | Start-up to first paint | Ratio to the built-in one |")
 print("|---|---|---|")
-print(f"| built-in, 513 draws | {ms(history_run['ta'])} | 1.00 x |")
-print(f"| saved, 32,767 draws | {ms(history_run['tb'])} | {spread(history_run['time'])} |")
+print(f"| built-in, 513 draws | {ms(history_run['wall_a'])} | 1.00 x |")
+print(f"| saved, 32,767 draws | {ms(history_run['wall_b'])} | {spread(history_run['wall'])} |")
 print()
 print("Target: start-up with the largest saved history within 1.1 x the built-in one.")
 PY

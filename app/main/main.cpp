@@ -12,6 +12,7 @@
 #include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
+#include "platform/first_paint.h"
 #include "platform/font_configuration.h"
 #include "platform/forward_channel.h"
 #include "platform/single_instance.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   tw::platform::UseShortFontConfiguration();
   QApplication qt(argc, argv);
   tw::NameProgram();
+  tw::platform::EndAfterFirstPaintWhenAsked();
 
   // The lock guards the saved history, so it lives beside it, whatever the runtime folder.
   const std::string dataDir = tw::UserDataDir();

@@ -2,6 +2,7 @@
 // entry, icons and AppStream metadata in the GNU layout, each accepted by the desktop's
 // own validators; the installed program starts; the Debian package holds the same files
 // and names the packages the program needs.
+#include <algorithm>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/printing.h"
 
 #include "resources/images.h"
 
@@ -54,6 +57,7 @@ std::set<std::string> FilesUnder(const QString& root) {
 std::set<std::string> ExpectedFiles() {
   std::set<std::string> files = {
       "bin/tidewell",
+      "lib/tidewell/plugins/tidewell-print.so",
       "share/applications/" + kAppId.toStdString() + ".desktop",
       "share/metainfo/" + kAppId.toStdString() + ".metainfo.xml",
       "share/doc/tidewell/copyright",
@@ -91,12 +95,22 @@ TEST_F(Installed, PutsDownTheProgramEntryIconsAndMetadataOnly) {
   EXPECT_TRUE(QFileInfo(Path("bin/tidewell")).isExecutable());
 }
 
-TEST_F(Installed, TheProgramIsStripped) {
-  const ToolRun sections = RunTool("readelf", {"--section-headers", "--wide", Path("bin/tidewell")});
-  ASSERT_EQ(sections.exitCode, 0) << sections.output.toStdString();
-  ASSERT_TRUE(sections.output.contains(" .text ")) << sections.output.toStdString();
-  for (const char* debugOnly : {" .debug_info ", " .debug_line ", " .symtab "})
-    EXPECT_FALSE(sections.output.contains(debugOnly)) << debugOnly;
+TEST_F(Installed, TheProgramAndItsPrintModuleAreStripped) {
+  for (const char* file : {"bin/tidewell", "lib/tidewell/plugins/tidewell-print.so"}) {
+    const ToolRun sections = RunTool("readelf", {"--section-headers", "--wide", Path(file)});
+    ASSERT_EQ(sections.exitCode, 0) << sections.output.toStdString();
+    ASSERT_TRUE(sections.output.contains(" .text ")) << file << ": " << sections.output.toStdString();
+    for (const char* debugOnly : {" .debug_info ", " .debug_line ", " .symtab "})
+      EXPECT_FALSE(sections.output.contains(debugOnly)) << file << ": " << debugOnly;
+  }
+}
+
+// The installed program looks for its print module where the install put it.
+TEST_F(Installed, TheProgramLooksForItsPrintModuleWhereItIsInstalled) {
+  const std::vector<std::string> paths = tw::platform::PrintModulePaths(Path("bin").toStdString());
+  EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const std::string& p) {
+    return QFileInfo::exists(QString::fromStdString(p));
+  })) << paths.back();
 }
 
 // Debian's machine-readable copyright file: paragraphs of "Field: value" lines, a value
