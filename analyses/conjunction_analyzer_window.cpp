@@ -8,10 +8,7 @@ namespace tw {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent,
                                                      const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::ConjunctionAnalyzer) {
-  RedrawOn({SharedField::Bonus, SharedField::Period, SharedField::TestedNumber}, [this] {
-    KeepClickedNumber();
-    InvalidateChartArea();
-  });
+  RedrawOn({SharedField::Bonus, SharedField::Period, SharedField::TestedNumber});
 }
 
 void ConjunctionAnalyzerWindow::Paint(Canvas& dc) const {
@@ -22,18 +19,13 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& dc) const {
 void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
   if (!IsConjunctionClick(x, y)) {
     conjunctionClickX_ = kNoPendingClick;
+    ReleaseTestedNumber(App());
     return;
   }
   conjunctionClickX_ = static_cast<std::int16_t>(x);
-  const int clicked = TestedNumberFromClick(conjunctionClickX_, State().TestedNumber);
-  SetTestedNumber(App(), clicked);
-}
-
-void ConjunctionAnalyzerWindow::KeepClickedNumber() {
-  // Set in place rather than through SetTestedNumber: this runs inside the redraw that a
-  // change asked for, and the chart is repainted right after it.
-  SharedState& s = State();
-  s.TestedNumber = TestedNumberFromClick(conjunctionClickX_, s.TestedNumber);
+  // The click stays pending: whatever else sets the tested number, the chart keeps the
+  // clicked column's.
+  HoldTestedNumber(App(), TestedNumberFromClick(conjunctionClickX_, State().TestedNumber));
 }
 
 }  // namespace tw

@@ -16,10 +16,6 @@ class ConjunctionAnalyzerWindow : public AnalyzerWindow {
   std::int16_t ConjunctionClickX() const { return conjunctionClickX_; }
 
  private:
-  // A pending click holds the tested number until the next click: whatever else changed
-  // it, the chart is redrawn for the clicked column.
-  void KeepClickedNumber();
-
   std::int16_t conjunctionClickX_ = kNoPendingClick;
 };
 

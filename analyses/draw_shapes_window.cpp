@@ -7,8 +7,6 @@ namespace tw {
 
 DrawShapesWindow::DrawShapesWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::DrawShapes) {
-  // The shapes of a few draws say little; the whole history first, the shorter periods a menu away.
-  State().timePeriod = TimePeriod::SinceDayOne;
   RedrawOn({SharedField::Period});
 }
 

@@ -6,9 +6,7 @@ namespace tw {
 
 PairsWindow::PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Pairs) {
-  // Pairs are rare, so the whole history says most; the shorter periods are a menu away.
-  SharedState& s = State();
-  s.timePeriod = TimePeriod::SinceDayOne;
+  const SharedState& s = State();
   picked_ = FirstPickedPair(s.store, s.timePeriod, s.bonusMode);
   SetKeyboardArea(true);
   RedrawOn({SharedField::Bonus, SharedField::Period});

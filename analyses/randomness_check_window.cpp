@@ -7,8 +7,6 @@ namespace tw {
 
 RandomnessCheckWindow::RandomnessCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::RandomnessCheck) {
-  // The whole history answers the question best; the shorter periods are a menu away.
-  State().timePeriod = TimePeriod::SinceDayOne;
   RedrawOn({SharedField::Bonus, SharedField::Period});
 }
 

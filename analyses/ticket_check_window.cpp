@@ -14,8 +14,6 @@ constexpr Rect kStatusLine{3, kTicketStatusY, 637, kTicketStatusY + 16};
 
 TicketCheckWindow::TicketCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::TicketCheck) {
-  // A ticket is judged best over the whole history; the shorter periods are a menu away.
-  State().timePeriod = TimePeriod::SinceDayOne;
   RedrawOn({SharedField::Period});
   SetKeyboardArea(true);
   OwnCommand(cmd::RandomTicket, [this] { RandomTicket(); });

@@ -19,9 +19,7 @@ StartOptions KeptStart(KeptHistory kept) {
   return o;
 }
 
-Program::Program(StartOptions options) {
-  state_.store = std::move(options.store);
-  state_.clock = std::move(options.clock);
+Program::Program(StartOptions options) : state_{.store = std::move(options.store), .clock = std::move(options.clock)} {
   app_ = std::make_unique<AnalyzerApp>(state_);
   RegisterAllScreens(*app_);
   app_->onQuit = std::move(options.onQuit);

@@ -14,8 +14,8 @@ namespace {
 
 constexpr BonusMode kBonusMode = BonusMode::Included;
 constexpr int kTested = 25;
-constexpr int kFrequencyPicker = 5;
-constexpr int kEntryPicker = 7;
+constexpr PickerKind kFrequencyPicker = PickerKind::FrequencyChart;
+constexpr PickerKind kEntryPicker = PickerKind::DataEntry;
 
 int NewestDraw(const DrawStore& store) { return store.TotalDraws() - 1; }
 
@@ -59,7 +59,7 @@ void BM_Compute_TrendGraph(benchmark::State& state) {
 void BM_Paint_TrendGraph(benchmark::State& state) {
   const DrawStore& store = StoreFor(state);
   const TrendGraph graph = ComputeTrendGraph(store, 0, store.TotalDraws(), kTested, kBonusMode);
-  const std::string date = ComputeCalendarView(8, 0, 0, store).PickedDateText;
+  const std::string date = ComputeCalendarView(PickerKind::TrendGraph, 0, 0, store).PickedDateText;
   PaintLoop(state, [&](Canvas& dc) { PaintTrendGraph(dc, graph, kTested, kBonusMode, date); });
 }
 TW_ON_BOTH_HISTORIES(BM_Compute_TrendGraph);

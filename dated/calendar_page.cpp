@@ -5,7 +5,6 @@
 #include "data/calendar.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
-#include "resources/screen_state.h"
 
 namespace tw {
 
@@ -34,16 +33,13 @@ void TextBefore(Canvas& dc, int x, int y, const std::string& s, int limit) {
 
 }  // namespace
 
-PromptLine CalendarPrompt(int screenState) {
-  switch (screenState) {
-    case screen::FrequencyPicker:
-    case screen::FrequencyChart: return {330, "Select End-Date for the Chart using Calendar"};
-    case screen::EntryPicker:
-    case screen::DataEntry: return {350, "Please use Calendar to Select the Date"};
-    case screen::TrendPicker:
-    case screen::TrendGraph: return {324, "Select Start-Date for the Graph using Calendar"};
-    default: return {};
+PromptLine CalendarPrompt(PickerKind kind) {
+  switch (kind) {
+    case PickerKind::FrequencyChart: return {330, "Select End-Date for the Chart using Calendar"};
+    case PickerKind::DataEntry: return {350, "Please use Calendar to Select the Date"};
+    case PickerKind::TrendGraph: return {324, "Select Start-Date for the Graph using Calendar"};
   }
+  return {};
 }
 
 PickedTexts PickedTextsOf(int calendarCursor, const DrawStore& store) {
@@ -52,7 +48,7 @@ PickedTexts PickedTextsOf(int calendarCursor, const DrawStore& store) {
   return {LongDateText(d), DrawSpanText(d, calendarCursor)};
 }
 
-CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store) {
+CalendarView ComputeCalendarView(PickerKind kind, int calendarCursor, int entrySlot, const DrawStore& store) {
   CalendarView v;
   const DrawDate d = store.DateOfDraw(calendarCursor);
   PickedTexts texts = PickedTextsOf(calendarCursor, store);
@@ -70,8 +66,7 @@ CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entryS
     }
   }
 
-  const bool entryPicker = screenState == screen::EntryPicker || screenState == screen::DataEntry;
-  if (entryPicker) {
+  if (kind == PickerKind::DataEntry) {
     if (entrySlot >= 1 && entrySlot <= kNextSlot) v.numbers = store.RecentDraws(entrySlot);
   } else {
     const auto& history = store.DrawHistory();
@@ -81,7 +76,7 @@ CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entryS
   return v;
 }
 
-void PaintCalendarPage(Canvas& dc, int screenState) {
+void PaintCalendarPage(Canvas& dc, PickerKind kind) {
   dc.SetBkColor(LightGrey);
   DrawFrame(dc, 1, 1, 636, 438, 3, Red);
   DrawFrame(dc, 5, 5, 313, 434, 3, Magenta);
@@ -89,7 +84,7 @@ void PaintCalendarPage(Canvas& dc, int screenState) {
 
   dc.SetTextColor(Navy);
   Text(dc, 360, 60, "Tidewell 'Lotto 6/49' Numbers Drawn on:");
-  const PromptLine prompt = CalendarPrompt(screenState);
+  const PromptLine prompt = CalendarPrompt(kind);
   if (!prompt.text.empty()) Text(dc, prompt.x, kPromptY, prompt.text);
 
   for (int k = -1; k <= 7; ++k) {

@@ -35,21 +35,24 @@ struct CalendarView {
   DrawRecord numbers;                                // the seven numbers shown in the boxes
 };
 
-// The prompt line for a picker in `screenState` (a picker's state, or its follow-on
-// screen's while that is open over it); empty for any other state.
+// The three date pickers, by what they pick: the frequency chart's end date, the draw
+// to enter or correct, the trend graph's start date. Each picker window knows its own.
+enum class PickerKind { FrequencyChart, DataEntry, TrendGraph };
+
+// The prompt line of a picker.
 struct PromptLine {
   int x = 0;
   std::string text;
 };
-PromptLine CalendarPrompt(int screenState);
+PromptLine CalendarPrompt(PickerKind kind);
 
-// The refresh of the pick `calendarCursor` (a draw index). The data-entry picker
-// (and the data entry over it) shows the numbers of RecentDraws[entrySlot], the other pickers
-// those of DrawHistory[calendarCursor]; a position outside the store shows zeros.
-CalendarView ComputeCalendarView(int screenState, int calendarCursor, int entrySlot, const DrawStore& store);
+// The refresh of the pick `calendarCursor` (a draw index). The data-entry picker shows
+// the numbers of RecentDraws[entrySlot], the other pickers those of
+// DrawHistory[calendarCursor]; a position outside the store shows zeros.
+CalendarView ComputeCalendarView(PickerKind kind, int calendarCursor, int entrySlot, const DrawStore& store);
 
 // Frames, heading, prompt, grid lines, number boxes and day names.
-void PaintCalendarPage(Canvas& dc, int screenState);
+void PaintCalendarPage(Canvas& dc, PickerKind kind);
 // The date line, month heading, the six week rows (every cell framed and written,
 // which wipes the previous pick) and the seven numbers.
 void DrawCalendarView(Canvas& dc, const CalendarView& view);

@@ -5,6 +5,7 @@
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
@@ -66,7 +67,7 @@ void DataEntryWindow::Click(int x, int y, bool right) {
 
 void DataEntryWindow::SaveAndExit() {
   if (edit_.EntryInvalid != 0) return;
-  SharedState& s = State();
+  const SharedState& s = State();
   std::optional<DrawStore> saved = StoreWithEntry(s.store, s.EntrySlot, edit_.EntryBuffer);
   if (!saved) {
     // A complete draw is refused only when the history cannot grow: say so rather than do nothing.
@@ -85,7 +86,7 @@ void DataEntryWindow::SaveAndExit() {
     }
   }
   const bool added = s.EntrySlot == kNextSlot;
-  s.store = std::move(*saved);
+  ReplaceHistory(App(), std::move(*saved));
   // The added draw is now the newest one; the pick stays on the same draw, whose date the
   // picker now reads from the history.
   MoveCalendarPick(App(), {s.CalendarCursor, added ? static_cast<std::int16_t>(kRingSlots) : s.EntrySlot});

@@ -1,7 +1,6 @@
 #include "dated/date_picker_window.h"
 
 #include "data/draw_store.h"
-#include "dated/calendar_page.h"
 #include "resources/command_ids.h"
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
@@ -17,13 +16,9 @@ bool FollowOnOpen(const SharedState& s) { return screen::IsFollowOn(s.ScreenStat
 }  // namespace
 
 void MoveCalendarPick(AnalyzerApp& app, CalendarPick pick) {
-  SharedState& s = app.State();
-  s.CalendarCursor = pick.CalendarCursor;
-  s.EntrySlot = pick.EntrySlot;
-  PickedTexts texts = PickedTextsOf(s.CalendarCursor, s.store);
-  s.PickedDateText = std::move(texts.PickedDateText);
-  s.PickedSpanText = std::move(texts.PickedSpanText);
-  RedrawWindowsShowing(app, SharedField::CalendarPick);
+  PickedTexts texts = PickedTextsOf(pick.CalendarCursor, app.State().store);
+  SetCalendarPick(app, pick.CalendarCursor, pick.EntrySlot, std::move(texts.PickedDateText),
+                  std::move(texts.PickedSpanText));
 }
 
 std::optional<DateStep> DateStepOfCommand(int id) {
@@ -46,21 +41,22 @@ std::optional<DateStep> DateStepOfCommand(int id) {
   }
 }
 
-DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
-    : AnalyzerWindow(app, parent, caption, state) {
-  SharedState& s = State();
+DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state,
+                                   PickerKind kind)
+    : AnalyzerWindow(app, parent, caption, state), kind_(kind) {
+  const SharedState& s = State();
   const int total = s.store.TotalDraws();
   // The bound follows the history, so draws entered after the embedded ones can be picked.
-  s.CalendarLimit = static_cast<std::int16_t>(total);
-  CalendarPick start{static_cast<std::int16_t>(state == screen::TrendPicker ? 0 : total - 1), s.EntrySlot};
-  if (state == screen::EntryPicker) start.EntrySlot = static_cast<std::int16_t>(kRingSlots);
+  LimitCalendarToHistory(app);
+  CalendarPick start{static_cast<std::int16_t>(kind == PickerKind::TrendGraph ? 0 : total - 1), s.EntrySlot};
+  if (kind == PickerKind::DataEntry) start.EntrySlot = static_cast<std::int16_t>(kRingSlots);
   MoveCalendarPick(app, start);
 
   RedrawOn({SharedField::CalendarPick}, [this] { DrawImmediately([this](Canvas& dc) { DrawPick(dc); }); });
   OwnCommand(cmd::Proceed, [this] { Proceed(); });
   for (int id = cmd::OneDrawBack; id <= cmd::LastEnteredDraw; ++id)
     OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
-  if (state != screen::EntryPicker) {
+  if (kind != PickerKind::DataEntry) {
     for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id)
       OwnCommand(id, [this, id] { Navigate(*DateStepOfCommand(id)); });
     for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id)
@@ -69,21 +65,22 @@ DatePickerWindow::DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, con
 }
 
 void DatePickerWindow::Paint(Canvas& dc) const {
-  PaintCalendarPage(dc, State().ScreenState);
+  PaintCalendarPage(dc, kind_);
   DrawPick(dc);
 }
 
 void DatePickerWindow::DrawPick(Canvas& dc) const {
   const SharedState& s = State();
-  DrawCalendarView(dc, ComputeCalendarView(s.ScreenState, s.CalendarCursor, s.EntrySlot, s.store));
+  DrawCalendarView(dc, ComputeCalendarView(kind_, s.CalendarCursor, s.EntrySlot, s.store));
 }
 
 void DatePickerWindow::Navigate(DateStep step) {
   const SharedState& s = State();
   if (FollowOnOpen(s)) return;
-  const PickKind kind = s.ScreenState == screen::EntryPicker ? PickKind::EntrySlot : PickKind::Draw;
+  const PickKind moves = kind_ == PickerKind::DataEntry ? PickKind::EntrySlot : PickKind::Draw;
   // Redrawn even when the pick did not move.
-  MoveCalendarPick(App(), MovePick(kind, step, {s.CalendarCursor, s.EntrySlot}, s.CalendarLimit, s.store.TotalDraws()));
+  MoveCalendarPick(App(),
+                   MovePick(moves, step, {s.CalendarCursor, s.EntrySlot}, s.CalendarLimit, s.store.TotalDraws()));
 }
 
 void DatePickerWindow::Proceed() {
@@ -92,12 +89,12 @@ void DatePickerWindow::Proceed() {
 }
 
 FrequencyDatePicker::FrequencyDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, screen::FrequencyPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::FrequencyPicker, PickerKind::FrequencyChart) {}
 
 EntryDatePicker::EntryDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, screen::EntryPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::EntryPicker, PickerKind::DataEntry) {}
 
 TrendDatePicker::TrendDatePicker(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
-    : DatePickerWindow(app, parent, caption, screen::TrendPicker) {}
+    : DatePickerWindow(app, parent, caption, screen::TrendPicker, PickerKind::TrendGraph) {}
 
 }  // namespace tw

@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "dated/calendar_page.h"
 #include "dated/date_navigation.h"
 #include "shell/analyzer_window.h"
 
 namespace tw {
 
-// Moves the pick to `pick` and sets the picked texts the follow-on screens show from it
-// (PickedTextsOf), then redraws the open picker at once. Also after a save, which may
-// give the picked draw another date.
+// Moves the pick to `pick` with the picked texts the follow-on screens show of it
+// (PickedTextsOf); the open picker redraws at once. Also after a save, which may give the
+// picked draw another date.
 void MoveCalendarPick(AnalyzerApp& app, CalendarPick pick);
 
 // The step a picker's button or Go Back / Go Forward item asks for; nothing for any other id.
@@ -24,7 +25,7 @@ class DatePickerWindow : public AnalyzerWindow {
   void Paint(Canvas& dc) const override;
 
  protected:
-  DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
+  DatePickerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state, PickerKind kind);
 
  private:
   // The calendar, the date and the numbers of the pick: the paint and the redraw after
@@ -32,6 +33,8 @@ class DatePickerWindow : public AnalyzerWindow {
   void DrawPick(Canvas& dc) const;
   void Navigate(DateStep step);
   void Proceed();
+
+  PickerKind kind_;
 };
 
 class FrequencyDatePicker final : public DatePickerWindow {

@@ -34,7 +34,7 @@ class AnalyzerApp {
   AnalyzerApp(const AnalyzerApp&) = delete;
   AnalyzerApp& operator=(const AnalyzerApp&) = delete;
 
-  SharedState& State() { return state_; }
+  const SharedState& State() const { return state_; }
   // The icon every window and the About box show.
   const QIcon& Icon() const { return icon_; }
 
@@ -71,6 +71,9 @@ class AnalyzerApp {
   std::function<std::optional<std::string>(bool save, const std::string& suggestedName)> chooseFile;
 
  private:
+  // The one door to writing the state, for the operations of shell/state_changes.cpp.
+  friend SharedState& WritableState(AnalyzerApp& app);
+
   SharedState& state_;
   QIcon icon_;
   std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window

@@ -29,20 +29,16 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, const std::string& caption)
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
     : platform::Window(parent, caption, platform::WindowKind::Screen, app.Icon()), app_(app), ownState_(state) {
-  SharedState& s = State();
-  s.ScreenState = static_cast<std::int16_t>(state);
   const ScreenDef* def = FindScreen(state);
+  EnterScreen(app, state, def ? def->openingPeriod : TimePeriod::None);
   if (!def) return;
   for (const ButtonDef& b : def->buttons) AddButton(b);
-  // An opening value, set before the screen shows anything: no window redraws for it.
-  if (def->resetsTimePeriod) s.timePeriod = TimePeriod::PastTwoYears;
   SetMenu(LoadMenu(def->menu));
 }
 
 AnalyzerWindow::~AnalyzerWindow() = default;
 
 const SharedState& AnalyzerWindow::State() const { return app_.State(); }
-SharedState& AnalyzerWindow::State() { return app_.State(); }
 
 void AnalyzerWindow::RedrawOn(std::initializer_list<SharedField> fields, const std::function<void()>& redraw) {
   for (SharedField f : fields) redraws_[f] = redraw;
@@ -95,7 +91,7 @@ void AnalyzerWindow::FirstLevelExit() {
   // Only a first-level screen leaves this way, and not while its follow-on screen is open.
   if (screen::IsFollowOn(State().ScreenState) || !screen::IsFirstLevel(ownState_)) return;
   if (MainWindow* main = app_.MainWindow()) main->EnableMenu(true);
-  State().ScreenState = screen::MainMenu;
+  LeaveScreen(app_, screen::MainMenu);
   app_.CloseScreen(*this);
 }
 
@@ -112,9 +108,8 @@ void AnalyzerWindow::SecondLevelExit() {
   // Only a follow-on screen leaves this way; elsewhere the command would close a
   // screen without restoring the state that belongs to it.
   if (!screen::IsFollowOn(ownState_)) return;
-  SharedState& s = State();
-  if (const ScreenDef* picker = FindPickerOf(s.ScreenState)) {
-    s.ScreenState = static_cast<std::int16_t>(picker->state);
+  if (const ScreenDef* picker = FindPickerOf(State().ScreenState)) {
+    LeaveScreen(app_, picker->state);
     if (auto* parent = Parent()) SetFollowOnItems(*parent, *picker, true);
   }
   app_.CloseScreen(*this);

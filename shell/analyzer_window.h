@@ -28,7 +28,6 @@ class AnalyzerWindow : public platform::Window {
 
   // Read-only where the window is: a paint reads the state and never writes it.
   const SharedState& State() const;
-  SharedState& State();
   AnalyzerApp& App() const { return app_; }
   // The screen state this window was opened for (0 for the main window).
   int OwnState() const { return ownState_; }
@@ -41,8 +40,8 @@ class AnalyzerWindow : public platform::Window {
   // The main window, with no buttons or menu yet.
   AnalyzerWindow(AnalyzerApp& app, const std::string& caption);
   // A screen window: initialises it with `parent` and `caption`, then sets
-  // ScreenState, creates the screen's buttons, loads its menu and resets
-  // TimePeriod where the screen does (the screen table in shell/screen_table.h).
+  // ScreenState and the screen's opening TimePeriod, creates the screen's buttons and
+  // loads its menu (the screen table in shell/screen_table.h).
   AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state);
 
   void SharedCommand(int id) override;

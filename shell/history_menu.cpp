@@ -12,6 +12,7 @@
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
 #include "shell/main_window.h"
+#include "shell/state_changes.h"
 
 namespace tw {
 
@@ -35,16 +36,14 @@ std::string SpanText(const DrawStore& store) {
 // Keeps the history in use, saves the new one and puts it in use; says why when it cannot.
 void PutInUse(MainWindow& main, DrawStore replacement, const char* tag, const char* title) {
   AnalyzerApp& app = main.App();
-  SharedState& s = main.State();
   if (app.replaceHistory) {
-    const HistoryReplacement done = app.replaceHistory(s.store, replacement, tag);
+    const HistoryReplacement done = app.replaceHistory(app.State().store, replacement, tag);
     if (done.failure) {
       platform::ShowWarning(main, title, *done.failure);
       return;
     }
   }
-  s.store = std::move(replacement);
-  main.ShowHistoryInUse();
+  ReplaceHistory(app, std::move(replacement));
 }
 
 void Import(MainWindow& main) {

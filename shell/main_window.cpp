@@ -42,13 +42,8 @@ MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), em
     OwnCommand(id, [this, id] { RunHistoryCommand(*this, id); });
   SetMenu(LoadMenu("menum"));
   for (int id : MenuItemIds()) opens(id);
-  SharedState& s = State();
-  s.ScreenState = screen::MainMenu;
-  // The draw store derives its ring header and recent draws when it is loaded,
-  // so the recent slots (with the empty slot 209) are ready here.
-  NewRandomNumbers(app);
-  s.TestedNumber = 1;
-  s.bonusMode = BonusMode::Included;
+  RedrawOn({SharedField::History}, [this] { ShowHistoryInUse(); });
+  SetStartingValues(app);
 }
 
 void MainWindow::Paint(Canvas& dc) const {

@@ -21,10 +21,10 @@ class MainWindow final : public AnalyzerWindow {
   void FileDropped(const std::string& path) override;
   // The menu items: greyed while a screen is open, enabled again when it exits.
   void EnableMenu(bool enabled);
-  // Redraws the line under the emblem after the history in use changed.
-  void ShowHistoryInUse();
 
  private:
+  // Redraws the line under the emblem after the history in use changed.
+  void ShowHistoryInUse();
   void OpenFirstLevel(int state);
 
   QImage emblem_;  // BITMAP_1

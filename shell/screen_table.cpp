@@ -9,6 +9,11 @@ namespace {
 
 using namespace cmd;
 
+// The opening periods.
+constexpr TimePeriod kKeep = TimePeriod::None;
+constexpr TimePeriod kTwoYears = TimePeriod::PastTwoYears;
+constexpr TimePeriod kEveryDraw = TimePeriod::SinceDayOne;
+
 std::vector<ButtonDef> WideBonus() {
   return {{BonusIncluded, "Bonus  Numbers  INCLUDED", 7, 395, 250, 40},
           {BonusExcluded, "Bonus  Numbers  EXCLUDED", 257, 395, 250, 40},
@@ -44,25 +49,26 @@ std::vector<ButtonDef> Picker(const char* proceed, bool withFirst) {
 
 const std::vector<ScreenDef>& Screens() {
   static const std::vector<ScreenDef> screens = {
-      {screen::FrequencyAnalyzer, OpenFrequencyAnalyzer, "Frequency Analyzer", "menu1", WideBonus(), true},
+      {screen::FrequencyAnalyzer, OpenFrequencyAnalyzer, "Frequency Analyzer", "menu1", WideBonus(), kTwoYears},
       {screen::RegressionAnalyzer, OpenRegressionAnalyzer, "Regression Analyzer", "menu2", NarrowBonusWithNumbers(Exit),
-       true},
-      {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), true},
-      {screen::OverdueChart, OpenOverdueChart, "'OVERDUE' Chart", "menu4", WideBonus(), true},
+       kTwoYears},
+      {screen::ConjunctionAnalyzer, OpenConjunctionAnalyzer, "Conjunction Analyzer", "menu3", MidBonus(), kTwoYears},
+      {screen::OverdueChart, OpenOverdueChart, "'OVERDUE' Chart", "menu4", WideBonus(), kTwoYears},
       {screen::FrequencyPicker, OpenFrequencyPicker, "Frequency Chart - Select Date", "menu5",
-       Picker("View Chart", true), false, screen::FrequencyChart, HelpFrequencyPicker, true},
-      {screen::Patterns, OpenPatterns, "Patterns", "menu6", MidBonus(), true},
+       Picker("View Chart", true), kKeep, screen::FrequencyChart, HelpFrequencyPicker, true},
+      {screen::Patterns, OpenPatterns, "Patterns", "menu6", MidBonus(), kTwoYears},
       {screen::EntryPicker, OpenEntryPicker, "Enter New or Change Old Data - Select Date", "menu7",
-       Picker("Enter/Change Data", false), false, screen::DataEntry, HelpEntryPicker, false},
+       Picker("Enter/Change Data", false), kKeep, screen::DataEntry, HelpEntryPicker, false},
       {screen::TrendPicker, OpenTrendPicker, "Archives - Trend Graph Select Date", "menu8", Picker("View Graph", true),
-       false, screen::TrendGraph, HelpTrendPicker, true},
-      {screen::SkippingTable, OpenSkippingTable, "Skipping Habit Table", "menu9", NarrowBonusWithNumbers(Exit), true},
+       kKeep, screen::TrendGraph, HelpTrendPicker, true},
+      {screen::SkippingTable, OpenSkippingTable, "Skipping Habit Table", "menu9", NarrowBonusWithNumbers(Exit),
+       kTwoYears},
       {screen::RandomGenerator,
        OpenRandomGenerator,
        "Random Numbers Generator",
        "menu0",
        {{NewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50}, {Exit, "Exit", 417, 386, 215, 50}},
-       false},
+       kKeep},
       {screen::FrequencyChart,
        0,
        "Frequency Chart",
@@ -70,18 +76,19 @@ const std::vector<ScreenDef>& Screens() {
        {{BonusIncluded, "Bonus INCL", 373, 396, 95, 40},
         {BonusExcluded, "Bonus EXCL", 468, 396, 95, 40},
         {ExitSecondLevel, "Exit", 563, 396, 70, 40}},
-       false},
-      {screen::TrendGraph, 0, "Trend Graph", "menu_2", NarrowBonusWithNumbers(ExitSecondLevel), false},
+       kKeep},
+      {screen::TrendGraph, 0, "Trend Graph", "menu_2", NarrowBonusWithNumbers(ExitSecondLevel), kKeep},
       {screen::DataEntry,
        0,
        "Enter New Data",
        "menu_3",
        {{SaveAndExit, "Save New Data and Exit", 353, 67, 279, 80},
         {ExitSecondLevel, "Exit without Saving", 353, 356, 279, 80}},
-       false},
-      // Starts on Since Day One, which its window sets.
-      {screen::RandomnessCheck, OpenRandomnessCheck, "Randomness Check", "menur", MidBonus(), false},
-      // Starts on every draw, which its window sets.
+       kKeep},
+      // These four open on the whole history, which answers their questions best (pairs are
+      // rare, a ticket is judged best over every draw, the shapes of a few draws say little);
+      // the shorter periods are a menu away.
+      {screen::RandomnessCheck, OpenRandomnessCheck, "Randomness Check", "menur", MidBonus(), kEveryDraw},
       {screen::TicketCheck,
        OpenTicketCheck,
        "Ticket Check",
@@ -89,10 +96,9 @@ const std::vector<ScreenDef>& Screens() {
        {{RandomTicket, "Random Ticket", 7, 395, 223, 40},
         {ClearTicket, "Clear Ticket", 230, 395, 223, 40},
         {Exit, "Exit", 453, 395, 179, 40}},
-       false},
-      // Both start on every draw, which their windows set.
-      {screen::Pairs, OpenPairs, "Pairs", "menup", MidBonus(), false},
-      {screen::DrawShapes, OpenDrawShapes, "Draw Shapes", "menus", {{Exit, "Exit", 453, 395, 179, 40}}, false},
+       kEveryDraw},
+      {screen::Pairs, OpenPairs, "Pairs", "menup", MidBonus(), kEveryDraw},
+      {screen::DrawShapes, OpenDrawShapes, "Draw Shapes", "menus", {{Exit, "Exit", 453, 395, 179, 40}}, kEveryDraw},
   };
   return screens;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/time_period.h"
 #include "resources/menu_table.h"
 
 namespace tw {
@@ -13,7 +14,7 @@ struct ScreenDef {
   const char* caption;
   const char* menu;  // lower-case load name
   std::vector<ButtonDef> buttons;
-  bool resetsTimePeriod;
+  TimePeriod openingPeriod;  // the TimePeriod the screen opens on; None keeps the one in force
   // A date picker's follow-on screen (0 for none), the picker's own help item and
   // whether its Go Back / Go Forward items are greyed while that screen is open.
   int followOn = 0;

@@ -18,14 +18,15 @@ struct SharedState {
 
   std::int16_t ScreenState = 0;
   std::int16_t TestedNumber = 1;
+  std::int16_t heldTestedNumber = 0;  // 1..49 while a screen holds the tested number, else 0
   BonusMode bonusMode = BonusMode::Included;
   TimePeriod timePeriod = TimePeriod::None;
 
   std::int16_t CalendarCursor = 0;
   std::int16_t CalendarLimit = 0;
   std::int16_t EntrySlot = 0;
-  std::string PickedDateText;
-  std::string PickedSpanText;
+  std::string PickedDateText{};
+  std::string PickedSpanText{};
 
   RandomSet randomSet{};
   std::function<TimeOfDay()> clock = SystemTimeOfDay;
@@ -39,6 +40,10 @@ enum class SharedField {
   Period,
   RandomNumbers,
   CalendarPick,  // CalendarCursor and EntrySlot, with the picked draw's texts
+  History,       // the draw store
 };
+inline constexpr SharedField kSharedFields[] = {SharedField::Bonus,        SharedField::TestedNumber,
+                                                SharedField::Period,       SharedField::RandomNumbers,
+                                                SharedField::CalendarPick, SharedField::History};
 
 }  // namespace tw

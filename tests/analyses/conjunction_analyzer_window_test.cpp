@@ -78,6 +78,19 @@ TEST(ConjunctionAnalyzerWindow, AClickStaysPendingUntilAClickOutsideWithdrawsIt)
   ExpectTested(w.Surface(), 30);
 }
 
+// The pending click ends with the screen: on the next screen the tested number moves again.
+TEST(ConjunctionAnalyzerWindow, LeavingTheScreenEndsItsPendingClick) {
+  testing::AppFixture f;
+  ConjunctionAnalyzerWindow& w = OpenConjunction(f);
+  w.LeftButtonDown(57, 200);
+  f.Settle();
+  ASSERT_EQ(f.state.TestedNumber, 2);
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_TRUE(f.Press(cmd::OpenRegressionAnalyzer));
+  ASSERT_TRUE(f.Press(cmd::NumberUp));
+  EXPECT_EQ(f.state.TestedNumber, 3);
+}
+
 TEST(ConjunctionAnalyzerWindow, PeriodAndBonusKeepTheClickedNumberAndRepaintOnlyTheChart) {
   testing::AppFixture f;
   ConjunctionAnalyzerWindow& w = OpenConjunction(f);

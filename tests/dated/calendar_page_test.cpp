@@ -23,11 +23,15 @@ const DrawStore& Store() {
   return store;
 }
 
-QImage PaintedPage(int state, int cursor, int slot) {
+constexpr PickerKind kFrequency = PickerKind::FrequencyChart;
+constexpr PickerKind kEntry = PickerKind::DataEntry;
+constexpr PickerKind kTrend = PickerKind::TrendGraph;
+
+QImage PaintedPage(PickerKind kind, int cursor, int slot) {
   QImage surface = NewSurface();
   RasterCanvas dc(surface);
-  PaintCalendarPage(dc, state);
-  DrawCalendarView(dc, ComputeCalendarView(state, cursor, slot, Store()));
+  PaintCalendarPage(dc, kind);
+  DrawCalendarView(dc, ComputeCalendarView(kind, cursor, slot, Store()));
   return surface;
 }
 
@@ -35,7 +39,8 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 struct PageCase {
   const char* what;
-  int state, cursor, slot;
+  PickerKind kind;
+  int cursor, slot;
   const char* date;
   std::array<int, 7> numbers;
   int row, column;  // the framed cell
@@ -45,7 +50,7 @@ struct PageCase {
 
 const PageCase kPages[] = {
     {"frequency picker opens on the newest draw",
-     5,
+     kFrequency,
      512,
      0,
      "Wednesday December 25, 1996",
@@ -55,7 +60,7 @@ const PageCase kPages[] = {
      330,
      "Select End-Date for the Chart using Calendar"},
     {"trend picker opens on Day One",
-     8,
+     kTrend,
      0,
      0,
      "Wednesday January 29, 1992",
@@ -65,7 +70,7 @@ const PageCase kPages[] = {
      324,
      "Select Start-Date for the Graph using Calendar"},
     {"entry picker on the next draw shows zeros",
-     7,
+     kEntry,
      513,
      209,
      "Saturday December 28, 1996",
@@ -74,8 +79,8 @@ const PageCase kPages[] = {
      7,
      350,
      "Please use Calendar to Select the Date"},
-    {"entry picker under its data-entry screen reads the recent slot",
-     13,
+    {"entry picker on the oldest recent slot reads that slot",
+     kEntry,
      305,
      1,
      "Saturday December 31, 1994",
@@ -84,8 +89,8 @@ const PageCase kPages[] = {
      7,
      350,
      "Please use Calendar to Select the Date"},
-    {"frequency picker under its chart",
-     11,
+    {"frequency picker one draw back",
+     kFrequency,
      511,
      0,
      "Saturday December 21, 1996",
@@ -94,8 +99,8 @@ const PageCase kPages[] = {
      7,
      330,
      "Select End-Date for the Chart using Calendar"},
-    {"trend picker under its graph",
-     12,
+    {"trend picker on the newest draw",
+     kTrend,
      512,
      0,
      "Wednesday December 25, 1996",
@@ -109,10 +114,10 @@ const PageCase kPages[] = {
 TEST(CalendarPage, ShowsThePickedDrawDateAndNumbers) {
   for (const PageCase& p : kPages) {
     SCOPED_TRACE(p.what);
-    const CalendarView view = ComputeCalendarView(p.state, p.cursor, p.slot, Store());
+    const CalendarView view = ComputeCalendarView(p.kind, p.cursor, p.slot, Store());
     EXPECT_EQ(view.PickedDateText, p.date);
 
-    const QImage page = PaintedPage(p.state, p.cursor, p.slot);
+    const QImage page = PaintedPage(p.kind, p.cursor, p.slot);
     const std::string date = p.date;
     const int pad = (51 - static_cast<int>(date.size())) / 2;  // centred to 50: 50 or 51 long
     EXPECT_TRUE(ShowsText(page, 320, 96, Blanks(pad) + date, Yellow));
@@ -135,12 +140,13 @@ TEST(CalendarPage, ShowsThePickedDrawDateAndNumbers) {
 }
 
 TEST(CalendarPage, SpanTextCountsTheDrawsUpToThePick) {
-  EXPECT_EQ(ComputeCalendarView(5, 512, 0, Store()).PickedSpanText, "Wednesday December 25, 1996   (513 Draws)");
-  EXPECT_EQ(ComputeCalendarView(8, 0, 0, Store()).PickedSpanText, "Wednesday January 29, 1992    (1 Draw)");
+  EXPECT_EQ(ComputeCalendarView(kFrequency, 512, 0, Store()).PickedSpanText,
+            "Wednesday December 25, 1996   (513 Draws)");
+  EXPECT_EQ(ComputeCalendarView(kTrend, 0, 0, Store()).PickedSpanText, "Wednesday January 29, 1992    (1 Draw)");
 }
 
 TEST(CalendarPage, DecemberNinetySixGrid) {
-  const QImage page = PaintedPage(5, 512, 0);
+  const QImage page = PaintedPage(kFrequency, 512, 0);
   EXPECT_TRUE(ShowsText(page, 82, 24, Blanks(8) + "December  1996" + Blanks(8), Black));
   // Day numbers inside their frames; blank cells cover as much as a day does.
   EXPECT_TRUE(ShowsText(page, 40 * 4 - 12, 36 * 4 + 60, " 25", Black));
@@ -169,12 +175,12 @@ TEST(CalendarPage, RefreshOverAnOldPickLeavesNothingOfIt) {
       {97, "January 1993"},
       {512, "back to December 1996"},
   };
-  QImage surface = PaintedPage(5, 512, 0);
+  QImage surface = PaintedPage(kFrequency, 512, 0);
   RasterCanvas dc(surface);
   for (const Step& s : steps) {
     SCOPED_TRACE(s.why);
-    DrawCalendarView(dc, ComputeCalendarView(5, s.cursor, 0, Store()));
-    EXPECT_TRUE(SameRegion(surface, PaintedPage(5, s.cursor, 0), 0, 0, kClientWidth, kClientHeight));
+    DrawCalendarView(dc, ComputeCalendarView(kFrequency, s.cursor, 0, Store()));
+    EXPECT_TRUE(SameRegion(surface, PaintedPage(kFrequency, s.cursor, 0), 0, 0, kClientWidth, kClientHeight));
     EXPECT_EQ(RedCells(surface).size(), 1u);
   }
 }
@@ -215,7 +221,7 @@ TEST(CalendarPage, EveryDateAndHeadingWipesAnyEarlierOne) {
       QImage surface = NewSurface();
       surface.fill(QColor(255, 255, 255));
       RasterCanvas dc(surface);
-      DrawCalendarView(dc, ComputeCalendarView(5, cursor, 0, Store()));
+      DrawCalendarView(dc, ComputeCalendarView(kFrequency, cursor, 0, Store()));
       const Extent e = TextExtent(surface, b.top, b.bottom, b.left, b.right);
       widestInk = std::max(widestInk, e.inkRight);
       narrowestCover = std::min(narrowestCover, e.coverRight);

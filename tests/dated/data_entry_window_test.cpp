@@ -473,19 +473,22 @@ TEST(DataEntryScreen, SavingANewDrawAppendsItEverywhere) {
 }
 
 // A draw entered on the built-in history: the main window and the About box say that
-// most of the draws are still the samples.
+// most of the draws are still the samples. The main window says so at once, under the
+// picker (which a user may have dragged aside), not only once it is uncovered.
 TEST(DataEntryScreen, ANewDrawOnTheBuiltInHistoryIsCountedApartFromTheSamples) {
   EntryScreen f(1);
   f.Click(45, Button::Right);
   for (int n : {30, 2, 17, 8, 49, 23}) f.Click(n, Button::Left);
   ASSERT_TRUE(f.Press(cmd::SaveAndExit));
-  ASSERT_TRUE(f.Press(cmd::Exit));
-  ASSERT_EQ(f.state.ScreenState, 0);
-
   const std::string line = "513 built-in sample draws and 1 of your own";
   QImage probe = NewSurface();
   RasterCanvas dc(probe);
   const int x = 320 - dc.TextWidth(line.data(), static_cast<int>(line.size())) / 2;
+  ASSERT_EQ(f.state.ScreenState, 7);
+  EXPECT_TRUE(testing::ShowsText(f.Main().Surface(), x, 176, line, Navy));
+
+  ASSERT_TRUE(f.Press(cmd::Exit));
+  ASSERT_EQ(f.state.ScreenState, 0);
   EXPECT_TRUE(testing::ShowsText(f.Main().Surface(), x, 176, line, Navy));
 
   ASSERT_TRUE(f.Choose(cmd::About));

@@ -29,12 +29,12 @@ std::string Centred(const std::string& date) {
   return std::string(static_cast<std::size_t>((51 - date.size()) / 2), ' ') + date;
 }
 
-// The page a picker must show for the current pick, painted away from any window.
-QImage ExpectedPage(const SharedState& s) {
+// The page a picker of `kind` must show for the current pick, painted away from any window.
+QImage ExpectedPage(PickerKind kind, const SharedState& s) {
   QImage surface = NewSurface();
   RasterCanvas dc(surface);
-  PaintCalendarPage(dc, s.ScreenState);
-  DrawCalendarView(dc, ComputeCalendarView(s.ScreenState, s.CalendarCursor, s.EntrySlot, s.store));
+  PaintCalendarPage(dc, kind);
+  DrawCalendarView(dc, ComputeCalendarView(kind, s.CalendarCursor, s.EntrySlot, s.store));
   return surface;
 }
 
@@ -78,7 +78,7 @@ TEST(DatePickerGui, FrequencyPickerMovesByButtonsAndMenus) {
     EXPECT_EQ(f.state.PickedDateText, s.date);
     EXPECT_TRUE(ShowsPick(picker, s.date, {{s.row, s.column}}));
     // The refresh over the old pick leaves the page a paint of the new pick would.
-    EXPECT_TRUE(picker.Surface() == ExpectedPage(f.state));
+    EXPECT_TRUE(picker.Surface() == ExpectedPage(PickerKind::FrequencyChart, f.state));
   }
 }
 
@@ -178,12 +178,13 @@ TEST(DatePickerGui, EntryPickerReachesTheNextDrawOnlyByMovingAhead) {
   EXPECT_EQ(f.state.CalendarCursor, 305);
   EXPECT_TRUE(ShowsPick(picker, "Saturday December 31, 1994", {{5, 7}}));
   EXPECT_TRUE(ShowsText(picker.Surface(), 40 * 1 + 296, 168, " 17 ", Blue));
-  EXPECT_TRUE(picker.Surface() == ExpectedPage(f.state));
+  EXPECT_TRUE(picker.Surface() == ExpectedPage(PickerKind::DataEntry, f.state));
 }
 
 struct FollowOnCase {
   const char* what;
   int openButton;
+  PickerKind kind;
   int pickerState, followState;
   int help;
   bool steps;  // has the Go Back / Go Forward menus
@@ -195,9 +196,11 @@ struct FollowOnCase {
 // shows the unchanged pick.
 TEST(DatePickerGui, FollowOnScreenLocksThePickerUntilItExits) {
   const FollowOnCase cases[] = {
-      {"frequency chart", kOpenFrequencyPicker, 5, 11, cmd::HelpFrequencyPicker, true, cmd::OneDrawBack},
-      {"trend graph", kOpenTrendPicker, 8, 12, cmd::HelpTrendPicker, true, cmd::EightDrawsAhead},
-      {"data entry", kOpenEntryPicker, 7, 13, cmd::HelpEntryPicker, false, cmd::OneDrawBack},
+      {"frequency chart", kOpenFrequencyPicker, PickerKind::FrequencyChart, 5, 11, cmd::HelpFrequencyPicker, true,
+       cmd::OneDrawBack},
+      {"trend graph", kOpenTrendPicker, PickerKind::TrendGraph, 8, 12, cmd::HelpTrendPicker, true,
+       cmd::EightDrawsAhead},
+      {"data entry", kOpenEntryPicker, PickerKind::DataEntry, 7, 13, cmd::HelpEntryPicker, false, cmd::OneDrawBack},
   };
   for (const FollowOnCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,7 +246,7 @@ TEST(DatePickerGui, FollowOnScreenLocksThePickerUntilItExits) {
     EXPECT_EQ(f.state.CalendarCursor, cursor);
     EXPECT_TRUE(picker.IsMenuItemEnabled(c.help));
     for (int id : StepItems()) EXPECT_EQ(picker.IsMenuItemEnabled(id), c.steps) << id;
-    EXPECT_TRUE(picker.Surface() == ExpectedPage(f.state));
+    EXPECT_TRUE(picker.Surface() == ExpectedPage(c.kind, f.state));
 
     // And the picker moves again.
     ASSERT_TRUE(f.Press(cmd::OneDrawBack));

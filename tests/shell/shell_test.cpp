@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
+#include "resources/screen_state.h"
+#include "shell/screen_table.h"
 #include "shell/state_changes.h"
 #include "support/app_fixture.h"
 #include "support/shared_values.h"
@@ -348,6 +351,43 @@ TEST(StateChanges, RedrawTheScreensThatShowTheValueTheirOwnWay) {
     f.Main().Dispatch(c.change.command);
     EXPECT_EQ(screen.HasPendingPaint(), c.redraw == Redraw::Paint);
     EXPECT_EQ(screen.Surface() != before, c.redraw == Redraw::AtOnce);
+  }
+}
+
+// Opens `state` as a user would: by its main-window button or menu item, a follow-on screen
+// through its picker's proceed button.
+bool OpenAsAUser(const AppFixture& f, int state) {
+  if (const ScreenDef* picker = FindPickerOf(state)) return OpenAsAUser(f, picker->state) && f.Press(cmd::Proceed);
+  const ScreenDef* def = FindScreen(state);
+  return def && (f.Press(def->openedBy) || f.Choose(def->openedBy));
+}
+
+// Every shared value a window can show.
+auto ShownValues(const SharedState& s) {
+  return std::tuple(s.ScreenState, s.TestedNumber, s.heldTestedNumber, s.bonusMode, s.timePeriod, s.CalendarCursor,
+                    s.CalendarLimit, s.EntrySlot, s.PickedDateText, s.PickedSpanText, s.randomSet,
+                    s.store.DrawHistory(), s.store.DrawDays());
+}
+
+// Only the operations write the shared state: whatever a screen redraws after a change, and
+// whatever the paints that follow draw, every value stays as it was, even one that no
+// operation would leave (a tested number other than the one a pending click holds).
+TEST(StateChanges, RedrawsAndPaintsLeaveTheSharedStateAsTheyFindIt) {
+  for (int state = 1; state < screen::kStateCount; ++state) {
+    SCOPED_TRACE(::testing::Message() << "state " << state);
+    AppFixture f;
+    ASSERT_TRUE(OpenAsAUser(f, state));
+    ASSERT_EQ(f.state.ScreenState, state);
+    // A click on the chart, which leaves a conjunction click pending.
+    f.Top().LeftButtonDown(57, 200);
+    f.Settle();
+    f.state.TestedNumber = 40;
+    const auto before = ShownValues(f.state);
+    for (SharedField field : kSharedFields) {
+      for (AnalyzerWindow* w : f.app->OpenWindows()) w->Redraw(field);
+      f.Settle();
+      EXPECT_TRUE(ShownValues(f.state) == before) << "after a redraw of field " << static_cast<int>(field);
+    }
   }
 }
 
