@@ -1,6 +1,7 @@
 #include "analyses/conjunction_analyzer.h"
 
 #include "data/bonus_mode.h"
+#include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
 

@@ -1,6 +1,6 @@
 #include "analyses/draw_shapes.h"
 
-#include "analyses/randomness_check.h"
+#include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
 
@@ -61,9 +61,9 @@ std::string DrawShapesVerdict(const ShapeFigures& f) {
 DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod timePeriod) {
   DrawShapesScreen m;
   m.timePeriod = timePeriod;
-  m.figures = ComputeShapeFigures(RandomnessPeriodDraws(store, timePeriod));
+  m.figures = ComputeShapeFigures(PeriodDraws(store, timePeriod));
   const ShapeFigures& f = m.figures;
-  m.title = RandomnessPeriodTitle(timePeriod, f.draws);
+  m.title = PeriodTitle(timePeriod, f.draws);
 
   auto& odd = m.panels[static_cast<std::size_t>(ShapePanel::Odd)];
   odd.name = "Odd numbers in a draw";

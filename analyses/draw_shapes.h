@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/draw_shape_statistics.h"
+#include "chance/draw_shape_statistics.h"
 #include "data/draw_store.h"
 #include "data/time_period.h"
 #include "draw/canvas.h"

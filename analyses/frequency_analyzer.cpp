@@ -1,6 +1,7 @@
 #include "analyses/frequency_analyzer.h"
 
 #include "data/bonus_mode.h"
+#include "data/period_draws.h"
 #include "draw/primitives.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analyses/bar_chart.h"
+#include "chart/bar_chart.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analyses/bar_chart.h"
+#include "chart/bar_chart.h"
 #include "data/bonus_mode.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"

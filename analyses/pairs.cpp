@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analyses/bar_chart.h"
-#include "analyses/randomness_check.h"
+#include "chart/bar_chart.h"
+#include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
 
@@ -92,7 +92,7 @@ std::string PairBoundText(double p) {
 }
 
 PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
-  const PairFigures f = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(bonusMode), 1);
+  const PairFigures f = ComputePairFigures(PeriodDraws(store, timePeriod), CountedNumbers(bonusMode), 1);
   return f.top.empty() || f.top[0].count == 0 ? PairCell{} : PairCell{f.top[0].low, f.top[0].high};
 }
 
@@ -100,14 +100,14 @@ PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, Bo
   PairsScreen m;
   m.timePeriod = timePeriod;
   m.bonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
-  m.figures = ComputePairFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
+  m.figures = ComputePairFigures(PeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const PairFigures& f = m.figures;
   m.picked = IsPairCell(picked) ? picked : PairCell{};
   for (int a = 1; a < kLastRow; ++a)
     for (int b = a + 1; b <= kLastRow; ++b)
       m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = ShadeOf(f.Count(a, b), f.expected, f.sigma);
 
-  m.title = RandomnessPeriodTitle(timePeriod, f.draws);
+  m.title = PeriodTitle(timePeriod, f.draws);
   for (const PairCount& p : f.top)
     m.topLines.push_back(PairName(p.low, p.high) + ": " + std::to_string(p.count) +
                          (p.count == 1 ? " time" : " times"));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/pair_statistics.h"
+#include "chance/pair_statistics.h"
 #include "data/bonus_mode.h"
 #include "data/draw_store.h"
 #include "data/time_period.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/bar_chart.h"
+#include "chance/chance_text.h"
+#include "chart/bar_chart.h"
+#include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
 #include "draw/system_font.h"
@@ -31,8 +33,6 @@ int RowOf(double count, const RandomnessCheck& m) {
   return kRandomnessBarBase - static_cast<int>(std::trunc((count - m.scaleLow) * m.pixelsPerCount));
 }
 
-std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
-
 int TextWidthOf(const std::string& s) {
   int width = 0;
   for (const char c : s) width += SystemGlyph(static_cast<unsigned char>(c)).advance;
@@ -54,25 +54,6 @@ std::vector<std::string> Wrapped(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-// Decimals that show p ≥ 0.001 to three significant digits: one more for each decade
-// below 1, one fewer where the rounding reaches the next decade (0.09996 reads 0.100).
-int SignificantDecimals(double p) {
-  int decimals = 2 - static_cast<int>(std::floor(std::log10(p)));
-  if (std::round(p * std::pow(10.0, decimals)) >= 1000) --decimals;
-  return decimals;
-}
-
-// p to three significant digits for scripts: plain down to 0.0001, then as "1.23e-05".
-std::string SignificantText(double p) {
-  if (!(p > 0)) return "0";
-  int exponent = static_cast<int>(std::floor(std::log10(p)));
-  // The mantissa from the logarithm: 10^exponent itself may lie beyond a double's range.
-  double mantissa = std::pow(10.0, std::log10(p) - exponent);
-  if (std::round(mantissa * 100) >= 1000) mantissa /= 10, ++exponent;
-  if (exponent >= -4) return FixedPoint(p, 2 - exponent);
-  return FixedPoint(mantissa, 2) + "e-" + (exponent > -10 ? "0" : "") + std::to_string(-exponent);
 }
 
 void ScaleChart(RandomnessCheck& m) {
@@ -112,89 +93,11 @@ void ScaleChart(RandomnessCheck& m) {
 
 }  // namespace
 
-std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, TimePeriod timePeriod) {
-  const std::vector<DrawRecord>& all = store.DrawHistory();
-  std::size_t take = all.size();
-  if (IsRecentPeriod(timePeriod))
-    take = std::min<std::size_t>(take, PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(timePeriod))]);
-  return std::span<const DrawRecord>(all).last(take);
-}
-
-std::string RandomnessPeriodTitle(TimePeriod timePeriod, int draws) {
-  const std::string count = " (" + std::to_string(draws) + " Draws)";
-  switch (timePeriod) {
-    case TimePeriod::PastTwoYears: return "Past 2 Years" + count;
-    case TimePeriod::PastYear: return "Past Year" + count;
-    case TimePeriod::PastSixMonths: return "Past 6 Months" + count;
-    case TimePeriod::PastThreeMonths: return "Past 3 Months" + count;
-    case TimePeriod::PastSixWeeks: return "Past 6 Weeks" + count;
-    default: return "Since Day One" + count;
-  }
-}
-
-std::string ChanceText(double p) {
-  if (!(p >= 0.001)) return "below 0.001";
-  return FixedPoint(p, SignificantDecimals(p));
-}
-
-std::string OutsideList(const RandomnessFigures& f) {
-  if (f.outside.empty()) return "none";
-  std::string s;
-  for (int n : f.outside) s += (s.empty() ? "" : " ") + std::to_string(n);
-  return s;
-}
-
-std::string NumberList(const std::vector<int>& numbers) {
-  std::string s;
-  for (int n : numbers) s += (s.empty() ? "" : ", ") + std::to_string(n);
-  return s;
-}
-
-std::string AbsenceText(const RandomnessFigures& f) {
-  const std::string head = f.absentDraws == f.draws && f.draws > 1
-                               ? "Absent all " + std::to_string(f.draws) + " draws: "
-                               : "Longest absent, for " + Plural(f.absentDraws, "draw", "draws") + ": ";
-  const std::string tail =
-      f.absenceTooShort ? "; " + Plural(f.draws, "draw is", "draws are") + " too few for any absence to be unusual."
-                        : "; chance of an absence so long: " + ChanceText(f.absenceChance);
-  return head + NumberList(f.absentNumbers) + tail;
-}
-
-std::string RandomnessVerdict(const RandomnessFigures& f) {
-  std::string subject;
-  switch (f.verdictFigure) {
-    case RandomnessFigure::None: return "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.";
-    case RandomnessFigure::Counts: subject = "the count of " + std::to_string(f.extremeNumber); break;
-    case RandomnessFigure::Spread: subject = "the spread"; break;
-    case RandomnessFigure::Absence:
-      subject = f.absentNumbers.size() == 1 ? "the absence of " + std::to_string(f.absentNumbers.front())
-                                            : "the absence of " + std::to_string(f.absentNumbers.size()) + " numbers";
-      break;
-  }
-  return "Unusual for a fair draw in this view: " + subject + ", chance " + ChanceText(f.verdictChance) + ".";
-}
-
-std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
-  std::string absent = "absent " + std::to_string(f.absentDraws);
-  for (int n : f.absentNumbers) absent += " " + std::to_string(n);
-  return {"draws " + std::to_string(f.draws),
-          "chi2 " + FixedPoint(f.chiSquare, 4),
-          "df " + std::to_string(kCountDegreesOfFreedom),
-          "p " + FixedPoint(f.pValue, 4),
-          absent,
-          "absence " + FixedPoint(f.absenceChance, 4),
-          "outside " + OutsideList(f),
-          "band " + std::to_string(f.band.low) + " " + std::to_string(f.band.high),
-          f.Unusual()
-              ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " + SignificantText(f.verdictChance)
-              : std::string("verdict usual")};
-}
-
 RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
   RandomnessCheck m;
   m.timePeriod = timePeriod;
   m.bonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
-  m.figures = ComputeRandomnessFigures(RandomnessPeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
+  m.figures = ComputeRandomnessFigures(PeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const RandomnessFigures& f = m.figures;
   m.absenceLines = Wrapped(AbsenceText(f));
   m.barAreaTop = kRandomnessFirstLineY +
@@ -202,7 +105,7 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePe
                  kRandomnessChartGap;
   ScaleChart(m);
 
-  m.title = RandomnessPeriodTitle(timePeriod, f.draws);
+  m.title = PeriodTitle(timePeriod, f.draws);
   m.verdict = RandomnessVerdict(f);
   m.bandText = "Expected count " + FixedPoint(f.expected, 2) + ", band " + std::to_string(f.band.low) + " to " +
                std::to_string(f.band.high);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/randomness_statistics.h"
+#include "chance/randomness_statistics.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -58,26 +58,7 @@ struct RandomnessCheck {
   std::vector<std::string> absenceLines;  // the longest absence, every number absent so long, its chance
 };
 
-// The draws a period covers, oldest first: the latest 208, 104, 52, 26 or 12 draws for
-// periods 1..5, every draw for Since Day One (and for any other value).
-std::span<const DrawRecord> RandomnessPeriodDraws(const DrawStore& store, TimePeriod timePeriod);
 RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
-
-// The texts, apart so that the command line and the tests can read them.
-std::string RandomnessPeriodTitle(TimePeriod timePeriod, int draws);
-std::string RandomnessVerdict(const RandomnessFigures& f);
-// A chance to three significant digits, "below 0.001" under that.
-std::string ChanceText(double p);
-// "17 23 40", or "none".
-std::string OutsideList(const RandomnessFigures& f);
-// "7, 14, 16".
-std::string NumberList(const std::vector<int>& numbers);
-// The absence in words, one text; ComputeRandomnessCheck breaks it into lines.
-std::string AbsenceText(const RandomnessFigures& f);
-// The figures one per line, for scripts: "draws N", "chi2 X", "df 48", "p P",
-// "absent DRAWS NUMBERS…", "absence P", "outside LIST" (four decimals), "band LOW HIGH",
-// and "verdict usual" or "verdict unusual FIGURE P" (P to three significant digits).
-std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
 
 void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m);
 

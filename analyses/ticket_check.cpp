@@ -2,7 +2,8 @@
 
 #include <bit>
 
-#include "analyses/randomness_check.h"
+#include "chance/chance_text.h"
+#include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
 
@@ -153,9 +154,9 @@ TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, co
   m.complete = ticket.has_value();
   if (ticket) m.figures = ComputeTicketFigures(store.DrawHistory(), timePeriod, *ticket);
   // The expected counts hold for any ticket, so they stand before six numbers are picked.
-  const int draws = static_cast<int>(RandomnessPeriodDraws(store, timePeriod).size());
+  const int draws = static_cast<int>(PeriodDraws(store, timePeriod).size());
 
-  m.title = RandomnessPeriodTitle(timePeriod, draws);
+  m.title = PeriodTitle(timePeriod, draws);
   const std::vector<int> picked = s.pick.Numbers();
   m.ticketText = picked.empty() ? "none picked" : NumbersText(picked, "  ");
 

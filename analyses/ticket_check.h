@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/ticket_statistics.h"
+#include "chance/ticket_statistics.h"
 #include "data/draw_store.h"
 #include "data/random_set.h"
 #include "draw/canvas.h"

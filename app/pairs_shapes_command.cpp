@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "analyses/draw_shape_statistics.h"
-#include "analyses/pair_statistics.h"
-#include "analyses/randomness_check.h"
+#include "chance/draw_shape_statistics.h"
+#include "chance/pair_statistics.h"
+#include "data/period_draws.h"
 
 namespace tw {
 
@@ -92,13 +92,13 @@ std::optional<ShapesRequest> ParseShapesOptions(const std::vector<std::string>& 
 }
 
 void PrintPairsReport(const DrawStore& store, const PairsRequest& request, std::ostream& out) {
-  Print(PairReportLines(ComputePairFigures(RandomnessPeriodDraws(store, request.timePeriod),
-                                           CountedNumbers(request.bonusMode), request.top)),
+  Print(PairReportLines(
+            ComputePairFigures(PeriodDraws(store, request.timePeriod), CountedNumbers(request.bonusMode), request.top)),
         out);
 }
 
 void PrintShapesReport(const DrawStore& store, const ShapesRequest& request, std::ostream& out) {
-  Print(ShapeReportLines(ComputeShapeFigures(RandomnessPeriodDraws(store, request.timePeriod))), out);
+  Print(ShapeReportLines(ComputeShapeFigures(PeriodDraws(store, request.timePeriod))), out);
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "app/randomness_command.h"
 
-#include "analyses/randomness_check.h"
+#include "chance/randomness_statistics.h"
+#include "data/period_draws.h"
 
 namespace tw {
 
@@ -46,7 +47,7 @@ std::optional<RandomnessRequest> ParseRandomnessOptions(const std::vector<std::s
 
 void PrintRandomnessReport(const DrawStore& store, const RandomnessRequest& request, std::ostream& out) {
   const RandomnessFigures f =
-      ComputeRandomnessFigures(RandomnessPeriodDraws(store, request.timePeriod), CountedNumbers(request.bonusMode));
+      ComputeRandomnessFigures(PeriodDraws(store, request.timePeriod), CountedNumbers(request.bonusMode));
   for (const std::string& line : RandomnessReportLines(f)) out << line << "\n";
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/ticket_statistics.h"
+#include "chance/ticket_statistics.h"
 #include "data/draw_store.h"
 
 namespace tw {

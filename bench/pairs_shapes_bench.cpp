@@ -2,12 +2,12 @@
 // history may hold (32,767 draws): their computation over every draw, and their paints.
 #include <benchmark/benchmark.h>
 
-#include "analyses/draw_shape_statistics.h"
 #include "analyses/draw_shapes.h"
-#include "analyses/pair_statistics.h"
 #include "analyses/pairs.h"
-#include "analyses/randomness_check.h"
 #include "bench/bench_histories.h"
+#include "chance/draw_shape_statistics.h"
+#include "chance/pair_statistics.h"
+#include "data/period_draws.h"
 
 namespace tw::bench {
 namespace {
@@ -24,13 +24,13 @@ const DrawStore& Store(const benchmark::State& state) {
 #define TW_AT_BOTH_LENGTHS(fn) BENCHMARK(fn)->ArgName("draws")->Arg(513)->Arg(kLongest)->Unit(benchmark::kMicrosecond)
 
 void BM_Compute_PairFigures(benchmark::State& state) {
-  const auto draws = RandomnessPeriodDraws(Store(state), kEveryDraw);
+  const auto draws = PeriodDraws(Store(state), kEveryDraw);
   for (auto _ : state) benchmark::DoNotOptimize(ComputePairFigures(draws, 7));
 }
 TW_AT_BOTH_LENGTHS(BM_Compute_PairFigures);
 
 void BM_Compute_ShapeFigures(benchmark::State& state) {
-  const auto draws = RandomnessPeriodDraws(Store(state), kEveryDraw);
+  const auto draws = PeriodDraws(Store(state), kEveryDraw);
   for (auto _ : state) benchmark::DoNotOptimize(ComputeShapeFigures(draws));
 }
 TW_AT_BOTH_LENGTHS(BM_Compute_ShapeFigures);

@@ -63,6 +63,8 @@ std::size_t Utf8Length(std::string_view s) {
 }
 }  // namespace
 
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
 std::string ShownText(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string out;

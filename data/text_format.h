@@ -15,6 +15,9 @@ std::string FixedPoint(double v, int decimals);
 // FixedPoint right-aligned in `n` characters; never cut.
 std::string FixedRight(double v, int n, int decimals);
 
+// "1 draw", "40 draws": `n` and the word that fits it.
+std::string Plural(int n, const char* one, const char* many);
+
 // Text taken from a file, fit to quote in a message: control characters and bytes that
 // are no UTF-8 character escaped (\0, \t, \r, \n, \xNN), so that a NUL or a tab never
 // reaches the user raw; cut after about 40 bytes.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyses/bar_chart.h"
+#include "chart/bar_chart.h"
 #include "data/bonus_mode.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"

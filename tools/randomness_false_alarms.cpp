@@ -9,8 +9,8 @@
 #include <random>
 #include <span>
 
-#include "analyses/randomness_statistics.h"
-#include "tests/analyses/fair_draws.h"
+#include "chance/randomness_statistics.h"
+#include "tests/chance/fair_draws.h"
 
 int main(int argc, char** argv) {
   using namespace tw;

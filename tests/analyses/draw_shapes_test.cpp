@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/randomness_reference.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
-#include "randomness_reference.h"
 #include "support/text_checks.h"
 
 namespace tw {

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "pair_reference.h"
+#include "chance/pair_reference.h"
+#include "chance/randomness_reference.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
-#include "randomness_reference.h"
 #include "support/text_checks.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 // as the screen writes them.
 #include <string>
 
-#include "randomness_reference.h"
+#include "chance/randomness_reference.h"
 
 namespace tw::testing::randomness {
 

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/randomness_reference.h"
 #include "chart_pixel_checks.h"
 #include "data/history_csv.h"
-#include "randomness_reference.h"
-#include "support/text_checks.h"
-#include "support/shared_values.h"
 #include "randomness_check_cases.h"
+#include "support/shared_values.h"
+#include "support/text_checks.h"
 
 namespace tw {
 namespace {
@@ -260,89 +260,6 @@ TEST(RandomnessExtremes, ShortestHistoryAndShortestPeriodKeepTheirBarsInTheArea)
       EXPECT_TRUE(m.bandLowY == 0 || m.bandLowY <= 355);
       for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
     }
-}
-
-TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
-  RandomnessFigures f;
-  f.extremeNumber = 17;
-  f.absentNumbers = {8};
-  struct Case {
-    RandomnessFigure figure;
-    double chance;
-    std::vector<int> absent;
-    const char* want;
-  };
-  for (const Case& c :
-       {Case{RandomnessFigure::None,
-             1,
-             {8},
-             "Nothing in this view is unusual for a fair draw: no chance below 1 in 60."},
-        Case{RandomnessFigure::Spread, 0.0123, {8}, "Unusual for a fair draw in this view: the spread, chance 0.0123."},
-        Case{RandomnessFigure::Counts,
-             0.0004,
-             {8},
-             "Unusual for a fair draw in this view: the count of 17, chance below 0.001."},
-        Case{RandomnessFigure::Absence,
-             0.00201,
-             {8},
-             "Unusual for a fair draw in this view: the absence of 8, chance 0.00201."},
-        Case{RandomnessFigure::Absence,
-             0.01,
-             {7, 9},
-             "Unusual for a fair draw in this view: the absence of 2 numbers, chance 0.0100."}}) {
-    f.verdictFigure = c.figure;
-    f.verdictChance = c.chance;
-    f.absentNumbers = c.absent;
-    EXPECT_EQ(RandomnessVerdict(f), c.want);
-  }
-  f.outside = {3, 40};
-  EXPECT_EQ(OutsideList(f), "3 40");
-}
-
-TEST(RandomnessTexts, ChancesToThreeSignificantDigits) {
-  struct Case {
-    double p;
-    const char* want;
-  };
-  for (const Case& c :
-       {Case{1, "1.00"}, Case{0.99951, "1.00"}, Case{0.524, "0.524"}, Case{0.10004, "0.100"}, Case{0.09996, "0.100"},
-        Case{0.0312, "0.0312"}, Case{0.0099951, "0.0100"}, Case{0.0012345, "0.00123"}, Case{0.001, "0.00100"},
-        Case{0.000999, "below 0.001"}, Case{0, "below 0.001"}})
-    EXPECT_EQ(ChanceText(c.p), c.want) << c.p;
-  // For scripts: the same three digits, and below 0.0001 with an exponent, as printf's %#.3g.
-  RandomnessFigures f;
-  f.verdictFigure = RandomnessFigure::Spread;
-  for (double p : {0.0123, 0.000099996, 0.00012345, 1.2345e-7, 9.9996e-12, 4.9e-175}) {
-    f.verdictChance = p;
-    EXPECT_EQ(RandomnessReportLines(f).back(), "verdict unusual spread " + Format("%#.3g", p)) << p;
-  }
-  f.verdictChance = 0;
-  EXPECT_EQ(RandomnessReportLines(f).back(), "verdict unusual spread 0");
-  f.verdictFigure = RandomnessFigure::None;
-  EXPECT_EQ(RandomnessReportLines(f).back(), "verdict usual");
-  EXPECT_EQ(NumberList({}), "");
-  EXPECT_EQ(NumberList({7}), "7");
-  EXPECT_EQ(NumberList({7, 14, 16, 18, 22, 26, 30, 41, 47, 48}), "7, 14, 16, 18, 22, 26, 30, 41, 47, 48");
-}
-
-// Where no absence could reach the mark the screen says so instead of a chance; the
-// longest absence is named by every number absent that long.
-TEST(RandomnessTexts, AbsenceNamesEveryNumberAndSaysWhenThePeriodIsTooShort) {
-  RandomnessFigures f;
-  f.draws = 12;
-  f.absentDraws = 12;
-  f.absentNumbers = {7, 14, 16, 18, 22, 26, 30, 41, 47, 48};
-  f.absenceChance = 0.9999;
-  f.absenceTooShort = true;
-  EXPECT_EQ(AbsenceText(f),
-            "Absent all 12 draws: 7, 14, 16, 18, 22, 26, 30, 41, 47, 48; 12 draws are too few for any absence to be "
-            "unusual.");
-  f.draws = 513;
-  f.absentDraws = 40;
-  f.absentNumbers = {1, 30};
-  f.absenceChance = 0.0123;
-  f.absenceTooShort = false;
-  EXPECT_EQ(AbsenceText(f), "Longest absent, for 40 draws: 1, 30; chance of an absence so long: 0.0123");
 }
 
 }  // namespace

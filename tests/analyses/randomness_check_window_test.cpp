@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "analyses/randomness_check.h"
+#include "chance/randomness_reference.h"
 #include "data/history_csv.h"
 #include "dialogs/help_dialogs.h"
 #include "randomness_check_cases.h"
-#include "randomness_reference.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 #include "support/shared_values.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analyses/pair_reference.h"
-#include "analyses/randomness_reference.h"
+#include "chance/pair_reference.h"
+#include "chance/randomness_reference.h"
 #include "data/history_csv.h"
 
 namespace tw {

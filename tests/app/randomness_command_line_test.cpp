@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analyses/randomness_reference.h"
+#include "chance/randomness_reference.h"
 #include "data/history_csv.h"
 #include "support/command_process.h"
 

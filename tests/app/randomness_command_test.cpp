@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analyses/randomness_reference.h"
+#include "chance/randomness_reference.h"
 #include "data/history_csv.h"
 #include "support/shared_values.h"
 

@@ -1,4 +1,4 @@
-#include "analyses/bar_chart.h"
+#include "chart/bar_chart.h"
 
 #include <string>
 
@@ -6,13 +6,6 @@
 #include "draw/primitives.h"
 
 namespace tw {
-
-int FirstSlotOf(TimePeriod timePeriod) {
-  // Only the named periods have a table entry; any other value counts no draws rather
-  // than reading outside the table.
-  if (timePeriod < TimePeriod::PastTwoYears || timePeriod > TimePeriod::SinceDayOne) return kNextSlot;
-  return PeriodFirstSlot[static_cast<std::size_t>(PeriodIndex(timePeriod))];
-}
 
 CountChart ScaleCounts(const NumberCounts& counts, int skipped, int height) {
   CountChart c;

@@ -1,4 +1,4 @@
-#include "analyses/draw_shape_statistics.h"
+#include "chance/draw_shape_statistics.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 
 #include <boost/math/distributions/binomial.hpp>
 
-#include "analyses/randomness_statistics.h"
+#include "chance/randomness_statistics.h"
 #include "data/text_format.h"
 
 namespace tw {

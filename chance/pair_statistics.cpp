@@ -1,11 +1,11 @@
-#include "analyses/pair_statistics.h"
+#include "chance/pair_statistics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <boost/math/distributions/binomial.hpp>
 
-#include "analyses/randomness_statistics.h"
+#include "chance/randomness_statistics.h"
 #include "data/text_format.h"
 
 namespace tw {

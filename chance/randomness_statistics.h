@@ -6,6 +6,7 @@
 // false-alarm rate is at most 5 %. No window and no drawing.
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/draw_record.h"
@@ -87,5 +88,16 @@ struct RandomnessFigures {
 
 // The figures of `draws` (oldest first), counting bytes 1..perDraw (6 or 7) of each.
 RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, int perDraw);
+
+// The figures in words, for the screen and the tests.
+std::string RandomnessVerdict(const RandomnessFigures& f);
+// "17 23 40", or "none".
+std::string OutsideList(const RandomnessFigures& f);
+// The absence in words, one text; the screen breaks it into lines.
+std::string AbsenceText(const RandomnessFigures& f);
+// The figures one per line, for scripts: "draws N", "chi2 X", "df 48", "p P",
+// "absent DRAWS NUMBERS…", "absence P", "outside LIST" (four decimals), "band LOW HIGH",
+// and "verdict usual" or "verdict unusual FIGURE P" (P to three significant digits).
+std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // a count over all 13,983,816 sets of six, the merged chi-square and the exact binomial
 // on cases worked out apart, and fair histories by simulation at a short and a long
 // period: no panel and not the verdict over them calls more than 5 % of them unusual.
-#include "analyses/draw_shape_statistics.h"
+#include "chance/draw_shape_statistics.h"
 
 #include <algorithm>
 #include <cmath>

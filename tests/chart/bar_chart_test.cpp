@@ -1,5 +1,5 @@
 // The count scale shared by the frequency and conjunction charts.
-#include "analyses/bar_chart.h"
+#include "chart/bar_chart.h"
 #include "support/shared_values.h"
 
 #include <gtest/gtest.h>
@@ -69,12 +69,6 @@ TEST(ScaleCounts, TheSkippedNumberTakesNoPart) {
   EXPECT_EQ(withBoth.maxCount, 90);
   EXPECT_EQ(ScaleCounts(counts, 7, 317).minCount, 10);
   EXPECT_EQ(ScaleCounts(counts, 8, 317).maxCount, 12);
-}
-
-TEST(FirstSlotOf, PeriodsStartAtTheirSlotsOthersHaveNoDraws) {
-  const int expected[] = {kNextSlot, 1, 105, 157, 183, 197, kNextSlot, kNextSlot};
-  for (int p = 0; p <= 7; ++p) EXPECT_EQ(FirstSlotOf(testing::PeriodNumber(p)), expected[p]) << p;
-  EXPECT_EQ(FirstSlotOf(testing::PeriodNumber(-3)), kNextSlot);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "analyses/ticket_statistics.h"
+#include "chance/ticket_statistics.h"
 
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>

@@ -2,7 +2,7 @@
 // pmf summed term by term, and fair histories by simulation: the bound on the most
 // frequent pair and each pair's own chance call fair histories unusual no more often
 // than they say.
-#include "analyses/pair_statistics.h"
+#include "chance/pair_statistics.h"
 
 #include <cmath>
 #include <random>
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pair_reference.h"
 #include "fair_draws.h"
+#include "pair_reference.h"
 
 namespace tw {
 namespace {

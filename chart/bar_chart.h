@@ -7,7 +7,6 @@
 #include <string>
 
 #include "data/bonus_mode.h"
-#include "data/draw_store.h"
 #include "draw/canvas.h"
 
 namespace tw {
@@ -27,9 +26,6 @@ struct CountChart {
   int labelStep = 1;             // count values that are multiples of it get a label
   std::array<int, 50> barTop{};  // y of each bar's top end (the line is drawn from 355 to it)
 };
-
-// First slot of a period's draws, or kNextSlot (no draws) for a period without draws.
-int FirstSlotOf(TimePeriod timePeriod);
 
 // Range, scale and bar tops of `counts` for a bar area `height` pixels tall.
 // `skipped` (0 for none) takes no part in the range.

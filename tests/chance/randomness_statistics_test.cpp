@@ -2,7 +2,7 @@
 // count's chance against computations by trial, the corrected chi-square and the absence
 // chance against independent exact computations, and the verdict and the band on
 // simulated fair histories of every period's length.
-#include "analyses/randomness_statistics.h"
+#include "chance/randomness_statistics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The ticket figures: hand-worked small histories, the expected counts against a count of
 // every possible draw, the binomial tails against a sum worked out apart, and the verdict's
 // false alarms on simulated fair histories.
-#include "analyses/ticket_statistics.h"
+#include "chance/ticket_statistics.h"
 
 #include <cmath>
 #include <random>

@@ -1,10 +1,13 @@
-#include "analyses/randomness_statistics.h"
+#include "chance/randomness_statistics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
+
+#include "chance/chance_text.h"
+#include "data/text_format.h"
 
 namespace tw {
 
@@ -215,6 +218,53 @@ RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, in
       f.verdictChance = chance;
     }
   return f;
+}
+
+std::string OutsideList(const RandomnessFigures& f) {
+  if (f.outside.empty()) return "none";
+  std::string s;
+  for (int n : f.outside) s += (s.empty() ? "" : " ") + std::to_string(n);
+  return s;
+}
+
+std::string AbsenceText(const RandomnessFigures& f) {
+  const std::string head = f.absentDraws == f.draws && f.draws > 1
+                               ? "Absent all " + std::to_string(f.draws) + " draws: "
+                               : "Longest absent, for " + Plural(f.absentDraws, "draw", "draws") + ": ";
+  const std::string tail =
+      f.absenceTooShort ? "; " + Plural(f.draws, "draw is", "draws are") + " too few for any absence to be unusual."
+                        : "; chance of an absence so long: " + ChanceText(f.absenceChance);
+  return head + NumberList(f.absentNumbers) + tail;
+}
+
+std::string RandomnessVerdict(const RandomnessFigures& f) {
+  std::string subject;
+  switch (f.verdictFigure) {
+    case RandomnessFigure::None: return "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.";
+    case RandomnessFigure::Counts: subject = "the count of " + std::to_string(f.extremeNumber); break;
+    case RandomnessFigure::Spread: subject = "the spread"; break;
+    case RandomnessFigure::Absence:
+      subject = f.absentNumbers.size() == 1 ? "the absence of " + std::to_string(f.absentNumbers.front())
+                                            : "the absence of " + std::to_string(f.absentNumbers.size()) + " numbers";
+      break;
+  }
+  return "Unusual for a fair draw in this view: " + subject + ", chance " + ChanceText(f.verdictChance) + ".";
+}
+
+std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
+  std::string absent = "absent " + std::to_string(f.absentDraws);
+  for (int n : f.absentNumbers) absent += " " + std::to_string(n);
+  return {"draws " + std::to_string(f.draws),
+          "chi2 " + FixedPoint(f.chiSquare, 4),
+          "df " + std::to_string(kCountDegreesOfFreedom),
+          "p " + FixedPoint(f.pValue, 4),
+          absent,
+          "absence " + FixedPoint(f.absenceChance, 4),
+          "outside " + OutsideList(f),
+          "band " + std::to_string(f.band.low) + " " + std::to_string(f.band.high),
+          f.Unusual()
+              ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " + SignificantText(f.verdictChance)
+              : std::string("verdict usual")};
 }
 
 }  // namespace tw
