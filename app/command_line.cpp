@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/command_help.h"
 #include "app/pairs_shapes_command.h"
 #include "app/program_lock.h"
 #include "app/randomness_command.h"
@@ -28,10 +29,13 @@ struct Io {
   }
 };
 
+// A row of the command table. A new command is one row: --help, the manual page and the
+// check of the user's guide's list read it, so its words are written once, here.
 struct Command {
   const char* name;
-  const char* arguments;  // as the usage shows them
-  const char* summary;
+  const char* arguments;  // as the usage shows them: "FILE", "[--period K]"; "" for none
+  const char* summary;    // one clause in lower case, without a full stop; --help wraps it
+  // The run: an exit code, or -1 for operands it does not take (the usage follows).
   std::function<int(const std::vector<std::string>& operands, const Io& io)> run;
   bool takesFiles = true;  // its operands are file names, not options
 };
@@ -150,32 +154,17 @@ const std::vector<Command>& Commands() {
   return commands;
 }
 
-std::string Usage() {
-  std::string s = "Usage: tidewell [COMMAND]\nWithout a command the program's window opens.\n\nCommands:\n";
-  const auto row = [&s](const std::string& head, const std::string& summary) {
-    s += "  " + head + std::string(head.size() < 14 ? 14 - head.size() : 1, ' ') + summary + "\n";
-  };
-  for (const Command& c : Commands()) row(std::string(c.name) + " " + c.arguments, c.summary);
-  row("--help", "show this help");
-  row("--version", "show the program's version");
-  s += "\n";
-  s += "randomness prints draws, chi2, df, p, absent and outside, one a line. K is the time\n"
-       "period: 1 the latest 208 draws, 2 104, 3 52, 4 26, 5 12, 6 every draw (the default);\n"
-       "--bonus 6 leaves the bonus number out, 7 (the default) counts it.\n"
-       "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance;\n"
-       "shapes prints the six regular numbers' shape against a fair draw and a verdict.\n"
-       "Both take K as randomness does, pairs its --bonus too.\n\n";
-  s += "ticket prints draws, one match line for each level (6, 5+bonus, 5 .. 0: the draws and\n"
-       "the count any six numbers get on average) and three-or-more (the draws, their expected\n"
-       "count and the chance of so many or more); the numbers 1 to 49, K as above.\n\n";
-  s += "A file name that starts with - goes after --, which ends the options: tidewell check -- -old.csv\n\n";
-  s += "The draw history in use is draws.csv in the data folder: $TIDEWELL_DATA_DIR when set,\n"
-       "else ~/.local/share/Tidewell. Exit status: 0 done, 1 refused or failed (the reason on\n"
-       "standard error), 2 a command line that is not understood.\n";
-  return s;
-}
+std::string Usage() { return UsageText(CommandList()); }
 
 }  // namespace
+
+std::vector<CommandSynopsis> CommandList() {
+  std::vector<CommandSynopsis> list;
+  for (const Command& c : Commands()) list.push_back({c.name, c.arguments, c.summary});
+  list.push_back({"--help", "", "show this help"});
+  list.push_back({"--version", "", "show the program's version"});
+  return list;
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Io io{out, err};

@@ -29,12 +29,18 @@ endforeach()
 # machine-readable form, and the changelog compressed as Debian keeps it.
 set(TW_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tidewell)
 install(FILES resources/package/copyright DESTINATION ${TW_DOC_DIR})
+# The manual page is written from the program's command table, so it lists what --help lists.
+set(TW_MANUAL_PAGE ${CMAKE_CURRENT_BINARY_DIR}/generated/tidewell.1)
+add_custom_command(OUTPUT ${TW_MANUAL_PAGE}
+                   COMMAND make_manual_page ${TW_RELEASE_DATE} ${TW_MANUAL_PAGE}
+                   DEPENDS make_manual_page COMMENT "Writing the manual page tidewell(1)" VERBATIM)
 # The changelog and the manual page are kept compressed, as Debian keeps them.
-foreach(doc changelog tidewell.1)
-  set(gz ${CMAKE_CURRENT_BINARY_DIR}/generated/${doc}.gz)
+foreach(doc ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/changelog ${TW_MANUAL_PAGE})
+  get_filename_component(name ${doc} NAME)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/generated/${name}.gz)
   add_custom_command(OUTPUT ${gz}
-                     COMMAND gzip -9nc ${CMAKE_CURRENT_SOURCE_DIR}/resources/package/${doc} > ${gz}
-                     DEPENDS resources/package/${doc} VERBATIM)
+                     COMMAND gzip -9nc ${doc} > ${gz}
+                     DEPENDS ${doc} VERBATIM)
   list(APPEND TW_COMPRESSED_DOCS ${gz})
 endforeach()
 add_custom_target(tw_compressed_docs ALL DEPENDS ${TW_COMPRESSED_DOCS})
@@ -50,8 +56,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "analyser of the past draws of the Lotto 6
 # Lines of at most 80 characters, as the package's description is shown.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tidewell studies the results of past Lotto 6/49 draws through fixed-layout\n"
-    "charts and tables: frequencies, trends, companion numbers, overdue ratings,\n"
-    "patterns and skip lengths.\n"
+    "charts and tables: frequencies over recent periods, a number's regression\n"
+    "trend, companion numbers, overdue ratings, patterns, skip lengths,\n"
+    "frequencies up to a picked date, a number's running trend, random tickets,\n"
+    "and the entry or correction of draws. A randomness check, a ticket check,\n"
+    "pairs and draw shapes set what was drawn against what chance alone makes.\n"
     "It carries constructed sample data, not an official record of any lottery.")
 # The same name and address as the changelog's entries.
 set(CPACK_PACKAGE_CONTACT "Tidewell developers <developers@tidewell.org>")

@@ -15,9 +15,10 @@ build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev li
 # with xdotool; the Wayland tests run it through qt6-wayland on weston, headless or nested
 # in Xvfb (where xdotool types and clicks on weston's window); the
 # print test renders a printed PDF page back with pdftoppm and reads it with pdfinfo
-# (poppler-utils); clang-format checks that every source is formatted as .clang-format says.
+# (poppler-utils); clang-format checks that every source is formatted as .clang-format says;
+# groff-base reads the manual page as man shows it.
 test_only=(libgtest-dev libgmock-dev libbenchmark-dev
-           desktop-file-utils appstream dpkg-dev lintian
+           desktop-file-utils appstream dpkg-dev lintian groff-base
            xvfb openbox xdotool x11-utils
            weston qt6-wayland poppler-utils clang-format)
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@
 #include "platform/printing.h"
 
 #include "resources/images.h"
+#include "resources/screen_state.h"
+#include "shell/screen_table.h"
 
 namespace {
 
@@ -68,6 +71,45 @@ std::set<std::string> ExpectedFiles() {
     files.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
                  kAppId.toStdString() + ".png");
   return files;
+}
+
+// What each screen is called in the descriptions of the program (the AppStream metadata,
+// the package's and the manual page's), by its caption; any one of a row's words will do.
+// A screen missing here fails the check below, so a new analysis gets its words, and the
+// descriptions name it.
+const std::map<std::string, QString> kAnalysisWords = {
+    {"Frequency Analyzer", "frequenc(y|ies)"},
+    {"Regression Analyzer", "regression"},
+    {"Conjunction Analyzer", "companion numbers"},
+    {"'OVERDUE' Chart", "overdue"},
+    {"Patterns", "pattern"},
+    {"Skipping Habit Table", "skip"},
+    {"Random Numbers Generator", "random tickets?"},
+    {"Frequency Chart", "up to a picked date"},
+    {"Trend Graph", "running trend"},
+    {"Enter New Data", "entry or correction"},
+    {"Randomness Check", "randomness check"},
+    {"Ticket Check", "ticket check"},
+    {"Pairs", "pairs"},
+    {"Draw Shapes", "shapes"},
+};
+
+// `text` names every screen that shows an analysis (every one but the date pickers, which
+// lead to one).
+void ExpectNamesEveryAnalysis(const QString& text, const char* where) {
+  const QString plain = QString(text).replace(QRegularExpression("\\s+"), " ");
+  for (int state = 1; state < tw::screen::kStateCount; ++state) {
+    const tw::ScreenDef* def = tw::FindScreen(state);
+    if (def == nullptr || def->followOn != 0) continue;
+    const auto words = kAnalysisWords.find(def->caption);
+    if (words == kAnalysisWords.end()) {
+      ADD_FAILURE() << "no words for the screen " << def->caption << " in kAnalysisWords";
+      continue;
+    }
+    EXPECT_TRUE(plain.contains(QRegularExpression(words->second, QRegularExpression::CaseInsensitiveOption)))
+        << where << " does not name " << def->caption << " (" << words->second.toStdString() << "):\n"
+        << plain.toStdString();
+  }
 }
 
 // One install into a scratch prefix, shared by the tests that look at it.
@@ -245,10 +287,60 @@ TEST_F(Installed, TheAppStreamMetadataIsValidAndDescribesThisRelease) {
   EXPECT_TRUE(xml.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
   EXPECT_TRUE(xml.contains("<binary>tidewell</binary>"));
   EXPECT_TRUE(xml.contains("<project_license>MIT</project_license>"));
+  const int description = xml.indexOf("<description>");
+  ASSERT_GE(description, 0);
+  ExpectNamesEveryAnalysis(xml.mid(description, xml.indexOf("</description>") - description), "the AppStream metadata");
   const QRegularExpression release(R"re(<release version="([^"]+)" date="\d{4}-\d{2}-\d{2}"/>)re");
   const QRegularExpressionMatch m = release.match(xml);
   ASSERT_TRUE(m.hasMatch()) << xml.toStdString();
   EXPECT_EQ(m.captured(1), TW_PROJECT_VERSION);
+}
+
+// The manual page, written from the command table at build time, lists what the installed
+// program's --help lists, and the man macros read it without a warning.
+TEST_F(Installed, TheManualPageListsEveryCommandOfHelpAndReadsCleanly) {
+  const QString page = Path("share/man/man1/tidewell.1.gz");
+  const ToolRun warnings = RunTool("sh", {"-c", "gzip -dc \"$0\" | groff -man -ww -z", page});
+  EXPECT_EQ(warnings.exitCode, 0) << warnings.output.toStdString();
+  EXPECT_EQ(warnings.output.toStdString(), "");
+  const ToolRun shown = RunTool("sh", {"-c", "gzip -dc \"$0\" | groff -man -Tascii -P-cbou", page});
+  ASSERT_EQ(shown.exitCode, 0) << shown.output.toStdString();
+  // The entries of its section COMMANDS: each command's line, indented less than its text.
+  std::set<std::string> listed;
+  bool inCommands = false;
+  for (const QString& line : shown.output.split('\n')) {
+    if (!line.isEmpty() && line[0] != ' ') inCommands = line == "COMMANDS";
+    else if (inCommands && line.startsWith("       ") && line[7] != ' ') listed.insert(line.simplified().toStdString());
+  }
+
+  const ToolRun help = RunTool(Path("bin/tidewell"), {"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.output.toStdString();
+  // --help's rows: a command's name and arguments from column 2 (arguments that go on
+  // start at column 6), its summary from column 24 or on the next line.
+  std::vector<std::string> commands;
+  bool inList = false;
+  for (const QString& line : help.output.split('\n')) {
+    if (line == "Commands:") inList = true;
+    else if (inList && line.isEmpty()) break;
+    else if (inList && line.startsWith("  ") && line[2] != ' ')
+      commands.push_back(line.mid(2).section(QRegularExpression("  +"), 0, 0).toStdString());
+    else if (inList && line.startsWith("      ") && line[6] != ' ' && !commands.empty())
+      commands.back() += " " + line.simplified().toStdString();
+  }
+  ASSERT_GE(commands.size(), 3u) << help.output.toStdString();
+  for (const std::string& c : commands) {
+    // A name narrower than the indent has its text beside it on the same line.
+    const bool found = std::any_of(listed.begin(), listed.end(),
+                                   [&c](const std::string& l) { return l == c || l.rfind(c + " ", 0) == 0; });
+    EXPECT_TRUE(found) << c << " is not in the manual page";
+  }
+
+  const int from = shown.output.indexOf("DESCRIPTION");
+  const int to = shown.output.indexOf("COMMANDS");
+  ASSERT_TRUE(from >= 0 && to > from) << shown.output.toStdString();
+  // Words the page hyphenated at a line's end are read whole.
+  const QString description = shown.output.mid(from, to - from);
+  ExpectNamesEveryAnalysis(QString(description).replace(QRegularExpression("-\n\\s+"), ""), "the manual page");
 }
 
 TEST_F(Installed, TheInstalledProgramStarts) {
@@ -307,6 +399,7 @@ TEST(DebianPackage, HoldsTheInstalledFilesAndNamesWhatTheProgramNeeds) {
   EXPECT_EQ(field("Package"), "tidewell");
   EXPECT_EQ(field("Version"), TW_PROJECT_VERSION);
   EXPECT_EQ(field("Architecture"), RunTool("dpkg", {"--print-architecture"}).output.trimmed());
+  ExpectNamesEveryAnalysis(field("Description"), "the package's description");
   // The Qt libraries it links, the C++ run time, and Qt's window-system plugins
   // (the X11 one among them), which no library names.
   std::set<std::string> depends;
