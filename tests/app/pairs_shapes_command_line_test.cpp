@@ -79,10 +79,12 @@ TEST(PairsAndShapesCommands, TheBuiltInHistoryWithoutAFile) {
 TEST(PairsAndShapesCommands, OptionsNotUnderstoodAreAUsageError) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find("\n  pairs [--period K] [--bonus 6|7] [--top N] the pairs screen's figures\n"),
+  EXPECT_NE(help.out.find(
+                "\n  pairs [--period K] [--bonus 6|7] [--top N]\n                        the pairs screen's figures\n"),
             std::string::npos)
       << help.out;
-  EXPECT_NE(help.out.find("\n  shapes [--period K] the draw-shapes screen's figures\n"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\n  shapes [--period K]   the draw-shapes screen's figures\n"), std::string::npos)
+      << help.out;
   struct Case {
     const char* command;
     QStringList args;

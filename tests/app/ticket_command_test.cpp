@@ -155,7 +155,9 @@ TEST(TicketCommand, ASavedHistoryWhileTheProgramRuns) {
 TEST(TicketCommand, ATicketNotUnderstoodIsAUsageErrorWithItsReason) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find("\n  ticket N1 N2 N3 N4 N5 N6 [--period K] "), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("\n  ticket N1 N2 N3 N4 N5 N6 [--period K]\n                        how a ticket"),
+            std::string::npos)
+      << help.out;
   struct Case {
     QStringList args;
     const char* reason;
