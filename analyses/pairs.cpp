@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLastRow = 49;  // the highest number's row
 constexpr int kLegendLeft = 184;
-constexpr int kLegendTop = 30;
+constexpr int kLegendTop = 26;
 constexpr int kPanelLeft = 384;
 constexpr int kLineStep = 16;
 constexpr int kLabelsY = kPairGridTop + (kLastRow - 1) * kPairCell + 3;
@@ -42,14 +42,17 @@ void CentredText(Canvas& dc, int centre, int y, const std::string& s) {
 
 }  // namespace
 
-PairShade ShadeOf(int count, double expected, double sigma) {
-  if (!(sigma > 0)) return PairShade::Near;
-  const double z = (count - expected) / sigma;
-  if (z <= -2) return PairShade::FarBelow;
-  if (z <= -1) return PairShade::Below;
-  if (z < 1) return PairShade::Near;
-  if (z < 2) return PairShade::Above;
-  return PairShade::FarAbove;
+PairShade PairShades::Of(int count) const {
+  if (count >= farAboveFrom) return PairShade::FarAbove;
+  if (count >= aboveFrom) return PairShade::Above;
+  if (count <= farBelowUpTo) return PairShade::FarBelow;
+  if (count <= belowUpTo) return PairShade::Below;
+  return PairShade::Near;
+}
+
+PairShades PairShadesFor(int draws, int perDraw) {
+  return {PairCountRareFrom(kPairFarShare, draws, perDraw), PairCountRareFrom(kPairShare, draws, perDraw),
+          PairCountRareUpTo(kPairShare, draws, perDraw), PairCountRareUpTo(kPairFarShare, draws, perDraw)};
 }
 
 Color ShadeColour(PairShade shade) {
@@ -86,15 +89,7 @@ PairCell MovePairCell(PairCell c, int dColumn, int dRow) {
   return IsPairCell(to) ? to : c;
 }
 
-std::string PairBoundText(double p) {
-  if (p >= 0.01) return "at most " + FixedPoint(p, 2);
-  return p < 0.00005 ? "below 0.0001" : "at most " + FixedPoint(p, 4);
-}
-
-PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode) {
-  const PairFigures f = ComputePairFigures(PeriodDraws(store, timePeriod), CountedNumbers(bonusMode), 1);
-  return f.top.empty() || f.top[0].count == 0 ? PairCell{} : PairCell{f.top[0].low, f.top[0].high};
-}
+std::string PairMaximumText(double p) { return p < 0.005 ? "below 0.01" : FixedPoint(p, 2); }
 
 PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, PairCell picked) {
   PairsScreen m;
@@ -103,9 +98,10 @@ PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, Bo
   m.figures = ComputePairFigures(PeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const PairFigures& f = m.figures;
   m.picked = IsPairCell(picked) ? picked : PairCell{};
+  const PairShades shades = PairShadesFor(f.draws, f.perDraw);
   for (int a = 1; a < kLastRow; ++a)
     for (int b = a + 1; b <= kLastRow; ++b)
-      m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = ShadeOf(f.Count(a, b), f.expected, f.sigma);
+      m.shade[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = shades.Of(f.Count(a, b));
 
   m.title = PeriodTitle(timePeriod, f.draws);
   for (const PairCount& p : f.top)
@@ -114,13 +110,17 @@ PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, Bo
   m.expectedText = "Expected for each pair: " + FixedPoint(f.expected, 2);
   const int most = f.top.empty() ? 0 : f.top[0].count;
   m.boundText1 = "Chance some pair of the 1,176 reaches";
-  m.boundText2 = std::to_string(most) + " in a fair history: " + PairBoundText(f.mostChance);
+  m.boundText2 = std::to_string(most) + " in a fair history: " + PairMaximumText(f.mostChance);
 
   const int count = f.Count(m.picked.low, m.picked.high);
   m.pickedText = "Pair " + PairName(m.picked.low, m.picked.high);
   m.pickedCountText = "Count " + std::to_string(count) + ", expected " + FixedPoint(f.expected, 2);
-  m.pickedChanceText = std::string("Chance of a count so ") + (count >= f.expected ? "high" : "low") + ": " +
-                       FourPlaces(PairOwnChance(count, f.draws, f.perDraw));
+  const PairOwnChance own = OwnChanceOfPair(count, f.draws, f.perDraw);
+  m.pickedChanceText = own.side == PairSide::Usual
+                           ? "A usual count for a fair history"
+                           : std::string("Chance of a count so ") + (own.side == PairSide::High ? "high" : "low") +
+                                 ": " + FourPlaces(own.chance);
+  if (count > 0 && count == most) m.pickedTopText = "A top pair: read the line above.";
   return m;
 }
 
@@ -149,18 +149,20 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   }
 
   // The legend in the triangle's empty corner, from the highest counts down.
-  static const char* const kLegend[5] = {"2 SD or more above", "1 to 2 SD above", "within 1 SD of expected",
-                                         "1 to 2 SD below", "2 SD or more below"};
+  dc.SetTextColor(Navy);
+  Text(dc, kLegendLeft, kLegendTop, "How often one pair of a fair");
+  Text(dc, kLegendLeft, kLegendTop + kLineStep, "history has so rare a count:");
+  static const char* const kLegend[5] = {"fewer than 1 in 40, high", "fewer than 1 in 6, high", "1 in 6 or more",
+                                         "fewer than 1 in 6, low", "fewer than 1 in 40, low"};
   for (int i = 0; i < 5; ++i) {
-    const int y = kLegendTop + i * kLineStep;
+    const int y = kLegendTop + (i + 2) * kLineStep;
     const Color c = ShadeColour(static_cast<PairShade>(4 - i));
     DrawLine(dc, kLegendLeft + 3, y + 5, kLegendLeft + 3, y + 11, PenStyle::Solid, kPairCell - 1, c);
     dc.SetTextColor(Navy);
     Text(dc, kLegendLeft + 12, y, kLegend[i]);
   }
-  Text(dc, kLegendLeft, kLegendTop + 5 * kLineStep + 4, "SD: the spread of one count");
-  Text(dc, kLegendLeft, kLegendTop + 6 * kLineStep + 4, "Row: the higher number,");
-  Text(dc, kLegendLeft, kLegendTop + 7 * kLineStep + 4, "column: the lower.");
+  Text(dc, kLegendLeft, kLegendTop + 7 * kLineStep + 4, "Row: the higher number,");
+  Text(dc, kLegendLeft, kLegendTop + 8 * kLineStep + 4, "column: the lower.");
 
   int y = kPairGridTop;
   dc.SetTextColor(Navy);
@@ -179,6 +181,7 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   dc.SetTextColor(Navy);
   Text(dc, kPanelLeft, y += kLineStep, m.pickedCountText);
   Text(dc, kPanelLeft, y += kLineStep, m.pickedChanceText);
+  if (!m.pickedTopText.empty()) Text(dc, kPanelLeft, y + kLineStep, m.pickedTopText);
   y += 2 * kLineStep;
   Text(dc, kPanelLeft, y, "Click a cell, or move to one");
   Text(dc, kPanelLeft, y += kLineStep, "with the arrow keys.");

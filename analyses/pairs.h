@@ -1,9 +1,9 @@
 #pragma once
 // Pairs: how often each of the 1,176 pairs of numbers came up together in the chosen
-// period, against a fair draw. A triangle of cells, one a pair, shaded by how far its
-// count lies from the expected one, with a legend; the ten most frequent pairs and the
-// chance that some pair reaches the top count in a fair history; the picked pair's count,
-// expected count and own chance.
+// period, against a fair draw. A triangle of cells, one a pair, shaded by how rare its
+// count is for one pair of a fair history, with a legend; the ten most frequent pairs and
+// the chance that some pair reaches the top count in a fair history; the picked pair's
+// count, expected count and own chance.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -29,10 +29,18 @@ struct PairCell {
   bool operator==(const PairCell&) const = default;
 };
 
-// How far a count lies from the expected one, in standard deviations σ of one count.
+// How rare a pair's count is for one pair of a fair history: FarAbove when a count so high
+// comes in fewer than 1 fair history in 40, Above in fewer than 1 in 6, and the same below.
 enum class PairShade { FarBelow, Below, Near, Above, FarAbove };
-// FarBelow at −2 σ or lower, Below under −1 σ, Near within 1 σ, Above from 1 σ, FarAbove from 2 σ.
-PairShade ShadeOf(int count, double expected, double sigma);
+inline constexpr double kPairFarShare = 1.0 / 40;
+inline constexpr double kPairShare = 1.0 / 6;
+// The counts where each shade starts, for one length of history and bonus mode.
+struct PairShades {
+  int farAboveFrom = 0, aboveFrom = 0;    // the least count of each
+  int belowUpTo = -1, farBelowUpTo = -1;  // the largest count of each; −1: none can be
+  PairShade Of(int count) const;
+};
+PairShades PairShadesFor(int draws, int perDraw);
 Color ShadeColour(PairShade shade);
 
 // A pair of the triangle: 1 ≤ low < high ≤ 49.
@@ -58,14 +66,14 @@ struct PairsScreen {
   std::string expectedText;            // "Expected for each pair: 9.16"
   std::string boundText1, boundText2;  // the chance that some pair reaches the top count
   std::string pickedText, pickedCountText, pickedChanceText;
+  std::string pickedTopText;  // when the picked pair has the top count: its chance was picked by looking
 };
 
-// The pair a screen opens on: the most frequent of the period (1 and 2 without draws).
-PairCell FirstPickedPair(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
 PairsScreen ComputePairsScreen(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode, PairCell picked);
 
-// "at most 0.31": two places, four below 0.01, and "below 0.0001" past that.
-std::string PairBoundText(double p);
+// The chance that some pair reaches the top count, to the two places it is good for:
+// "0.43", "below 0.01".
+std::string PairMaximumText(double p);
 
 void PaintPairs(Canvas& dc, const PairsScreen& m);
 

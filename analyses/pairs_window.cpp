@@ -6,8 +6,6 @@ namespace tw {
 
 PairsWindow::PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption)
     : AnalyzerWindow(app, parent, caption, screen::Pairs) {
-  const SharedState& s = State();
-  picked_ = FirstPickedPair(s.store, s.timePeriod, s.bonusMode);
   SetKeyboardArea(true);
   RedrawOn({SharedField::Bonus, SharedField::Period});
 }

@@ -22,6 +22,8 @@ class PairsWindow final : public AnalyzerWindow {
   void PickPair(PairCell cell);
 
  private:
+  // 1 and 2 to begin with: opening on the top pair would show its own chance, picked by
+  // looking, as if it meant what it says for a pair chosen beforehand.
   PairCell picked_;
 };
 

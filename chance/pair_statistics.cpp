@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include <boost/math/distributions/binomial.hpp>
 
@@ -18,6 +21,8 @@ using Quiet = boost::math::policies::policy<boost::math::policies::domain_error<
 using Binomial = boost::math::binomial_distribution<double, Quiet>;
 
 int CountedPerDraw(int perDraw) { return perDraw == 6 ? 6 : 7; }
+
+constexpr int kPairOrdered = kLottoNumbers * (kLottoNumbers - 1);  // 2,352
 
 }  // namespace
 
@@ -45,13 +50,123 @@ double PairChanceAtMost(int count, int draws, int perDraw) {
   return boost::math::cdf(Binomial(draws, PairChancePerDraw(perDraw)), count);
 }
 
-double PairOwnChance(int count, int draws, int perDraw) {
-  return count >= ExpectedPairCount(draws, perDraw) ? PairChanceAtLeast(count, draws, perDraw)
-                                                    : PairChanceAtMost(count, draws, perDraw);
+bool IsLikeliestPairCount(int count, int draws, int perDraw) {
+  const int k = CountedPerDraw(perDraw);
+  const long long scaled = (static_cast<long long>(draws) + 1) * k * (k - 1);  // (N + 1)·p·2,352
+  const long long likeliest = scaled / kPairOrdered;
+  return count == likeliest || (scaled % kPairOrdered == 0 && likeliest > 0 && count == likeliest - 1);
 }
 
-double SomePairReachesBound(int count, int draws, int perDraw) {
-  return std::min(1.0, kPairCount * PairChanceAtLeast(count, draws, perDraw));
+PairOwnChance OwnChanceOfPair(int count, int draws, int perDraw) {
+  if (IsLikeliestPairCount(count, draws, perDraw)) return {};
+  const double high = PairChanceAtLeast(count, draws, perDraw), low = PairChanceAtMost(count, draws, perDraw);
+  if (high < low) return {PairSide::High, high};
+  if (low < high) return {PairSide::Low, low};
+  return {};
+}
+
+int PairCountRareFrom(double share, int draws, int perDraw) {
+  // The tail falls as the count rises: the least count below `share`, between bounds that
+  // are tried first, so a long history costs a dozen tails rather than one per count.
+  const double e = ExpectedPairCount(draws, perDraw), sigma = PairCountSigma(draws, perDraw);
+  int below = static_cast<int>(e);  // a count whose tail is not below `share`
+  if (PairChanceAtLeast(below, draws, perDraw) < share) below = 0;
+  if (PairChanceAtLeast(below, draws, perDraw) < share) return below;
+  int at = std::min(draws + 1, static_cast<int>(e + 12 * sigma) + 12);  // one whose tail is
+  if (!(PairChanceAtLeast(at, draws, perDraw) < share)) at = draws + 1;
+  while (at - below > 1) {
+    const int mid = below + (at - below) / 2;
+    (PairChanceAtLeast(mid, draws, perDraw) < share ? at : below) = mid;
+  }
+  return at;
+}
+
+int PairCountRareUpTo(double share, int draws, int perDraw) {
+  const double e = ExpectedPairCount(draws, perDraw), sigma = PairCountSigma(draws, perDraw);
+  int above = std::min(draws, static_cast<int>(e) + 1);  // a count whose tail is not below `share`
+  if (PairChanceAtMost(above, draws, perDraw) < share) above = draws;
+  if (PairChanceAtMost(above, draws, perDraw) < share) return above;
+  int at = std::max(-1, static_cast<int>(e - 12 * sigma) - 12);  // one whose tail is (−1: none)
+  if (at >= 0 && !(PairChanceAtMost(at, draws, perDraw) < share)) at = -1;
+  while (above - at > 1) {
+    const int mid = at + (above - at) / 2;
+    (PairChanceAtMost(mid, draws, perDraw) < share ? at : above) = mid;
+  }
+  return at;
+}
+
+namespace {
+
+// One row of the simulated table: at `draws` draws, the largest pair count `most`, x = log Λ
+// with Λ = −1,176·log(1 − q) and q = P(one pair reaches `most`), and the r that makes
+// P(largest < most) = exp(−r·Λ). Independent pairs would give r = 1; pairs that share a
+// number come up together, so r stays a little below it.
+struct MaximumEntry {
+  std::int16_t perDraw, draws, most;
+  float x, r;
+};
+
+constexpr MaximumEntry kMaximumTable[] = {
+#include "chance/pair_maximum_table.inc"
+};
+
+struct MaximumRow {
+  int draws;
+  std::span<const MaximumEntry> entries;  // by `most` ascending, so by x descending
+};
+
+const std::vector<MaximumRow>& MaximumRows(int perDraw) {
+  static const std::array<std::vector<MaximumRow>, 2> rows = [] {
+    std::array<std::vector<MaximumRow>, 2> out;
+    const std::span<const MaximumEntry> all(kMaximumTable);
+    for (std::size_t i = 0; i < all.size();) {
+      std::size_t j = i;
+      while (j < all.size() && all[j].perDraw == all[i].perDraw && all[j].draws == all[i].draws) ++j;
+      out[all[i].perDraw == 6 ? 0 : 1].push_back({all[i].draws, all.subspan(i, j - i)});
+      i = j;
+    }
+    return out;
+  }();
+  return rows[perDraw == 6 ? 0 : 1];
+}
+
+// r at x along one row, straight between its entries and level beyond them.
+double RatioAt(const MaximumRow& row, double x) {
+  const auto& e = row.entries;
+  if (e.empty()) return 1;
+  if (x >= e.front().x) return e.front().r;
+  if (x <= e.back().x) return e.back().r;
+  std::size_t i = 1;
+  while (e[i].x > x) ++i;
+  const double t = (e[i - 1].x - x) / (e[i - 1].x - e[i].x);
+  return e[i - 1].r + t * (e[i].r - e[i - 1].r);
+}
+
+}  // namespace
+
+double PairMaximumChance(int most, int draws, int perDraw) {
+  if (most <= 1 && draws >= 1) return 1;  // every draw holds pairs
+  const double q = PairChanceAtLeast(most, draws, perDraw);
+  if (q >= 1) return 1;
+  if (!(q > 0)) return 0;
+  const double hazard = -kPairCount * std::log1p(-q);  // Λ
+  const double x = std::log(hazard);
+  const std::vector<MaximumRow>& rows = MaximumRows(perDraw);
+  double r = 1;
+  if (!rows.empty()) {
+    // The rows at and round `draws`, and straight between them in log N.
+    const auto after =
+        std::lower_bound(rows.begin(), rows.end(), draws, [](const MaximumRow& row, int n) { return row.draws < n; });
+    if (after == rows.end()) r = RatioAt(rows.back(), x);
+    else if (after->draws == draws || after == rows.begin()) r = RatioAt(*after, x);
+    else {
+      const MaximumRow& before = *(after - 1);
+      const double t = std::log(static_cast<double>(draws) / before.draws) /
+                       std::log(static_cast<double>(after->draws) / before.draws);
+      r = RatioAt(before, x) + t * (RatioAt(*after, x) - RatioAt(before, x));
+    }
+  }
+  return -std::expm1(-r * hazard);
 }
 
 int PairFigures::Count(int a, int b) const {
@@ -103,7 +218,7 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
   for (int a = 1; a < kLottoNumbers; ++a)
     for (int b = a + 1; b <= kLottoNumbers; ++b)
       most = std::max(most, f.counts[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]);
-  f.mostChance = SomePairReachesBound(most, f.draws, f.perDraw);
+  f.mostChance = PairMaximumChance(most, f.draws, f.perDraw);
   return f;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // How often each of the 1,176 pairs of numbers came up together in a run of draws,
 // against what a fair draw gives: the expected count, each pair's own binomial chance,
-// the most frequent pairs, and a bound on the chance that some pair reaches the top
-// count in a fair history. No window and no drawing.
+// the most frequent pairs, and the chance that some pair reaches the top count in a fair
+// history. No window and no drawing.
 #include <array>
 #include <span>
 #include <string>
@@ -33,12 +33,30 @@ double PairCountSigma(int draws, int perDraw);
 // P(Binomial(N, p) ≥ count) and P(Binomial(N, p) ≤ count), exact.
 double PairChanceAtLeast(int count, int draws, int perDraw);
 double PairChanceAtMost(int count, int draws, int perDraw);
-// A pair's own chance, the tail on the side its count lies: as high or higher when the
-// count is at least the expected one, as low or lower otherwise.
-double PairOwnChance(int count, int draws, int perDraw);
-// 1,176 × P(Binomial(N, p) ≥ count), at most 1: no fair history makes some pair reach
-// `count` more often than this, whatever the pairs' dependence on each other.
-double SomePairReachesBound(int count, int draws, int perDraw);
+// The count a fair history gives one pair most often: ⌊(N + 1)·p⌋, and one below it as well
+// when (N + 1)·p is whole.
+bool IsLikeliestPairCount(int count, int draws, int perDraw);
+
+// Which side of a fair count a pair's count lies on, said only where it means something: the
+// side whose tail is the smaller, and never for a likeliest count.
+enum class PairSide { Usual, High, Low };
+struct PairOwnChance {
+  PairSide side = PairSide::Usual;
+  double chance = 1;  // the named side's tail; 1 for a usual count
+};
+PairOwnChance OwnChanceOfPair(int count, int draws, int perDraw);
+
+// The least count whose upper tail P(X ≥ c) is below `share` (draws + 1 when none is), and
+// the largest whose lower tail P(X ≤ c) is (−1 when none is): a pair's count this far out
+// comes in fewer than `share` of fair histories.
+int PairCountRareFrom(double share, int draws, int perDraw);
+int PairCountRareUpTo(double share, int draws, int perDraw);
+
+// The chance that the most frequent of the 1,176 pairs of a fair history of `draws` draws
+// comes up `most` times or more (not a bound: the pairs' dependence on each other is in it).
+// From a table of simulated fair histories made by tools/pair_maximum_table; within 0.01 of
+// a fresh simulation at every length the tool checks.
+double PairMaximumChance(int most, int draws, int perDraw);
 
 struct PairFigures {
   int draws = 0;    // N
@@ -47,10 +65,10 @@ struct PairFigures {
   double expected = 0;
   double sigma = 0;
   std::vector<PairCount> top;  // most frequent first, ties by the lower numbers
-  double mostChance = 1;       // SomePairReachesBound of the top count
+  double mostChance = 1;       // PairMaximumChance of the top count
 
   int Count(int a, int b) const;  // either order; 0 for a == b or a number outside 1..49
-  bool MostUnusual() const;       // the bound at most 5 %
+  bool MostUnusual() const;       // mostChance at most 1 in 20
 };
 
 inline constexpr int kPairTopDefault = 10;

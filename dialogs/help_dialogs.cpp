@@ -365,16 +365,18 @@ const std::vector<DialogTemplate>& Templates() {
        {Text(6, 3, 198, 27,
              "Every pair of numbers has the same chance to come up together in a draw. A pair that came up often is "
              "no more likely to come up again: the draw has no memory."),
-        Text(6, 33, 198, 36,
+        Text(6, 33, 198, 45,
              "Each small square is one of the 1,176 pairs: its row is the higher number, its column the lower. Its "
-             "colour says how far the pair's count lies from the count a fair draw gives on average."),
-        Text(6, 72, 198, 18,
-             "Click a square, or move to one with the arrow keys, to see that pair's count and its chance."),
-        Text(6, 93, 198, 45,
-             "With 1,176 pairs, some pair always comes up more often than the rest. The line under the ten most "
-             "frequent pairs says how likely it is that some pair of a fair draw reaches the top count; the screen "
-             "gives at most that chance, never more."),
-        Text(6, 141, 198, 27,
+             "colour says how rarely one pair of a fair history has a count so high (red, orange) or so low (blue, "
+             "navy): in fewer than 1 history in 40, or 1 in 6. Grey is a usual count."),
+        Text(6, 81, 198, 27,
+             "Click a square, or move to one with the arrow keys, to see that pair's count and its chance. A pair "
+             "picked for its high count has a small chance because it was picked."),
+        Text(6, 111, 198, 36,
+             "Some pair always comes up more often than the rest. The line under the most frequent pairs gives the "
+             "share of fair histories as long as this one where some pair comes up as often as the top pair did; "
+             "red at 1 in 20 or less."),
+        Text(6, 150, 198, 27,
              "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
              "press Appropriate Button."),
         Ok(85, 179)}},

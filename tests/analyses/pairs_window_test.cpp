@@ -28,12 +28,13 @@ struct PairsWindowFixture : testing::AppFixture {
   }
 };
 
-TEST(PairsWindowInput, OpensOnTheMostFrequentPairThenClicksAndArrowsPick) {
+// It opens on 1 and 2, not on a pair the data picked (21 and 40 are the built-in history's top pair).
+TEST(PairsWindowInput, OpensOnOneAndTwoThenClicksAndArrowsPick) {
   PairsWindowFixture f;
   PairsWindow& w = f.Open();
   EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
-  EXPECT_EQ(w.Picked(), (PairCell{21, 40}));  // 20 times in the built-in history, the lower numbers first
-  EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 21 and 40", Maroon));
+  EXPECT_EQ(w.Picked(), (PairCell{1, 2}));
+  EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 1 and 2", Maroon));
 
   testing::ClickClient(w, 34 + 7 * 4 + 2, 26 + 7 * 10 + 2, false);  // 5 and 12
   f.Settle();
@@ -64,12 +65,16 @@ TEST(PairsWindowInput, OpensOnTheMostFrequentPairThenClicksAndArrowsPick) {
 TEST(PairsWindowInput, BonusPeriodAndEscape) {
   PairsWindowFixture f;
   PairsWindow& w = f.Open();
+  testing::ClickClient(w, 34 + 7 * 4 + 2, 26 + 7 * 10 + 2, false);  // 5 and 12
+  f.Settle();
+  ASSERT_EQ(w.Picked(), (PairCell{5, 12}));
   ASSERT_TRUE(f.Press(cmd::BonusExcluded));
   EXPECT_TRUE(ShowsText(w.Surface(), 265, 5, "Excluded", Blue));
   ASSERT_TRUE(f.Choose(cmd::TimePeriodItem(TimePeriod::PastYear)));
   EXPECT_TRUE(ShowsText(w.Surface(), 420, 5, "Past Year (104 Draws)", Maroon));
   // The picked pair stays picked through both.
-  EXPECT_EQ(w.Picked(), (PairCell{21, 40}));
+  EXPECT_EQ(w.Picked(), (PairCell{5, 12}));
+  EXPECT_TRUE(ShowsText(w.Surface(), 384, 282, "Pair 5 and 12", Maroon));
   testing::PressKey(w.ClientWidget(), Qt::Key_Escape);
   f.Settle();
   EXPECT_EQ(f.state.ScreenState, 0);

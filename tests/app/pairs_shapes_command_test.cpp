@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chance/pair_reference.h"
+#include "chance/pair_statistics.h"
 #include "chance/randomness_reference.h"
 #include "data/history_csv.h"
 
@@ -85,8 +85,6 @@ std::uint64_t Mask(const DrawRecord& r, int k) {
   return m;
 }
 
-double AtLeast(int c, int n, double p) { return testing::BinomialAtLeast(c, n, p); }
-
 TEST(PairsReport, TheBuiltInHistoryLineByLine) {
   const DrawStore store = EmbeddedStore();
   struct Case {
@@ -114,8 +112,9 @@ TEST(PairsReport, TheBuiltInHistoryLineByLine) {
       want += "pair " + std::to_string(pairs[static_cast<std::size_t>(i)].a) + " " +
               std::to_string(pairs[static_cast<std::size_t>(i)].b) + " " +
               std::to_string(pairs[static_cast<std::size_t>(i)].n) + "\n";
-    want += "most-chance " +
-            Format("%.4f", std::min(1.0, 1176 * AtLeast(pairs[0].n, static_cast<int>(draws.size()), p))) + "\n";
+    // The figure the screen shows, whose worth the statistics' own tests measure.
+    want +=
+        "most-chance " + Format("%.4f", PairMaximumChance(pairs[0].n, static_cast<int>(draws.size()), c.bonus)) + "\n";
     std::ostringstream out;
     PrintPairsReport(store, PairsRequest{static_cast<TimePeriod>(c.period), static_cast<BonusMode>(c.bonus), c.top},
                      out);

@@ -1,11 +1,14 @@
 // The pair counts: a small history worked out by hand, the binomial tails against a
-// pmf summed term by term, and fair histories by simulation: the bound on the most
-// frequent pair and each pair's own chance call fair histories unusual no more often
-// than they say.
+// pmf summed term by term, and fair histories by simulation: the chance that some pair
+// reaches the top count is the share of fair histories where one does, and it and each
+// pair's own chance call fair histories unusual no more often than they say.
 #include "chance/pair_statistics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,9 +47,14 @@ TEST(PairFigures, ThreeDrawsWithoutTheBonus) {
   const std::vector<PairCount> top = {{1, 2, 3}, {1, 3, 2},  {2, 3, 2},  {1, 4, 1},  {1, 5, 1},
                                       {1, 6, 1}, {1, 10, 1}, {1, 11, 1}, {1, 12, 1}, {1, 13, 1}};
   EXPECT_EQ(f.top, top);
-  // Top count 3 in three draws: every draw, p³; 1,176 of them.
-  const double p = 30.0 / 2352;
-  EXPECT_NEAR(f.mostChance, 1176 * p * p * p, 1e-12);
+  // Top count 3 in three draws: some pair in every draw. By inclusion and exclusion that
+  // chance lies between S1 − S2 and S1: S1 sums p³ over the 1,176 pairs, S2 the chance of
+  // both of two pairs in every draw over the pairs of pairs (49·C(48, 2) sharing a number,
+  // the rest sharing none).
+  const double p = 30.0 / 2352, p3 = 120.0 / (49 * 48 * 47), p4 = 360.0 / (49.0 * 48 * 47 * 46);
+  const double s1 = 1176 * p * p * p, s2 = 55272 * p3 * p3 * p3 + (690900 - 55272) * p4 * p4 * p4;
+  EXPECT_LE(f.mostChance, s1 + 0.0005);
+  EXPECT_GE(f.mostChance, s1 - s2 - 0.0005);
   EXPECT_TRUE(f.MostUnusual());
 }
 
@@ -67,8 +75,8 @@ TEST(PairFigures, ThreeDrawsWithTheBonus) {
   EXPECT_EQ(ComputePairFigures(ThreeDraws(), 7, 5000).top.size(), 1176u);
 }
 
-TEST(PairFigures, BoundIsCappedAtOneAndIsOneWithoutDraws) {
-  // One draw: the top count 1 has chance p each, 1,176 p = 15 > 1.
+TEST(PairFigures, TopCountOfOneIsCertainAndNoDrawsHaveChanceOne) {
+  // Every draw holds pairs, so some pair reaches 1 whenever there is a draw.
   EXPECT_EQ(ComputePairFigures(std::vector<DrawRecord>{Draw({1, 2, 3, 4, 5, 6, 7})}, 6).mostChance, 1);
   const PairFigures none = ComputePairFigures({}, 7);
   EXPECT_EQ(none.mostChance, 1);
@@ -89,19 +97,108 @@ TEST(PairChances, TailsMatchThePmfSummedTermByTerm) {
     EXPECT_NEAR(PairChanceAtLeast(c.count, c.draws, c.perDraw), atLeast, 1e-12 + 1e-9 * atLeast);
     const double atMost = 1 - TailAtLeast(c.count + 1, c.draws, p);
     EXPECT_NEAR(PairChanceAtMost(c.count, c.draws, c.perDraw), atMost, 1e-12 + 1e-9 * atMost);
-    // The own chance is the tail on the count's side of N·p.
-    EXPECT_EQ(PairOwnChance(c.count, c.draws, c.perDraw), c.count >= c.draws * p
-                                                              ? PairChanceAtLeast(c.count, c.draws, c.perDraw)
-                                                              : PairChanceAtMost(c.count, c.draws, c.perDraw));
-    EXPECT_NEAR(SomePairReachesBound(c.count, c.draws, c.perDraw), std::min(1.0, 1176 * atLeast), 1e-9);
   }
   EXPECT_EQ(PairChanceAtLeast(13, 12, 7), 0);
   EXPECT_EQ(PairChanceAtMost(12, 12, 7), 1);
   EXPECT_NEAR(PairCountSigma(2352, 7), std::sqrt(42.0 * (1 - 42.0 / 2352)), 1e-12);
 }
 
-// Fair histories at a short and a long period: the bound on the most frequent pair is
-// at most 5 % in no more than 5 % of them, and a pair's own upper tail is at most 5 %
+// A side is named only where its tail is the smaller and the count is not a likeliest one;
+// the likeliest counts are worked out from (N + 1)·p by hand.
+TEST(PairChances, OwnChanceNamesASideOnlyWhereItMeansSomething) {
+  struct Case {
+    int count, draws, perDraw;
+    PairSide side;
+  };
+  for (const Case& c : {
+           Case{0, 12, 7, PairSide::Usual},   // 13/56: 0 is the likeliest, though its lower tail is the smaller
+           Case{1, 12, 7, PairSide::High},    // P(X ≥ 1) = 0.19 against P(X ≤ 1) = 0.98
+           Case{0, 55, 7, PairSide::Usual},   // 56/56 = 1: 0 and 1 both likeliest
+           Case{1, 55, 7, PairSide::Usual},   //
+           Case{2, 55, 7, PairSide::High},    //
+           Case{9, 513, 7, PairSide::Usual},  // 514/56 = 9.18, the expected count 9.16
+           Case{8, 513, 7, PairSide::Low},    //
+           Case{10, 513, 7, PairSide::High},  //
+           Case{4, 391, 6, PairSide::Usual},  // 392·30/2352 = 5: 4 and 5 both likeliest
+           Case{5, 391, 6, PairSide::Usual},  //
+           Case{3, 391, 6, PairSide::Low},    //
+           Case{6, 391, 6, PairSide::High},   //
+           Case{0, 0, 7, PairSide::Usual},    // no draws
+           Case{0, 513, 6, PairSide::Low},    //
+       }) {
+    SCOPED_TRACE(::testing::Message() << c.count << " of " << c.draws << " k " << c.perDraw);
+    const double p = c.perDraw * (c.perDraw - 1) / 2352.0;
+    const PairOwnChance own = OwnChanceOfPair(c.count, c.draws, c.perDraw);
+    EXPECT_EQ(own.side, c.side);
+    if (c.side == PairSide::High) {
+      EXPECT_NEAR(own.chance, TailAtLeast(c.count, c.draws, p), 1e-12);
+    }
+    if (c.side == PairSide::Low) {
+      EXPECT_NEAR(own.chance, 1 - TailAtLeast(c.count + 1, c.draws, p), 1e-12);
+    }
+    EXPECT_EQ(IsLikeliestPairCount(c.count, c.draws, c.perDraw), c.side == PairSide::Usual);
+  }
+}
+
+// The counts where a pair's tail first falls below a share, against the reference tails
+// counted through one by one.
+TEST(PairChances, RareCountsStartWhereTheTailFirstFallsBelowTheShare) {
+  struct Case {
+    int draws, perDraw;
+    double share;
+  };
+  for (const Case& c :
+       {Case{1, 7, 1.0 / 40}, Case{12, 7, 1.0 / 40}, Case{12, 6, 1.0 / 6}, Case{52, 7, 1.0 / 6}, Case{208, 6, 1.0 / 40},
+        Case{513, 7, 1.0 / 40}, Case{3828, 6, 1.0 / 6}, Case{32767, 7, 1.0 / 40}, Case{0, 7, 1.0 / 6}}) {
+    SCOPED_TRACE(::testing::Message() << c.draws << " draws, k " << c.perDraw << ", share " << c.share);
+    const double p = c.perDraw * (c.perDraw - 1) / 2352.0;
+    int from = 0;
+    while (from <= c.draws && TailAtLeast(from, c.draws, p) >= c.share) ++from;
+    int upTo = -1;
+    while (upTo + 1 <= c.draws && 1 - TailAtLeast(upTo + 2, c.draws, p) < c.share) ++upTo;
+    EXPECT_EQ(PairCountRareFrom(c.share, c.draws, c.perDraw), from);
+    EXPECT_EQ(PairCountRareUpTo(c.share, c.draws, c.perDraw), upTo);
+  }
+}
+
+// The chance that some pair reaches a count is the share of fair histories whose top count
+// reaches it: against a seeded simulation at short and long periods, every count, both
+// modes. The screen's mark, 1 in 20, then calls no more than 1 fair history in 20 unusual.
+// (tools/pair_maximum_table checks it against 20,000 histories a length.)
+TEST(PairSimulation, TopCountChanceIsTheShareOfFairHistoriesReachingIt) {
+  struct Run {
+    int histories;
+    std::vector<int> lengths;  // each history's first draws of each length
+  };
+  std::mt19937_64 rng(11761176);
+  for (const Run& run : {Run{3000, {26, 52, 208, 513}}, Run{150, {3828, 32767}}}) {
+    std::map<std::pair<int, int>, std::vector<int>> tops;  // (length, k) → each history's top count
+    for (int h = 0; h < run.histories; ++h) {
+      const std::vector<DrawRecord> history = testing::FairHistory(rng, run.lengths.back());
+      for (const int n : run.lengths)
+        for (const int k : {6, 7})
+          tops[{n, k}].push_back(
+              ComputePairFigures(std::span<const DrawRecord>(history).first(static_cast<std::size_t>(n)), k, 1)
+                  .top[0]
+                  .count);
+    }
+    for (const auto& [key, top] : tops) {
+      SCOPED_TRACE(::testing::Message() << key.first << " draws, k " << key.second);
+      for (int m = *std::min_element(top.begin(), top.end()) - 1; m <= *std::max_element(top.begin(), top.end()) + 1;
+           ++m) {
+        const double share =
+            static_cast<double>(std::count_if(top.begin(), top.end(), [m](int t) { return t >= m; })) / top.size();
+        // The simulation's spread were the figure right.
+        const double chance = PairMaximumChance(m, key.first, key.second);
+        const double se = std::sqrt(chance * (1 - chance) / top.size());
+        EXPECT_NEAR(chance, share, 0.01 + 3 * se) << "top count " << m;
+      }
+    }
+  }
+}
+
+// Fair histories at a short and a long period: the chance that some pair reaches the top
+// count is at most 5 % in no more than 5 % of them, and a pair's own upper tail is at most 5 %
 // for no more than 5 % of the pairs (both within two standard errors of the simulation).
 TEST(PairSimulation, FalseAlarmsStayWithinFivePercent) {
   struct Case {
