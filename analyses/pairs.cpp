@@ -182,7 +182,8 @@ void PaintPairs(Canvas& dc, const PairsScreen& m) {
   Text(dc, kPanelLeft, y += kLineStep, m.pickedCountText);
   Text(dc, kPanelLeft, y += kLineStep, m.pickedChanceText);
   if (!m.pickedTopText.empty()) Text(dc, kPanelLeft, y + kLineStep, m.pickedTopText);
-  y += 2 * kLineStep;
+  // Half a line apart from the top-pair line, and clear of the buttons.
+  y += 2 * kLineStep + kLineStep / 2;
   Text(dc, kPanelLeft, y, "Click a cell, or move to one");
   Text(dc, kPanelLeft, y += kLineStep, "with the arrow keys.");
 }

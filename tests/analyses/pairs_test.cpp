@@ -148,6 +148,8 @@ TEST_P(PairsBuiltIn, CellsAndTextsReadOffTheScreen) {
   EXPECT_TRUE(ShowsText(img, 384, 314, own, Navy)) << own;
   // Picked as the top pair: said beside its own chance.
   EXPECT_TRUE(ShowsText(img, 384, 330, "A top pair: read the line above.", Navy));
+  EXPECT_TRUE(ShowsText(img, 384, 354, "Click a cell, or move to one", Navy));
+  EXPECT_TRUE(ShowsText(img, 384, 370, "with the arrow keys.", Navy));
   // The picked pair's outline in the gaps round it.
   const int left = 34 + 7 * (pairs[0].a - 1), top = 26 + 7 * (pairs[0].b - 2);
   for (const auto& [px, py] : {std::pair{left - 1, top - 1}, std::pair{left + 6, top + 3}, std::pair{left + 3, top + 6},
