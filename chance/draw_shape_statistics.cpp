@@ -201,6 +201,7 @@ bool ShapeFigures::Unusual() const { return VerdictChance() <= kUnusualLevel; }
 ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
   ShapeFigures f;
   f.draws = static_cast<int>(draws.size());
+  const std::array<std::uint8_t, kSumHighest + 1>& bandOfSum = BandOfSum();
   long sum = 0;
   std::uint64_t before = 0;  // the numbers of the draw before, bit n for number n
   for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -211,14 +212,38 @@ ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
       drawn |= std::uint64_t{1} << (r[j] & 63);
       drawSum += r[j];
     }
-    ++f.odd[static_cast<std::size_t>(std::popcount(drawn & kOddBits))];
-    ++f.low[static_cast<std::size_t>(std::popcount(drawn & kLowBits))];
-    ++f.sumBands[BandOfSum()[static_cast<std::size_t>(std::clamp(drawSum, 0, kSumHighest))]];
+    // Six distinct ascending numbers 1..49 are counted one by one, without counting bits;
+    // any other record by the distinct numbers it holds.
+    const bool sound =
+        r[1] >= 1 && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] && r[6] <= kLottoNumbers;
+    int odd = 0, low = 0, repeats = 0;
+    bool neighbours = false;
+    if (sound) {
+      for (int j = 1; j <= kRegular; ++j) {
+        odd += r[j] & 1;
+        low += r[j] <= kLowNumbers;
+        repeats += static_cast<int>(before >> r[j] & 1);
+        neighbours |= j > 1 && r[j] == r[j - 1] + 1;
+      }
+    } else {
+      odd = std::popcount(drawn & kOddBits);
+      low = std::popcount(drawn & kLowBits);
+      repeats = std::popcount(drawn & before);
+      neighbours = (drawn & (drawn << 1)) != 0;
+    }
+    ++f.odd[static_cast<std::size_t>(odd)];
+    ++f.low[static_cast<std::size_t>(low)];
+    ++f.sumBands[bandOfSum[static_cast<std::size_t>(std::clamp(drawSum, 0, kSumHighest))]];
     sum += drawSum;
-    if ((drawn & (drawn << 1)) != 0) ++f.consecutive;
-    if (i > 0) ++f.repeats[static_cast<std::size_t>(std::min(std::popcount(drawn & before), 3))];
+    f.consecutive += neighbours;
+    if (i > 0) ++f.repeats[static_cast<std::size_t>(std::min(repeats, 3))];
     before = drawn;
   }
+  WorkOutShapeChances(f, sum);
+  return f;
+}
+
+void WorkOutShapeChances(ShapeFigures& f, long sum) {
   f.repeatPairs = std::max(0, f.draws - 1);
   f.sumMean = f.draws > 0 ? static_cast<double>(sum) / f.draws : 0;
   f.oddExpected = Times(OddChances(), f.draws);
@@ -235,7 +260,6 @@ ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
   f.chance[static_cast<std::size_t>(ShapePanel::Repeats)] = MergedChiSquareChance(f.repeats, f.repeatsExpected);
   f.tested = {MergedCellCount(f.oddExpected) > 1, MergedCellCount(f.lowExpected) > 1,
               MergedCellCount(f.sumBandsExpected) > 1, f.draws > 0, MergedCellCount(f.repeatsExpected) > 1};
-  return f;
 }
 
 std::vector<std::string> ShapeReportLines(const ShapeFigures& f) {

@@ -82,6 +82,9 @@ struct ShapeFigures {
 
 // The figures of `draws` (oldest first), from their six regular numbers.
 ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws);
+// The expected counts, chances and tested panels of figures whose draws, counts and sum are
+// set: what ComputeShapeFigures does after its count, for a simulation that counts as it goes.
+void WorkOutShapeChances(ShapeFigures& f, long sum);
 
 // The figures one per line, for scripts: "draws N", "odd C0 … C6", "odd-expected E0 … E6",
 // "low …", "low-expected …", "sum-mean M", "consecutive COUNT EXPECTED", "repeats R0 R1 R2

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <boost/math/distributions/binomial.hpp>
+#include <boost/math/special_functions/erf.hpp>
 
 #include "chance/randomness_statistics.h"
 #include "data/text_format.h"
@@ -65,34 +66,38 @@ PairOwnChance OwnChanceOfPair(int count, int draws, int perDraw) {
   return {};
 }
 
+namespace {
+
+// z with P(Z ≥ z) = share for a standard normal Z: where a search for a tail starts.
+double NormalAbove(double share) { return std::sqrt(2.0) * boost::math::erfc_inv(2 * std::clamp(share, 1e-12, 0.5)); }
+
+}  // namespace
+
 int PairCountRareFrom(double share, int draws, int perDraw) {
-  // The tail falls as the count rises: the least count below `share`, between bounds that
-  // are tried first, so a long history costs a dozen tails rather than one per count.
-  const double e = ExpectedPairCount(draws, perDraw), sigma = PairCountSigma(draws, perDraw);
-  int below = static_cast<int>(e);  // a count whose tail is not below `share`
-  if (PairChanceAtLeast(below, draws, perDraw) < share) below = 0;
-  if (PairChanceAtLeast(below, draws, perDraw) < share) return below;
-  int at = std::min(draws + 1, static_cast<int>(e + 12 * sigma) + 12);  // one whose tail is
-  if (!(PairChanceAtLeast(at, draws, perDraw) < share)) at = draws + 1;
-  while (at - below > 1) {
-    const int mid = below + (at - below) / 2;
-    (PairChanceAtLeast(mid, draws, perDraw) < share ? at : below) = mid;
+  // The upper tail falls as the count rises. Start near the normal guess and step: a few
+  // tails even for a long history.
+  const double guess = ExpectedPairCount(draws, perDraw) + NormalAbove(share) * PairCountSigma(draws, perDraw);
+  int c = std::clamp(static_cast<int>(std::ceil(guess)), 0, draws + 1);
+  if (PairChanceAtLeast(c, draws, perDraw) < share) {
+    while (c > 0 && PairChanceAtLeast(c - 1, draws, perDraw) < share) --c;
+  } else {
+    while (!(PairChanceAtLeast(++c, draws, perDraw) < share)) {
+    }  // ends by draws + 1, whose tail is 0
   }
-  return at;
+  return c;
 }
 
 int PairCountRareUpTo(double share, int draws, int perDraw) {
-  const double e = ExpectedPairCount(draws, perDraw), sigma = PairCountSigma(draws, perDraw);
-  int above = std::min(draws, static_cast<int>(e) + 1);  // a count whose tail is not below `share`
-  if (PairChanceAtMost(above, draws, perDraw) < share) above = draws;
-  if (PairChanceAtMost(above, draws, perDraw) < share) return above;
-  int at = std::max(-1, static_cast<int>(e - 12 * sigma) - 12);  // one whose tail is (−1: none)
-  if (at >= 0 && !(PairChanceAtMost(at, draws, perDraw) < share)) at = -1;
-  while (above - at > 1) {
-    const int mid = at + (above - at) / 2;
-    (PairChanceAtMost(mid, draws, perDraw) < share ? at : above) = mid;
+  // The lower tail rises with the count; −1 has none.
+  const double guess = ExpectedPairCount(draws, perDraw) - NormalAbove(share) * PairCountSigma(draws, perDraw);
+  int c = std::clamp(static_cast<int>(std::floor(guess)), -1, draws);
+  if (PairChanceAtMost(c, draws, perDraw) < share) {
+    while (c < draws && PairChanceAtMost(c + 1, draws, perDraw) < share) ++c;
+  } else {
+    while (c >= 0 && !(PairChanceAtMost(--c, draws, perDraw) < share)) {
+    }
   }
-  return at;
+  return c;
 }
 
 namespace {
@@ -182,30 +187,51 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
   f.perDraw = CountedPerDraw(perDraw);
   f.draws = static_cast<int>(draws.size());
   const auto counted = [](int x) { return x >= 1 && x <= kLottoNumbers; };
+  // One pass, flat tables: the regular numbers' pairs at lower·50 + higher, and each regular
+  // number with the bonus at number·50 + bonus, whichever is lower, folded in after the
+  // pass, so that no draw waits on a comparison it cannot foresee.
+  constexpr int kRow = 50;
+  std::array<int, kRow * kRow> regular{}, withBonus{};
+  const bool bonus = f.perDraw == 7;
   for (const DrawRecord& r : draws) {
-    // A sound record's regular numbers ascend, so each of their pairs is under its lower
-    // number at once; the bonus pairs with each of them whichever is lower. Any other
+    // A sound record's regular numbers ascend and its bonus is none of them; any other
     // record counts only the pairs it holds of distinct numbers 1..49.
     const bool sound =
-        counted(r[1]) && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] && counted(r[6]);
-    for (int i = 1; i <= 6; ++i) {
-      if (!sound && !counted(r[i])) continue;
-      std::array<int, 50>& row = f.counts[r[i]];
-      for (int j = i + 1; j <= 6; ++j)
-        if (sound || (counted(r[j]) && r[j] > r[i])) ++row[r[j]];
+        counted(r[1]) && r[1] < r[2] && r[2] < r[3] && r[3] < r[4] && r[4] < r[5] && r[5] < r[6] && counted(r[6]) &&
+        !(bonus && (r[7] == r[1] || r[7] == r[2] || r[7] == r[3] || r[7] == r[4] || r[7] == r[5] || r[7] == r[6]));
+    if (sound) {
+      for (int i = 1; i <= 5; ++i) {
+        int* row = regular.data() + r[i] * kRow;
+        for (int j = i + 1; j <= 6; ++j) ++row[r[j]];
+      }
+      if (bonus && counted(r[7]))
+        for (int i = 1; i <= 6; ++i) ++withBonus[static_cast<std::size_t>(r[i] * kRow + r[7])];
+      continue;
     }
-    if (f.perDraw == 7 && counted(r[7]))
-      for (int i = 1; i <= 6; ++i)
-        if ((sound || counted(r[i])) && r[i] != r[7]) ++f.counts[std::min(r[i], r[7])][std::max(r[i], r[7])];
+    // Each pair of the distinct numbers the record holds, once.
+    std::uint64_t held = 0;
+    for (int i = 1; i <= (bonus ? 7 : 6); ++i)
+      if (counted(r[i])) held |= std::uint64_t{1} << r[i];
+    for (int a = 1; a < kLottoNumbers; ++a)
+      if (held >> a & 1)
+        for (int b = a + 1; b <= kLottoNumbers; ++b)
+          if (held >> b & 1) ++regular[static_cast<std::size_t>(a * kRow + b)];
   }
   f.expected = ExpectedPairCount(f.draws, f.perDraw);
   f.sigma = PairCountSigma(f.draws, f.perDraw);
 
   std::vector<PairCount> all;
   all.reserve(kPairCount);
+  int most = 0;
   for (int a = 1; a < kLottoNumbers; ++a)
-    for (int b = a + 1; b <= kLottoNumbers; ++b)
-      all.push_back({a, b, f.counts[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]});
+    for (int b = a + 1; b <= kLottoNumbers; ++b) {
+      const int n = regular[static_cast<std::size_t>(a * kRow + b)] +
+                    withBonus[static_cast<std::size_t>(a * kRow + b)] +
+                    withBonus[static_cast<std::size_t>(b * kRow + a)];
+      f.counts[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = n;
+      most = std::max(most, n);
+      all.push_back({a, b, n});
+    }
   const std::size_t take = static_cast<std::size_t>(std::clamp(topCount, 0, kPairCount));
   std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(take), all.end(),
                     [](const PairCount& x, const PairCount& y) {
@@ -214,10 +240,6 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
                     });
   all.resize(take);
   f.top = std::move(all);
-  int most = 0;
-  for (int a = 1; a < kLottoNumbers; ++a)
-    for (int b = a + 1; b <= kLottoNumbers; ++b)
-      most = std::max(most, f.counts[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]);
   f.mostChance = PairMaximumChance(most, f.draws, f.perDraw);
   return f;
 }

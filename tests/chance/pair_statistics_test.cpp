@@ -75,6 +75,61 @@ TEST(PairFigures, ThreeDrawsWithTheBonus) {
   EXPECT_EQ(ComputePairFigures(ThreeDraws(), 7, 5000).top.size(), 1176u);
 }
 
+// A record out of order, with a number twice or outside 1..49, counts each pair of the
+// distinct numbers 1..49 it holds once; a bonus equal to a regular number adds nothing.
+TEST(PairFigures, UnsoundRecordsCountEachPairTheyHoldOnce) {
+  struct Case {
+    std::array<int, 7> record;
+    int perDraw;
+    std::vector<std::pair<int, int>> pairs;  // every pair counted, once each
+  };
+  for (const Case& c : {Case{{5, 3, 3, 60, 0, 7, 9}, 6, {{3, 5}, {3, 7}, {5, 7}}},
+                        Case{{5, 3, 3, 60, 0, 7, 9}, 7, {{3, 5}, {3, 7}, {5, 7}, {3, 9}, {5, 9}, {7, 9}}},
+                        Case{{1, 2, 3, 4, 5, 6, 6},
+                             7,
+                             {{1, 2},
+                              {1, 3},
+                              {1, 4},
+                              {1, 5},
+                              {1, 6},
+                              {2, 3},
+                              {2, 4},
+                              {2, 5},
+                              {2, 6},
+                              {3, 4},
+                              {3, 5},
+                              {3, 6},
+                              {4, 5},
+                              {4, 6},
+                              {5, 6}}},
+                        Case{{1, 2, 3, 4, 5, 6, 50},
+                             7,
+                             {{1, 2},
+                              {1, 3},
+                              {1, 4},
+                              {1, 5},
+                              {1, 6},
+                              {2, 3},
+                              {2, 4},
+                              {2, 5},
+                              {2, 6},
+                              {3, 4},
+                              {3, 5},
+                              {3, 6},
+                              {4, 5},
+                              {4, 6},
+                              {5, 6}}}}) {
+    SCOPED_TRACE(::testing::Message() << c.record[0] << " " << c.record[1] << " … bonus " << c.record[6] << ", k "
+                                      << c.perDraw);
+    const PairFigures f = ComputePairFigures(std::vector<DrawRecord>{Draw(c.record)}, c.perDraw);
+    int total = 0;
+    for (int a = 1; a <= 49; ++a)
+      for (int b = a + 1; b <= 49; ++b) total += f.Count(a, b);
+    EXPECT_EQ(total, static_cast<int>(c.pairs.size()));
+    for (const auto& [a, b] : c.pairs) EXPECT_EQ(f.Count(a, b), 1) << a << " " << b;
+  }
+}
+
 TEST(PairFigures, TopCountOfOneIsCertainAndNoDrawsHaveChanceOne) {
   // Every draw holds pairs, so some pair reaches 1 whenever there is a draw.
   EXPECT_EQ(ComputePairFigures(std::vector<DrawRecord>{Draw({1, 2, 3, 4, 5, 6, 7})}, 6).mostChance, 1);
