@@ -39,18 +39,32 @@ int TextWidthOf(const std::string& s) {
   return width;
 }
 
-// Words onto lines no wider than the text area.
-std::vector<std::string> Wrapped(const std::string& text) {
-  std::vector<std::string> lines(1);
+// The words of `text` onto new lines no wider than `width`, appended to `lines`.
+void AppendWrapped(const std::string& text, int width, std::vector<std::string>& lines) {
+  lines.emplace_back();
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
     const std::string word = text.substr(start, end - start);
     const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
-    if (!lines.back().empty() && TextWidthOf(joined) > kRandomnessTextRight - kRandomnessTextLeft)
-      lines.push_back(word);
+    if (!lines.back().empty() && TextWidthOf(joined) > width) lines.push_back(word);
     else lines.back() = joined;
+    start = end + 1;
+  }
+}
+
+// A text onto lines no wider than the text area. One too long for a line breaks after
+// each "; " first, so that a clause such as "chance of ...: below 0.001" stays whole.
+std::vector<std::string> Wrapped(const std::string& text) {
+  constexpr int kWidth = kRandomnessTextRight - kRandomnessTextLeft;
+  if (TextWidthOf(text) <= kWidth) return {text};
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("; ", start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    AppendWrapped(text.substr(start, end - start), kWidth, lines);
     start = end + 1;
   }
   return lines;
@@ -99,10 +113,10 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePe
   m.bonusMode = bonusMode == BonusMode::Excluded ? BonusMode::Excluded : BonusMode::Included;
   m.figures = ComputeRandomnessFigures(PeriodDraws(store, timePeriod), CountedNumbers(m.bonusMode));
   const RandomnessFigures& f = m.figures;
+  m.countsLines = Wrapped(CountsText(f));
   m.absenceLines = Wrapped(AbsenceText(f));
-  m.barAreaTop = kRandomnessFirstLineY +
-                 (kRandomnessFixedLines + static_cast<int>(m.absenceLines.size())) * kRandomnessLineStep +
-                 kRandomnessChartGap;
+  const int lines = kRandomnessFixedLines + static_cast<int>(m.countsLines.size() + m.absenceLines.size());
+  m.barAreaTop = kRandomnessFirstLineY + lines * kRandomnessLineStep + kRandomnessChartGap;
   ScaleChart(m);
 
   m.title = PeriodTitle(timePeriod, f.draws);
@@ -116,9 +130,6 @@ RandomnessCheck ComputeRandomnessCheck(const DrawStore& store, TimePeriod timePe
     list += "and " + std::to_string(f.outside.size() - (kOutsideNamed - 1)) + " more";
   }
   m.outsideText = "Outside the band: " + list;
-  m.countsText = "Farthest out: " + std::to_string(f.extremeNumber) + ", drawn " +
-                 Plural(f.counts[static_cast<std::size_t>(f.extremeNumber)], "time", "times") +
-                 "; chance of a count so far out: " + ChanceText(f.countsChance);
   m.spreadText = "Chi-square " + FixedPoint(f.chiSquare, 2) + " with " + std::to_string(kCountDegreesOfFreedom) +
                  " degrees of freedom: p " + (f.pValue < 0.001 ? "" : "= ") + ChanceText(f.pValue);
   return m;
@@ -139,9 +150,11 @@ void PaintRandomnessCheck(Canvas& dc, const RandomnessCheck& m) {
   Text(dc, kRandomnessTextLeft, y, m.bandText);
   dc.SetTextColor(f.outside.empty() ? Navy : Red);
   Text(dc, kOutsideTextLeft, y, m.outsideText);
-  y += kRandomnessLineStep;
   dc.SetTextColor(f.CountsUnusual() ? Red : Navy);
-  Text(dc, kRandomnessTextLeft, y, m.countsText);
+  for (const std::string& line : m.countsLines) {
+    y += kRandomnessLineStep;
+    Text(dc, kRandomnessTextLeft, y, line);
+  }
   y += kRandomnessLineStep;
   dc.SetTextColor(f.SpreadUnusual() ? Red : Navy);
   Text(dc, kRandomnessTextLeft, y, m.spreadText);

@@ -1,8 +1,9 @@
 #pragma once
 // Randomness check (screen state 14): how unusual the counts of the chosen period are
 // for a fair draw. The 49 counts as bars, the expected count as a line, the band that
-// holds all 49 counts of a fair draw at least 95 % of the time, bars outside it in their
-// own colour; below the heading the view's verdict and the figures it weighs, in words.
+// holds all 49 counts of a fair draw at least 59 times in 60, bars outside it in their
+// own colour (and then the verdict calls the view unusual); below the heading the view's
+// verdict and the figures it weighs, in words.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -20,8 +21,9 @@ inline constexpr int kRandomnessTextLeft = 46;    // right of the y axis
 inline constexpr int kRandomnessTextRight = 630;  // clear of the border
 inline constexpr int kRandomnessFirstLineY = 23;
 inline constexpr int kRandomnessLineStep = 16;
-// Verdict, band, counts and spread; the absence's lines follow, as many as its numbers need.
-inline constexpr int kRandomnessFixedLines = 4;
+// Verdict, band and spread; the count farthest out and the absence take as many lines as
+// their numbers need.
+inline constexpr int kRandomnessFixedLines = 3;
 // Rows between the last text line and the highest a bar or a band line reaches.
 inline constexpr int kRandomnessChartGap = 5;
 
@@ -53,7 +55,7 @@ struct RandomnessCheck {
   std::string verdict;                    // the view's one verdict
   std::string bandText;                   // expected count and band
   std::string outsideText;                // the numbers outside the band
-  std::string countsText;                 // the count farthest out and its chance
+  std::vector<std::string> countsLines;   // every number farthest out, its count and chance
   std::string spreadText;                 // chi-square, degrees of freedom, p
   std::vector<std::string> absenceLines;  // the longest absence, every number absent so long, its chance
 };

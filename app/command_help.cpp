@@ -35,8 +35,9 @@ struct HelpNote {
 
 constexpr HelpNote kNotes[] = {
     {"REPORTS",
-     "randomness prints draws, chi2, df, p, absent, absence, outside, band and verdict, one a "
-     "line. K is the time period: 1 the latest 208 draws, 2 104, 3 52, 4 26, 5 12, 6 every draw "
+     "randomness prints draws, chi2, df, p, farthest, counts, absent, absence, outside, band and "
+     "verdict, one a line, the figures of the screen. K is the time period: 1 the latest 208 draws, 2 104, 3 52, 4 26, "
+     "5 12, 6 every draw "
      "(the default); --bonus 6 leaves the bonus number out, 7 (the default) counts it."},
     {"REPORTS",
      "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance; shapes "

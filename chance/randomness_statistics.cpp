@@ -40,9 +40,35 @@ struct CountDistribution {
   }
 };
 
+// Two counts whose chances' logarithms lie this close are equally likely: the rounding of
+// lgamma, not the draws, tells them apart.
+constexpr double kEquallyLikely = 1e-9;
+
 // Chance that at least one of 49 independent counts falls where each falls with chance
 // `each`, without losing digits when `each` is tiny.
 double AnyOf49(double each) { return -std::expm1(kLottoNumbers * std::log1p(-each)); }
+
+// The extreme numbers by count, the lower count first: one group, or two when a low and a
+// high count are equally unlikely.
+std::vector<std::pair<int, std::vector<int>>> ExtremeGroups(const RandomnessFigures& f) {
+  std::vector<std::pair<int, std::vector<int>>> groups;
+  for (int n : f.extremeNumbers) {
+    const int c = f.counts[static_cast<std::size_t>(n)];
+    auto g = std::find_if(groups.begin(), groups.end(), [c](const auto& x) { return x.first == c; });
+    if (g == groups.end()) g = groups.insert(groups.end(), {c, {}});
+    g->second.push_back(n);
+  }
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+// "7", "7 and 30", "7, 14 and 30".
+std::string NumbersAnd(const std::vector<int>& numbers) {
+  std::string s;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    s += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+  return s;
+}
 
 }  // namespace
 
@@ -53,8 +79,8 @@ double ExpectedCount(int draws, int perDraw) {
 CountBand ExactCountBand(int draws, int perDraw) {
   const CountDistribution d(draws, perDraw);
   const double eachInside = std::exp(std::log(kBandCoverage) / kLottoNumbers);
-  // Grow the band from the most likely count, always by the likelier neighbour: for a
-  // binomial (one peak) that gives the narrowest band holding the chance.
+  // A first guess, cheap: grow the band from the most likely count, always by the likelier
+  // neighbour, until it holds the chance (for a binomial, one peak, the narrowest band).
   const double ratio = d.p / (1 - d.p);
   int low = d.Mode(), high = low;
   // Boost for the peak itself: its logarithm from lgamma loses digits at long histories.
@@ -74,7 +100,19 @@ CountBand ExactCountBand(int draws, int perDraw) {
       inside += below;
     }
   }
-  return {low, high, std::min(1.0, std::pow(inside, kLottoNumbers))};
+  // Then the rule itself decides each end, so a count lies outside the band exactly when
+  // its chance is below the mark, whatever rounding the guess met. CountChance rises
+  // toward the most likely count from both sides, and is 1 there.
+  const auto inBand = [&](int x) { return CountChance(x, d.draws, perDraw) >= kFigureMark; };
+  while (low > 0 && inBand(low - 1)) --low;
+  while (low < d.Mode() && !inBand(low)) ++low;
+  while (high < d.draws && inBand(high + 1)) ++high;
+  while (high > d.Mode() && !inBand(high)) --high;
+
+  const boost::math::binomial_distribution<double, Quiet> count_of(d.draws, d.p);
+  const double below = low > 0 ? boost::math::cdf(count_of, low - 1) : 0;
+  const double above = high < d.draws ? boost::math::cdf(boost::math::complement(count_of, high)) : 0;
+  return {low, high, std::clamp(std::pow(1 - below - above, kLottoNumbers), 0.0, 1.0)};
 }
 
 double CountChance(int count, int draws, int perDraw) {
@@ -82,7 +120,7 @@ double CountChance(int count, int draws, int perDraw) {
   if (count < 0 || count > d.draws) return 0;
   // Counts likelier than this one by more than rounding; equally likely ones count as
   // "as unlikely", which keeps the chance on the safe side.
-  const double level = d.LogChance(count) + 1e-9;
+  const double level = d.LogChance(count) + kEquallyLikely;
   const int mode = d.Mode();
   if (d.LogChance(mode) <= level) return 1;
   // The likelier counts form one run [first, last] around the mode: find its ends by
@@ -185,20 +223,19 @@ RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, in
 
   f.expected = ExpectedCount(f.draws, f.perDraw);
   f.band = ExactCountBand(f.draws, f.perDraw);
-  int lowest = 1, highest = 1;
+  int lowest = f.counts[1], highest = f.counts[1];
   for (int n = 1; n <= kLottoNumbers; ++n) {
     const int c = f.counts[static_cast<std::size_t>(n)];
     if (c < f.band.low || c > f.band.high) f.outside.push_back(n);
-    if (c < f.counts[static_cast<std::size_t>(lowest)]) lowest = n;
-    if (c > f.counts[static_cast<std::size_t>(highest)]) highest = n;
+    lowest = std::min(lowest, c);
+    highest = std::max(highest, c);
   }
-  // With one peak, the least likely count is the lowest or the highest one.
+  // With one peak, the least likely count is the lowest or the highest one, or both.
   const CountDistribution d(f.draws, f.perDraw);
-  const double lowestChance = d.LogChance(f.counts[static_cast<std::size_t>(lowest)]);
-  const double highestChance = d.LogChance(f.counts[static_cast<std::size_t>(highest)]);
-  f.extremeNumber =
-      highestChance < lowestChance || (highestChance == lowestChance && highest < lowest) ? highest : lowest;
-  f.countsChance = CountChance(f.counts[static_cast<std::size_t>(f.extremeNumber)], f.draws, f.perDraw);
+  const double least = std::min(d.LogChance(lowest), d.LogChance(highest));
+  for (int n = 1; n <= kLottoNumbers; ++n)
+    if (d.LogChance(f.counts[static_cast<std::size_t>(n)]) <= least + kEquallyLikely) f.extremeNumbers.push_back(n);
+  f.countsChance = std::min(CountChance(lowest, f.draws, f.perDraw), CountChance(highest, f.draws, f.perDraw));
 
   f.chiSquare = CorrectedChiSquare(f.counts, f.draws, f.perDraw);
   f.pValue = ChiSquareUpperTail(f.chiSquare, kCountDegreesOfFreedom);
@@ -227,6 +264,25 @@ std::string OutsideList(const RandomnessFigures& f) {
   return s;
 }
 
+std::string CountsText(const RandomnessFigures& f) {
+  const auto groups = ExtremeGroups(f);
+  std::string s = "Farthest out: ";
+  if (f.extremeNumbers.size() == kLottoNumbers) {
+    // No count is farther out than another.
+    s += "every number, ";
+    s += groups.size() == 1
+             ? "each drawn " + Plural(groups.front().first, "time", "times")
+             : "drawn " + std::to_string(groups.front().first) + " or " + Plural(groups.back().first, "time", "times");
+  } else {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const auto& [count, numbers] = groups[i];
+      s += (i == 0 ? "" : ", and ") + NumbersAnd(numbers) + (numbers.size() == 1 ? ", drawn " : ", each drawn ") +
+           Plural(count, "time", "times");
+    }
+  }
+  return s + "; chance of a count so far out: " + ChanceText(f.countsChance);
+}
+
 std::string AbsenceText(const RandomnessFigures& f) {
   const std::string head = f.absentDraws == f.draws && f.draws > 1
                                ? "Absent all " + std::to_string(f.draws) + " draws: "
@@ -241,7 +297,10 @@ std::string RandomnessVerdict(const RandomnessFigures& f) {
   std::string subject;
   switch (f.verdictFigure) {
     case RandomnessFigure::None: return "Nothing in this view is unusual for a fair draw: no chance below 1 in 60.";
-    case RandomnessFigure::Counts: subject = "the count of " + std::to_string(f.extremeNumber); break;
+    case RandomnessFigure::Counts:
+      subject = f.extremeNumbers.size() == 1 ? "the count of " + std::to_string(f.extremeNumbers.front())
+                                             : "the counts of " + std::to_string(f.extremeNumbers.size()) + " numbers";
+      break;
     case RandomnessFigure::Spread: subject = "the spread"; break;
     case RandomnessFigure::Absence:
       subject = f.absentNumbers.size() == 1 ? "the absence of " + std::to_string(f.absentNumbers.front())
@@ -254,17 +313,20 @@ std::string RandomnessVerdict(const RandomnessFigures& f) {
 std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
   std::string absent = "absent " + std::to_string(f.absentDraws);
   for (int n : f.absentNumbers) absent += " " + std::to_string(n);
-  return {"draws " + std::to_string(f.draws),
-          "chi2 " + FixedPoint(f.chiSquare, 4),
-          "df " + std::to_string(kCountDegreesOfFreedom),
-          "p " + FixedPoint(f.pValue, 4),
-          absent,
-          "absence " + FixedPoint(f.absenceChance, 4),
-          "outside " + OutsideList(f),
-          "band " + std::to_string(f.band.low) + " " + std::to_string(f.band.high),
-          f.Unusual()
-              ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " + SignificantText(f.verdictChance)
-              : std::string("verdict usual")};
+  std::vector<std::string> lines = {"draws " + std::to_string(f.draws), "chi2 " + FixedPoint(f.chiSquare, 4),
+                                    "df " + std::to_string(kCountDegreesOfFreedom), "p " + FixedPoint(f.pValue, 4)};
+  for (const auto& [count, numbers] : ExtremeGroups(f)) {
+    std::string line = "farthest " + std::to_string(count);
+    for (int n : numbers) line += " " + std::to_string(n);
+    lines.push_back(line);
+  }
+  lines.insert(lines.end(),
+               {"counts " + FixedPoint(f.countsChance, 4), absent, "absence " + FixedPoint(f.absenceChance, 4),
+                "outside " + OutsideList(f), "band " + std::to_string(f.band.low) + " " + std::to_string(f.band.high),
+                f.Unusual() ? std::string("verdict unusual ") + FigureWord(f.verdictFigure) + " " +
+                                  SignificantText(f.verdictChance)
+                            : std::string("verdict usual")});
+  return lines;
 }
 
 }  // namespace tw

@@ -1,9 +1,9 @@
 #pragma once
-// How unusual the counts of a run of draws are for a fair draw: the band that holds all
-// 49 counts of a fair draw at least 95 % of the time, the count farthest out, the spread
-// of the 49 counts (a chi-square test corrected for numbers drawn together without
-// replacement), the longest absence; and one verdict over the three figures whose
-// false-alarm rate is at most 5 %. No window and no drawing.
+// How unusual the counts of a run of draws are for a fair draw: the count farthest out,
+// the band that holds all 49 counts of a fair draw unless that count's chance is below
+// the verdict's mark, the spread of the 49 counts (a chi-square test corrected for numbers
+// drawn together without replacement), the longest absence; and one verdict over the
+// three figures whose false-alarm rate is at most 5 %. No window and no drawing.
 #include <array>
 #include <span>
 #include <string>
@@ -21,8 +21,10 @@ inline constexpr double kUnusualLevel = 0.05;
 // whatever their dependence the three together stay within it.
 inline constexpr int kVerdictFigures = 3;
 inline constexpr double kFigureMark = kUnusualLevel / kVerdictFigures;  // 1 in 60
-// A fair history keeps all 49 counts inside the band at least this often.
-inline constexpr double kBandCoverage = 0.95;
+// A fair history keeps all 49 counts inside the band at least this often: the band is
+// the counts whose chance is at the mark or above, so a count outside it is one the
+// verdict calls unusual, and the other way round.
+inline constexpr double kBandCoverage = 1 - kFigureMark;
 
 // Counts per number 1..49; index 0 is unused. int, so that 32,767 draws cannot overflow.
 using CountsOf49 = std::array<int, kLottoNumbers + 1>;
@@ -31,8 +33,9 @@ using CountsOf49 = std::array<int, kLottoNumbers + 1>;
 double ExpectedCount(int draws, int perDraw);
 
 // The whole counts a fair draw keeps each number's count between: each count is
-// Binomial(N, k/49), and the band is the narrowest run of counts around the most likely
-// one whose chance, taken to the 49th power, is at least 95 %. `coverage` is that power.
+// Binomial(N, k/49), and the band is every count whose CountChance is at kFigureMark or
+// above, which is the narrowest run of counts around the most likely one whose chance,
+// taken to the 49th power, is at least kBandCoverage. `coverage` is that power.
 struct CountBand {
   int low = 0;
   int high = 0;
@@ -67,9 +70,11 @@ struct RandomnessFigures {
   double expected = 0;
   CountBand band;
   std::vector<int> outside;  // numbers whose count lies outside the band, ascending
-  int extremeNumber = 1;     // the number whose count is least likely (the lowest of equals)
-  double countsChance = 1;   // CountChance of its count
-  double chiSquare = 0;      // corrected
+  // Every number whose count is the least likely (several have equal counts, or a low
+  // and a high count are equally likely), ascending.
+  std::vector<int> extremeNumbers;
+  double countsChance = 1;  // CountChance of their count
+  double chiSquare = 0;     // corrected
   double pValue = 1;
   int absentDraws = 0;             // the longest absence: draws since a number last came up (N if never)
   std::vector<int> absentNumbers;  // every number absent that long, ascending
@@ -93,11 +98,15 @@ RandomnessFigures ComputeRandomnessFigures(std::span<const DrawRecord> draws, in
 std::string RandomnessVerdict(const RandomnessFigures& f);
 // "17 23 40", or "none".
 std::string OutsideList(const RandomnessFigures& f);
-// The absence in words, one text; the screen breaks it into lines.
+// The count farthest out and the absence in words, one text each; the screen breaks them
+// into lines.
+std::string CountsText(const RandomnessFigures& f);
 std::string AbsenceText(const RandomnessFigures& f);
 // The figures one per line, for scripts: "draws N", "chi2 X", "df 48", "p P",
-// "absent DRAWS NUMBERS…", "absence P", "outside LIST" (four decimals), "band LOW HIGH",
-// and "verdict usual" or "verdict unusual FIGURE P" (P to three significant digits).
+// "farthest COUNT NUMBERS…" (a line for each count when a low and a high one are equally
+// far out), "counts P", "absent DRAWS NUMBERS…", "absence P", "outside LIST" (four
+// decimals), "band LOW HIGH", and "verdict usual" or "verdict unusual FIGURE P" (P to
+// three significant digits).
 std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
 
 }  // namespace tw

@@ -334,28 +334,30 @@ const std::vector<DialogTemplate>& Templates() {
        20,
        14,
        300,
-       196,
+       205,
        {Text(6, 3, 288, 18,
              "Every number has the same chance in every draw. A number that has not come up for a while is no more "
              "likely to come up next: the draw has no memory."),
         Text(6, 24, 288, 36,
              "The bars show how often each number was drawn in the chosen period; the blue line is the count a fair "
              "draw gives on average. A fair draw keeps all 49 counts inside the band (between the dotted lines) at "
-             "least 95 times in 100; bars outside it are red. A number never drawn is a ring on the axis."),
+             "least 59 times in 60. A bar outside it is red, and then the verdict calls the view unusual. A number "
+             "never drawn is a ring on the axis."),
         Text(6, 63, 288, 27,
              "Each figure comes with its chance: how often a fair draw gives one at least as extreme. The count "
              "farthest out, the spread of all 49 counts together (chi-square), and the longest absence."),
         Text(6, 93, 288, 27,
              "The verdict speaks for the view on screen only. It calls the history unusual when one of the three "
              "chances is below 1 in 60, so one view calls at most 5 fair histories in 100 unusual."),
-        Text(6, 123, 288, 27,
+        Text(6, 123, 288, 36,
              "Looking at many views finds more: at least one of the 12 views (6 periods, bonus numbers included or "
-             "excluded) calls a fair history of 513 draws unusual about 19 times in 100, as measured on 100,000 "
-             "simulated fair histories. Choose the view before you look."),
-        Text(6, 153, 288, 18,
+             "excluded) calls a fair history unusual about 16 to 21 times in 100 (more for longer histories), as "
+             "measured "
+             "on simulated fair histories. Choose the view before you look."),
+        Text(6, 162, 288, 18,
              "Select Time-Period from 'Time-Period' Pop-Up Menu. To change to Bonus Numbers Included or Excluded "
              "press Appropriate Button."),
-        Ok(130, 174)}},
+        Ok(130, 183)}},
       {"DIALOG_P",
        "Pairs Help",
        55,

@@ -74,6 +74,23 @@ std::string AbsenceWords(const Expected& x) {
   return head + Commas(x.absentNumbers) + tail;
 }
 
+// The numbers farthest out as the reference sees them, each count's numbers together.
+std::string CountsWords(const Expected& x) {
+  std::string words;
+  for (int count = 0; count <= x.draws; ++count) {
+    std::vector<int> numbers;
+    for (int n : x.extremes)
+      if (x.counts[n] == count) numbers.push_back(n);
+    if (numbers.empty()) continue;
+    std::string list;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      list += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+    words += (words.empty() ? "" : ", and ") + list + (numbers.size() == 1 ? ", drawn " : ", each drawn ") +
+             std::to_string(count) + (count == 1 ? " time" : " times");
+  }
+  return "Farthest out: " + words + "; chance of a count so far out: " + Chance(x.countsChance);
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += (s.empty() ? "" : " ") + l;
@@ -98,21 +115,26 @@ TEST_P(RandomnessBuiltIn, TextsGlyphForGlyph) {
   const std::string outside = "Outside the band: " + (list.empty() ? std::string("none") : list);
   EXPECT_TRUE(ShowsText(img, 350, 39, outside, x.outside.empty() ? Navy : Red)) << outside;
 
-  const std::string counts = "Farthest out: " + std::to_string(x.extreme) + ", drawn " +
-                             std::to_string(x.counts[x.extreme]) +
-                             " times; chance of a count so far out: " + Chance(x.countsChance);
-  EXPECT_TRUE(ShowsText(img, 46, 55, counts, Navy)) << counts;
+  EXPECT_EQ(Joined(m.countsLines), CountsWords(x));
+  ASSERT_FALSE(m.countsLines.empty());
+  int y = 55;
+  for (const std::string& line : m.countsLines) {
+    EXPECT_TRUE(ShowsText(img, 46, y, line, Navy)) << line;
+    EXPECT_LE(46 + WidthOf(line), 630) << line;
+    y += 16;
+  }
   const std::string spread = "Chi-square " + Format("%.2f", x.chi2) + " with 48 degrees of freedom: p = " + Chance(x.p);
-  EXPECT_TRUE(ShowsText(img, 46, 71, spread, Navy)) << spread;
+  EXPECT_TRUE(ShowsText(img, 46, y, spread, Navy)) << spread;
 
   EXPECT_EQ(Joined(m.absenceLines), AbsenceWords(x));
   ASSERT_FALSE(m.absenceLines.empty());
-  for (std::size_t i = 0; i < m.absenceLines.size(); ++i) {
-    EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Navy)) << m.absenceLines[i];
-    EXPECT_LE(46 + WidthOf(m.absenceLines[i]), 630) << m.absenceLines[i];
+  for (const std::string& line : m.absenceLines) {
+    y += 16;
+    EXPECT_TRUE(ShowsText(img, 46, y, line, Navy)) << line;
+    EXPECT_LE(46 + WidthOf(line), 630) << line;
   }
   // The chart starts below the last line.
-  EXPECT_EQ(m.barAreaTop, 87 + 16 * static_cast<int>(m.absenceLines.size()) + 5);
+  EXPECT_EQ(m.barAreaTop, y + 16 + 5);
 }
 
 TEST_P(RandomnessBuiltIn, BarsStandAtTheirCountsOverABandThatFits) {
@@ -184,9 +206,13 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   EXPECT_EQ(f.absentNumbers, never);
   EXPECT_EQ(f.absentDraws, 32767);
   EXPECT_EQ(m.outsideText, "Outside the band: 1 2 3 4 5 and 44 more");
-  // 32,767 of 32,767 is far less likely than none: number 1 is the one farthest out.
-  EXPECT_EQ(m.verdict, "Unusual for a fair draw in this view: the count of 1, chance below 0.001.");
-  EXPECT_EQ(m.countsText, "Farthest out: 1, drawn 32767 times; chance of a count so far out: below 0.001");
+  // 32,767 of 32,767 is far less likely than none: the seven drawn every time are the
+  // ones farthest out, all seven alike.
+  EXPECT_EQ(f.extremeNumbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(m.verdict, "Unusual for a fair draw in this view: the counts of 7 numbers, chance below 0.001.");
+  // Too long for one line, it breaks after its clause, so "below 0.001" stays whole.
+  EXPECT_EQ(m.countsLines, (std::vector<std::string>{"Farthest out: 1, 2, 3, 4, 5, 6 and 7, each drawn 32767 times;",
+                                                     "chance of a count so far out: below 0.001"}));
   // E = 4681: (7 · 28086² / 4681 + 42 · 4681) · 48/42 = 1,572,816.
   EXPECT_EQ(m.spreadText, "Chi-square 1572816.00 with 48 degrees of freedom: p below 0.001");
   EXPECT_EQ(Joined(m.absenceLines),
@@ -196,12 +222,14 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   const QImage img = Painted(m);
   EXPECT_TRUE(ShowsText(img, 420, 5, "Since Day One (32767 Draws)", Maroon));
   EXPECT_TRUE(ShowsText(img, 46, 23, m.verdict, Red));
-  EXPECT_TRUE(ShowsText(img, 46, 55, m.countsText, Red));
-  EXPECT_TRUE(ShowsText(img, 46, 71, m.spreadText, Red));
+  EXPECT_TRUE(ShowsText(img, 46, 55, m.countsLines[0], Red));
+  EXPECT_TRUE(ShowsText(img, 46, 71, m.countsLines[1], Red));
+  EXPECT_TRUE(ShowsText(img, 46, 87, m.spreadText, Red));
   for (std::size_t i = 0; i < 3; ++i)
-    EXPECT_TRUE(ShowsText(img, 46, 87 + 16 * static_cast<int>(i), m.absenceLines[i], Red));
+    EXPECT_TRUE(ShowsText(img, 46, 103 + 16 * static_cast<int>(i), m.absenceLines[i], Red));
   EXPECT_LT(46 + WidthOf(m.bandText), 350);
-  for (const std::string& s : {m.verdict, m.countsText, m.spreadText}) EXPECT_LE(46 + WidthOf(s), 630) << s;
+  for (const std::string& s : {m.verdict, m.countsLines[0], m.countsLines[1], m.spreadText})
+    EXPECT_LE(46 + WidthOf(s), 630) << s;
   for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
   EXPECT_LE(350 + WidthOf(m.outsideText), 635);
   EXPECT_LE(420 + WidthOf(m.title), 635);
@@ -210,7 +238,7 @@ TEST(RandomnessExtremes, TheLongestHistoryOfOneRepeatedDrawFitsTheLayout) {
   EXPECT_EQ(PixelOf(img, 2, 200), Red);
   // Every bar inside the bar area below the three absence lines: the seven drawn ones
   // reach its top, the rest are stubs with their rings.
-  EXPECT_EQ(m.barAreaTop, 87 + 3 * 16 + 5);
+  EXPECT_EQ(m.barAreaTop, 103 + 3 * 16 + 5);
   for (int n = 1; n <= 49; ++n) {
     EXPECT_EQ(m.barTop[static_cast<std::size_t>(n)], n <= 7 ? m.barAreaTop : 356) << n;
     EXPECT_EQ(PixelOf(img, 12 * n + 39, 355), Red) << n;
@@ -255,11 +283,41 @@ TEST(RandomnessExtremes, ShortestHistoryAndShortestPeriodKeepTheirBarsInTheArea)
         EXPECT_GE(m.barTop[static_cast<std::size_t>(n)], m.barAreaTop);
         EXPECT_LE(m.barTop[static_cast<std::size_t>(n)], 356);
       }
-      EXPECT_GE(m.barAreaTop, 87 + 16 * static_cast<int>(m.absenceLines.size()) + 5);
+      EXPECT_GE(m.barAreaTop, 71 + 16 * static_cast<int>(m.countsLines.size() + m.absenceLines.size()) + 5);
       EXPECT_GE(m.bandHighY, m.barAreaTop);
       EXPECT_TRUE(m.bandLowY == 0 || m.bandLowY <= 355);
+      for (const std::string& s : m.countsLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
       for (const std::string& s : m.absenceLines) EXPECT_LE(46 + WidthOf(s), 630) << s;
     }
+}
+
+// Numbers drawn alike are equally far out: the screen names them all, on as many lines as
+// they need, and the lines below move down to make room.
+TEST(RandomnessExtremes, TiedCountsAreAllNamedOnTheScreen) {
+  // The latest 12 draws hold 1..36 twice each (draw i and i + 6 hold 6i + 1 .. 6i + 6) and
+  // never 37..49. Without the bonus, p = 6/49: a count of 0 has chance (43/49)^12 = 0.209,
+  // one of 2 has 66 p² (1 − p)^10 = 0.268, so the thirteen never drawn are farthest out.
+  std::vector<DrawRecord> twelve;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 6; ++i)
+      twelve.push_back(testing::Rec(6 * i + 1, 6 * i + 2, 6 * i + 3, 6 * i + 4, 6 * i + 5, 6 * i + 6, 49));
+  const DrawStore store = testing::StoreEndingWith(twelve, testing::Rec(1, 2, 3, 4, 5, 6, 7), 208);
+  const RandomnessCheck m = ComputeRandomnessCheck(store, TimePeriod::PastSixWeeks, BonusMode::Excluded);
+  std::vector<int> never;
+  for (int n = 37; n <= 49; ++n) never.push_back(n);
+  EXPECT_EQ(m.figures.extremeNumbers, never);
+  // Too long for one line: it breaks after its clause.
+  const std::string numbers =
+      "Farthest out: 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48 and 49, each drawn 0 times;";
+  ASSERT_GT(46 + WidthOf(numbers + " chance of a count so far out: 1.00"), 630);
+  EXPECT_EQ(m.countsLines,
+            (std::vector<std::string>{numbers, "chance of a count so far out: " + Chance(m.figures.countsChance)}));
+  const QImage img = Painted(m);
+  EXPECT_TRUE(ShowsText(img, 46, 55, m.countsLines[0], Navy));
+  EXPECT_TRUE(ShowsText(img, 46, 71, m.countsLines[1], Navy));
+  EXPECT_TRUE(ShowsText(img, 46, 87, m.spreadText, Navy));
+  EXPECT_TRUE(ShowsText(img, 46, 103, m.absenceLines.front(), Navy));
+  for (const std::string& line : m.countsLines) EXPECT_LE(46 + WidthOf(line), 630) << line;
 }
 
 }  // namespace

@@ -69,10 +69,20 @@ TEST(RandomnessHelp, StatesHowOftenSomeViewCallsAFairHistoryUnusual) {
   ASSERT_NE(t, nullptr);
   std::string all;
   for (const auto& c : t->controls) all += c.text + " ";
-  const std::string figure = std::to_string(static_cast<int>(std::lround(100 * testing::kStatedAnyOfTwelveViews)));
+  const auto percent = [](double share) { return std::to_string(static_cast<int>(std::lround(100 * share))); };
   EXPECT_NE(all.find("at least one of the 12 views"), std::string::npos) << all;
-  EXPECT_NE(all.find("unusual about " + figure + " times in 100"), std::string::npos) << all;
+  EXPECT_NE(all.find("unusual about " + percent(testing::kStatedAnyOfTwelveViews.low) + " to " +
+                     percent(testing::kStatedAnyOfTwelveViews.high) + " times in 100"),
+            std::string::npos)
+      << all;
+  // Said without a length: the range holds for every history.
+  EXPECT_EQ(all.find("513"), std::string::npos) << all;
   EXPECT_NE(all.find("below 1 in 60"), std::string::npos) << all;
+  // The band's rule, once: its share of fair histories and what a red bar means.
+  EXPECT_NE(all.find("at least 59 times in 60"), std::string::npos) << all;
+  EXPECT_NE(all.find("A bar outside it is red, and then the verdict calls the view unusual."), std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("95"), std::string::npos) << all;
 }
 
 TEST(RandomnessWindow, GreyWhileAnotherScreenIsOpen) {

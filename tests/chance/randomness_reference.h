@@ -75,13 +75,16 @@ inline std::vector<long double> CountChancesByDraws(int draws, int k) {
   return c;
 }
 
-// The narrowest run of counts whose chance to the 49th power is at least 95 %, by trying
-// every run: for each width the likeliest run, the first width that reaches the chance.
+// A figure of the verdict is unusual below a third of 5 %.
+inline constexpr double kMark = 0.05 / 3;
+
+// The narrowest run of counts whose chance to the 49th power is at least 1 − 1/60, by
+// trying every run: for each width the likeliest run, the first width that reaches the chance.
 struct BandByTrial {
   int low = 0, high = 0;
 };
 inline BandByTrial NarrowestBand(const std::vector<long double>& c) {
-  const long double each = std::pow(0.95L, 1 / 49.0L);
+  const long double each = std::pow(1 - static_cast<long double>(kMark), 1 / 49.0L);
   const int n = static_cast<int>(c.size());
   for (int width = 1; width <= n; ++width) {
     long double best = -1;
@@ -106,20 +109,22 @@ inline double CountChanceByTrial(const std::vector<long double>& c, int count) {
   return static_cast<double>(-std::expm1(49 * std::log1p(-std::min(1.0L, outside))));
 }
 
-// A figure of the verdict is unusual below a third of 5 %.
-inline constexpr double kMark = 0.05 / 3;
-
 // How often at least one of the 12 views (6 periods, bonus in or out) calls a fair history
-// of 513 draws unusual: the figure the help and the user's guide state ("about 19 times in
-// 100"), measured on 100,000 histories (seed 20261225) as 19.3 %.
-inline constexpr double kStatedAnyOfTwelveViews = 0.193;
+// unusual: the range the help and the user's guide state ("about 16 to 21 times in 100"), for
+// every length a history can have. Measured by tools/randomness_false_alarms: 15.9 % at
+// 208 draws, 19.2 % at 513, 20.0 % at 3,828 and 20.3 % at 32,767 (intervals in the user's guide).
+struct StatedRange {
+  double low, high;
+};
+inline constexpr StatedRange kStatedAnyOfTwelveViews = {0.16, 0.21};
 
 // The figures of the latest `length` draws (0: all), worked out from the draws alone.
 struct Expected {
   int draws = 0;
   std::array<int, 50> counts{};
   double e = 0, chi2 = 0, p = 0, chance = 0, countsChance = 0;
-  int low = 0, high = 0, extreme = 0;
+  int low = 0, high = 0;
+  std::vector<int> extremes;  // every number whose count is the least likely
   std::vector<int> outside;
   int absentDraws = -1;
   std::vector<int> absentNumbers;
@@ -149,13 +154,14 @@ inline Expected Work(const std::vector<DrawRecord>& history, int length, int k) 
   for (int n = 1; n <= 49; ++n) {
     sum += (x.counts[n] - x.e) * (x.counts[n] - x.e) / x.e;
     if (x.counts[n] < x.low || x.counts[n] > x.high) x.outside.push_back(n);
-    if (chances[static_cast<std::size_t>(x.counts[n])] < least)
-      least = chances[static_cast<std::size_t>(x.counts[n])], x.extreme = n;
+    least = std::min(least, chances[static_cast<std::size_t>(x.counts[n])]);
     x.absentDraws = std::max(x.absentDraws, since[n]);
   }
-  for (int n = 1; n <= 49; ++n)
+  for (int n = 1; n <= 49; ++n) {
     if (since[n] == x.absentDraws) x.absentNumbers.push_back(n);
-  x.countsChance = CountChanceByTrial(chances, x.counts[x.extreme]);
+    if (chances[static_cast<std::size_t>(x.counts[n])] <= least * (1 + 1e-7L)) x.extremes.push_back(n);
+  }
+  x.countsChance = CountChanceByTrial(chances, x.counts[x.extremes.front()]);
   x.chi2 = sum * 48 / (49 - k);
   x.p = EvenChiSquareTail(x.chi2, 48);
   x.chance = AbsenceByCoverage(x.absentDraws, k);
@@ -175,10 +181,18 @@ inline std::string ReportLines(const Expected& x) {
                                   ? "usual"
                                   : "unusual " + x.verdictFigure + " " +
                                         (x.verdictChance == 0 ? std::string("0") : Format("%#.3g", x.verdictChance));
+  // The farthest numbers by count, the lower count first.
+  std::string farthest;
+  for (int count = 0; count <= x.draws; ++count) {
+    std::string numbers;
+    for (int n : x.extremes)
+      if (x.counts[n] == count) numbers += " " + std::to_string(n);
+    if (!numbers.empty()) farthest += "\nfarthest " + std::to_string(count) + numbers;
+  }
   return "draws " + std::to_string(x.draws) + "\nchi2 " + Format("%.4f", x.chi2) + "\ndf 48\np " + Format("%.4f", x.p) +
-         "\nabsent " + std::to_string(x.absentDraws) + absent + "\nabsence " + Format("%.4f", x.chance) + "\noutside" +
-         (outside.empty() ? " none" : outside) + "\nband " + std::to_string(x.low) + " " + std::to_string(x.high) +
-         "\nverdict " + verdict + "\n";
+         farthest + "\ncounts " + Format("%.4f", x.countsChance) + "\nabsent " + std::to_string(x.absentDraws) +
+         absent + "\nabsence " + Format("%.4f", x.chance) + "\noutside" + (outside.empty() ? " none" : outside) +
+         "\nband " + std::to_string(x.low) + " " + std::to_string(x.high) + "\nverdict " + verdict + "\n";
 }
 
 }  // namespace tw::testing

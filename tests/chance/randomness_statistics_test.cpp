@@ -44,7 +44,7 @@ TEST(RandomnessFigures, ExpectedCount) {
 }
 
 // The band against trying every run of counts of the draw-by-draw chances.
-TEST(CountBand, IsTheNarrowestRunHoldingAllFortyNineCountsNinetyFivePercent) {
+TEST(CountBand, IsTheNarrowestRunHoldingAllFortyNineCountsFiftyNineTimesInSixty) {
   for (int k : {6, 7})
     for (int n : {1, 5, 12, 13, 26, 52, 100, 104, 208, 513, 777}) {
       SCOPED_TRACE(::testing::Message() << "k " << k << " N " << n);
@@ -52,31 +52,38 @@ TEST(CountBand, IsTheNarrowestRunHoldingAllFortyNineCountsNinetyFivePercent) {
       const CountBand band = ExactCountBand(n, k);
       EXPECT_EQ(band.low, want.low);
       EXPECT_EQ(band.high, want.high);
-      EXPECT_GE(band.coverage, 0.95);
+      EXPECT_GE(band.coverage, 1 - 1 / 60.0);
     }
-  // The case: at 12 draws with the bonus a count of 6 lies inside, 7 outside.
+  // At 12 draws with the bonus one number's count reaches 7 or more with chance 0.000495
+  // and 8 or more with 0.0000500 (by hand from the binomial terms): some of 49 counts so
+  // high, 1 − (1 − that)^49, is 0.0240 for 7 and 0.00245 for 8, so the band ends at 7.
   EXPECT_EQ(ExactCountBand(12, 7).low, 0);
-  EXPECT_EQ(ExactCountBand(12, 7).high, 6);
+  EXPECT_EQ(ExactCountBand(12, 7).high, 7);
 }
 
-// At every length a history can have, both modes: the 49 counts inside with at least 95 %
-// (taken as independent, by Boost's binomial tails), and neither end could come one count
-// closer without falling below it.
-TEST(CountBand, AtEveryLengthHoldsNinetyFivePercentAndNoMore) {
+// At every length a history can have, both modes: the 49 counts inside with at least
+// 1 − 1/60 (taken as independent, by Boost's binomial tails), neither end could come one
+// count closer without falling below it, and a count lies outside the band exactly when
+// its chance is below the verdict's mark, so a red bar and an unusual count go together.
+TEST(CountBand, AtEveryLengthHoldsAllButOneInSixtyAndEndsWhereTheChanceFallsBelowTheMark) {
   auto all49 = [](int n, int k, int low, int high) {
     const boost::math::binomial_distribution<double> d(n, k / 49.0);
     const double below = low > 0 ? boost::math::cdf(d, low - 1) : 0;
     const double above = high < n ? boost::math::cdf(boost::math::complement(d, high)) : 0;
     return std::pow(1 - below - above, 49);
   };
+  const double coverage = 1 - 1 / 60.0;
   int failures = 0;
   for (int k : {6, 7})
     for (int n = 12; n <= 32767 && failures < 5; ++n) {
       const CountBand b = ExactCountBand(n, k);
       const double inside = all49(n, k, b.low, b.high);
-      const bool ok =
-          inside >= 0.95 && std::abs(inside - b.coverage) < 1e-9 &&
-          (b.low == b.high || (all49(n, k, b.low + 1, b.high) < 0.95 && all49(n, k, b.low, b.high - 1) < 0.95));
+      const bool ok = inside >= coverage && std::abs(inside - b.coverage) < 1e-9 &&
+                      (b.low == b.high ||
+                       (all49(n, k, b.low + 1, b.high) < coverage && all49(n, k, b.low, b.high - 1) < coverage)) &&
+                      CountChance(b.low, n, k) >= testing::kMark && CountChance(b.high, n, k) >= testing::kMark &&
+                      (b.low == 0 || CountChance(b.low - 1, n, k) < testing::kMark) &&
+                      CountChance(b.high + 1, n, k) < testing::kMark;
       if (!ok) {
         ++failures;
         ADD_FAILURE() << "k " << k << " N " << n << ": band " << b.low << " to " << b.high << " holds " << inside;
@@ -203,7 +210,7 @@ TEST(RandomnessFigures, ConstructedHistoriesNamedByTheirVerdict) {
   const RandomnessFigures lopsided = ComputeRandomnessFigures(OneInEveryDraw(), 7);
   EXPECT_TRUE(lopsided.SpreadUnusual());
   EXPECT_LT(lopsided.pValue, 1e-20);
-  EXPECT_EQ(lopsided.extremeNumber, 1);
+  EXPECT_EQ(lopsided.extremeNumbers, std::vector<int>{1});
   EXPECT_EQ(lopsided.verdictFigure, RandomnessFigure::Counts);
   EXPECT_EQ(lopsided.verdictChance, lopsided.countsChance);
   EXPECT_LT(lopsided.countsChance, 1e-30);
@@ -309,51 +316,76 @@ TEST(RandomnessSimulation, AbsenceChanceMatchesFairHistories) {
   }
 }
 
-// Fair histories of 513 draws, each looked at as the screen does: its latest 12, 26, 52,
-// 104, 208 and all 513 draws, with and without the bonus number.
-TEST(RandomnessSimulation, EachViewCallsAFairHistoryUnusualAtMostFivePercentOfTheTime) {
-  constexpr int kHistories = 6000;
-  constexpr int kLengths[] = {12, 26, 52, 104, 208, 513};
+// Fair histories, each looked at as the screen does: its latest 12, 26, 52, 104, 208 and
+// all draws, with and without the bonus number; a history of 513 draws and a long one.
+struct ViewsTally {
   struct Tally {
     int unusual = 0, outside = 0, counts = 0, spread = 0, absence = 0;
   };
-  std::array<std::array<Tally, 2>, 6> tally{};
+  std::array<std::array<Tally, 2>, 6> views{};
+  std::array<int, 6> lengths{};
+  int histories = 0;
   int anyView = 0;
-  std::mt19937_64 rng(20250101);
-  for (int i = 0; i < kHistories; ++i) {
-    const std::vector<DrawRecord> h = testing::FairHistory(rng, 513);
+};
+
+ViewsTally TallyViews(int draws, int histories, std::uint64_t seed) {
+  ViewsTally t;
+  t.lengths = {12, 26, 52, 104, 208, draws};
+  t.histories = histories;
+  std::mt19937_64 rng(seed);
+  for (int i = 0; i < histories; ++i) {
+    const std::vector<DrawRecord> h = testing::FairHistory(rng, draws);
     bool any = false;
     for (std::size_t v = 0; v < 6; ++v)
       for (int m = 0; m < 2; ++m) {
-        const RandomnessFigures f = ComputeRandomnessFigures(std::span<const DrawRecord>(h).last(kLengths[v]), 6 + m);
-        Tally& t = tally[v][static_cast<std::size_t>(m)];
-        t.unusual += f.Unusual();
-        t.outside += !f.outside.empty();
-        t.counts += f.CountsUnusual();
-        t.spread += f.SpreadUnusual();
-        t.absence += f.AbsenceUnusual();
+        const RandomnessFigures f = ComputeRandomnessFigures(
+            std::span<const DrawRecord>(h).last(static_cast<std::size_t>(t.lengths[v])), 6 + m);
+        ViewsTally::Tally& x = t.views[v][static_cast<std::size_t>(m)];
+        x.unusual += f.Unusual();
+        x.outside += !f.outside.empty();
+        x.counts += f.CountsUnusual();
+        x.spread += f.SpreadUnusual();
+        x.absence += f.AbsenceUnusual();
         any = any || f.Unusual();
+        // One rule for the band and the verdict: a bar outside the band is an unusual
+        // count, and a verdict that names the counts has such a bar.
+        EXPECT_EQ(!f.outside.empty(), f.CountsUnusual()) << t.lengths[v] << " draws, history " << i;
+        if (f.verdictFigure == RandomnessFigure::Counts) {
+          EXPECT_FALSE(f.outside.empty());
+        }
+        if (!f.outside.empty()) {
+          EXPECT_TRUE(f.Unusual());
+        }
       }
-    anyView += any;
+    t.anyView += any;
   }
-  auto rate = [](int n) { return static_cast<double>(n) / kHistories; };
-  auto standardError = [](double p) { return std::sqrt(p * (1 - p) / kHistories); };
-  for (std::size_t v = 0; v < 6; ++v)
-    for (int m = 0; m < 2; ++m) {
-      const Tally& t = tally[v][static_cast<std::size_t>(m)];
-      SCOPED_TRACE(::testing::Message() << kLengths[v] << " draws, k " << 6 + m);
-      // The verdict, and the band's joint coverage, within one standard error.
-      EXPECT_LE(rate(t.unusual), 0.05 + standardError(0.05));
-      EXPECT_GE(1 - rate(t.outside), 0.95 - standardError(0.05));
-      // Each figure on its own keeps to its third; within three standard errors, since
-      // these are 36 checks at once.
-      for (const auto& [figure, n] :
-           {std::pair{"counts", t.counts}, std::pair{"spread", t.spread}, std::pair{"absence", t.absence}})
-        EXPECT_LE(rate(n), 0.05 / 3 + 3 * standardError(0.05 / 3)) << figure;
-    }
-  EXPECT_NEAR(rate(anyView), testing::kStatedAnyOfTwelveViews, 3 * standardError(testing::kStatedAnyOfTwelveViews));
-  // Many views are far worse than one: what the help warns of.
-  EXPECT_GT(rate(anyView), 0.1);
+  return t;
+}
+
+TEST(RandomnessSimulation, EachViewCallsAFairHistoryUnusualAtMostFivePercentOfTheTime) {
+  for (const auto& [draws, histories, seed] : {std::tuple{513, 6000, 20250101u}, std::tuple{3828, 1500, 20250102u}}) {
+    SCOPED_TRACE(::testing::Message() << "histories of " << draws << " draws");
+    const ViewsTally t = TallyViews(draws, histories, seed);
+    auto rate = [&](int n) { return static_cast<double>(n) / histories; };
+    // Three standard errors of the sampling: these are many checks at once.
+    auto allowance = [&](double p) { return 3 * std::sqrt(p * (1 - p) / histories); };
+    for (std::size_t v = 0; v < 6; ++v)
+      for (int m = 0; m < 2; ++m) {
+        const ViewsTally::Tally& x = t.views[v][static_cast<std::size_t>(m)];
+        SCOPED_TRACE(::testing::Message() << t.lengths[v] << " draws, k " << 6 + m);
+        EXPECT_LE(rate(x.unusual), 0.05 + allowance(0.05));
+        // The band holds all 49 counts at least 59 times in 60, as the help says.
+        EXPECT_GE(1 - rate(x.outside), 1 - 1 / 60.0 - allowance(1 / 60.0));
+        // Each figure on its own keeps to its third.
+        for (const auto& [figure, n] :
+             {std::pair{"counts", x.counts}, std::pair{"spread", x.spread}, std::pair{"absence", x.absence}})
+          EXPECT_LE(rate(n), 0.05 / 3 + allowance(0.05 / 3)) << figure;
+      }
+    // Many views are far worse than one: what the help warns of, in the range it gives.
+    EXPECT_GE(rate(t.anyView), testing::kStatedAnyOfTwelveViews.low - allowance(testing::kStatedAnyOfTwelveViews.low));
+    EXPECT_LE(rate(t.anyView),
+              testing::kStatedAnyOfTwelveViews.high + allowance(testing::kStatedAnyOfTwelveViews.high));
+  }
 }
 
 }  // namespace

@@ -16,13 +16,14 @@ using testing::Format;
 
 TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
   RandomnessFigures f;
-  f.extremeNumber = 17;
+  f.extremeNumbers = {17};
   f.absentNumbers = {8};
   struct Case {
     RandomnessFigure figure;
     double chance;
     std::vector<int> absent;
     const char* want;
+    std::vector<int> extremes = {17};
   };
   for (const Case& c :
        {Case{RandomnessFigure::None,
@@ -34,6 +35,11 @@ TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
              0.0004,
              {8},
              "Unusual for a fair draw in this view: the count of 17, chance below 0.001."},
+        Case{RandomnessFigure::Counts,
+             0.0123,
+             {8},
+             "Unusual for a fair draw in this view: the counts of 3 numbers, chance 0.0123.",
+             {4, 17, 30}},
         Case{RandomnessFigure::Absence,
              0.00201,
              {8},
@@ -45,10 +51,51 @@ TEST(RandomnessTexts, VerdictNamesTheFigureAndItsChance) {
     f.verdictFigure = c.figure;
     f.verdictChance = c.chance;
     f.absentNumbers = c.absent;
+    f.extremeNumbers = c.extremes;
     EXPECT_EQ(RandomnessVerdict(f), c.want);
   }
   f.outside = {3, 40};
   EXPECT_EQ(OutsideList(f), "3 40");
+}
+
+// The count farthest out names every number that far out, those of one count together,
+// as the absence names every number absent that long.
+TEST(RandomnessTexts, FarthestOutNamesEveryNumberThatFarOut) {
+  struct Case {
+    std::vector<std::pair<int, int>> counts;  // number, count; the others keep 5
+    std::vector<int> extremes;
+    const char* want;
+  };
+  for (const Case& c : {
+           Case{{{17, 1}}, {17}, "Farthest out: 17, drawn 1 time; chance of a count so far out: 0.0123"},
+           Case{{{3, 12}, {40, 12}},
+                {3, 40},
+                "Farthest out: 3 and 40, each drawn 12 times; chance of a count so far "
+                "out: 0.0123"},
+           Case{{{3, 0}, {9, 0}, {40, 0}},
+                {3, 9, 40},
+                "Farthest out: 3, 9 and 40, each drawn 0 times; chance of a "
+                "count so far out: 0.0123"},
+           // A low and a high count as unlikely as each other: both, the lower first.
+           Case{{{30, 11}, {2, 1}, {8, 1}},
+                {2, 8, 30},
+                "Farthest out: 2 and 8, each drawn 1 time, and 30, drawn 11 times; chance of a count so far out: "
+                "0.0123"},
+       }) {
+    RandomnessFigures f;
+    f.counts.fill(5);
+    for (auto [n, count] : c.counts) f.counts[static_cast<std::size_t>(n)] = count;
+    f.extremeNumbers = c.extremes;
+    f.countsChance = 0.0123;
+    EXPECT_EQ(CountsText(f), c.want);
+  }
+  // Every number alike: none is farther out than another.
+  RandomnessFigures even;
+  even.counts.fill(7);
+  for (int n = 1; n <= 49; ++n) even.extremeNumbers.push_back(n);
+  EXPECT_EQ(CountsText(even), "Farthest out: every number, each drawn 7 times; chance of a count so far out: 1.00");
+  for (int n = 1; n <= 49; n += 2) even.counts[static_cast<std::size_t>(n)] = 6;
+  EXPECT_EQ(CountsText(even), "Farthest out: every number, drawn 6 or 7 times; chance of a count so far out: 1.00");
 }
 
 TEST(RandomnessTexts, ChancesToThreeSignificantDigits) {
