@@ -34,13 +34,14 @@ std::vector<std::string> Heads(int n) {
   return out;
 }
 
-const char* PanelWords(ShapePanel p) {
+// Each panel's title, which the verdict names it by too.
+const char* PanelTitle(ShapePanel p) {
   switch (p) {
-    case ShapePanel::Odd: return "the odd numbers";
-    case ShapePanel::Low: return "the low numbers";
-    case ShapePanel::Sum: return "the sums";
-    case ShapePanel::Consecutive: return "the neighbours";
-    case ShapePanel::Repeats: return "the repeats";
+    case ShapePanel::Odd: return "Odd numbers in a draw";
+    case ShapePanel::Low: return "Low numbers (1-24) in a draw";
+    case ShapePanel::Sum: return "Sum of the six numbers";
+    case ShapePanel::Consecutive: return "Two numbers next to each other";
+    case ShapePanel::Repeats: return "Numbers from the draw before";
   }
   return "";
 }
@@ -53,9 +54,13 @@ void RightText(Canvas& dc, int right, int y, const std::string& s) {
 
 std::string DrawShapesVerdict(const ShapeFigures& f) {
   if (!f.Unusual()) return "Nothing here is unusual for a fair draw.";
-  return std::string("Unusual for a fair draw: ") + PanelWords(f.MostUnusualPanel()) + " (chance " +
-         (f.VerdictChance() < 0.00005 ? std::string("below 0.0001") : FixedPoint(f.VerdictChance(), 4)) +
-         " over the five panels).";
+  return std::string("Unusual for a fair draw: ") + PanelTitle(f.MostUnusualPanel()) + ",";
+}
+
+std::string DrawShapesVerdictChance(const ShapeFigures& f) {
+  if (!f.Unusual()) return "";
+  return "its chance over the five panels " +
+         (f.VerdictChance() < 0.00005 ? std::string("below 0.0001") : FixedPoint(f.VerdictChance(), 4)) + ".";
 }
 
 DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod timePeriod) {
@@ -66,32 +71,32 @@ DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod time
   m.title = PeriodTitle(timePeriod, f.draws);
 
   auto& odd = m.panels[static_cast<std::size_t>(ShapePanel::Odd)];
-  odd.name = "Odd numbers in a draw";
+  odd.name = PanelTitle(ShapePanel::Odd);
   odd.heads = Heads(7);
   odd.seen = Counts(f.odd);
   odd.fair = Expected(f.oddExpected);
 
   auto& low = m.panels[static_cast<std::size_t>(ShapePanel::Low)];
-  low.name = "Low numbers (1-24) in a draw";
+  low.name = PanelTitle(ShapePanel::Low);
   low.heads = Heads(7);
   low.seen = Counts(f.low);
   low.fair = Expected(f.lowExpected);
 
   auto& sum = m.panels[static_cast<std::size_t>(ShapePanel::Sum)];
-  sum.name = "Sum of the six numbers";
+  sum.name = PanelTitle(ShapePanel::Sum);
   for (const SumBand& b : kSumBands) sum.heads.push_back(std::to_string(b.first) + "-" + std::to_string(b.last));
   sum.seen = Counts(f.sumBands);
   sum.fair = Expected(f.sumBandsExpected);
   sum.note = "mean " + FixedPoint(f.sumMean, 2) + " (fair 150)";
 
   auto& next = m.panels[static_cast<std::size_t>(ShapePanel::Consecutive)];
-  next.name = "Two numbers next to each other";
+  next.name = PanelTitle(ShapePanel::Consecutive);
   next.heads = {"with", "without"};
   next.seen = Counts(std::array<int, 2>{f.consecutive, f.draws - f.consecutive});
   next.fair = Expected(std::array<double, 2>{f.consecutiveExpected, f.draws - f.consecutiveExpected});
 
   auto& repeats = m.panels[static_cast<std::size_t>(ShapePanel::Repeats)];
-  repeats.name = "Numbers from the draw before";
+  repeats.name = PanelTitle(ShapePanel::Repeats);
   repeats.heads = {"0", "1", "2", "3 or more"};
   repeats.seen = Counts(f.repeats);
   repeats.fair = Expected(f.repeatsExpected);
@@ -101,6 +106,7 @@ DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod time
     m.panels[p].chanceText = f.tested[p] ? PanelChanceText(f.chance[p]) : "too few draws to test";
   if (f.Unusual()) m.panels[static_cast<std::size_t>(f.MostUnusualPanel())].named = true;
   m.verdict = DrawShapesVerdict(f);
+  m.verdictChance = DrawShapesVerdictChance(f);
   return m;
 }
 
@@ -137,11 +143,13 @@ void PaintDrawShapes(Canvas& dc, const DrawShapesScreen& m) {
       DrawLine(dc, kShapeTextLeft, y + kShapePanelStep - 10, 626, y + kShapePanelStep - 10, PenStyle::Dot, 1, DarkGrey);
   }
   dc.SetTextColor(m.figures.Unusual() ? Red : DarkGreen);
-  Text(dc, kShapeTextLeft, kShapeVerdictY, m.verdict);
+  int y = kShapeVerdictY;
+  Text(dc, kShapeTextLeft, y, m.verdict);
+  if (!m.verdictChance.empty()) Text(dc, kShapeTextLeft, y += kLineStep, m.verdictChance);
   dc.SetTextColor(Navy);
-  Text(dc, kShapeTextLeft, kShapeVerdictY + kLineStep,
+  Text(dc, kShapeTextLeft, y += kLineStep,
        "A fair history is called unusual here less than 5 times in 100: a panel counts only");
-  Text(dc, kShapeTextLeft, kShapeVerdictY + 2 * kLineStep, "when its own chance is 0.01 or less.");
+  Text(dc, kShapeTextLeft, y + kLineStep, "when its own chance is " + FixedPoint(kShapePanelMark, 4) + " or less.");
 }
 
 }  // namespace tw

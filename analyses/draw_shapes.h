@@ -1,8 +1,8 @@
 #pragma once
 // Draw shapes: the six regular numbers of the chosen period's draws, five panels of
-// what a draw looks like (odd numbers, low numbers, the sum, neighbours, repeats from
-// the draw before), each seen against a fair draw with its own chance, and one verdict
-// over the five.
+// what a draw looks like (odd numbers, low numbers, the sum, two numbers next to each
+// other, repeats from the draw before), each seen against a fair draw with its own chance,
+// and one verdict over the five.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -38,11 +38,14 @@ struct DrawShapesScreen {
   std::string title;
   std::array<ShapePanelView, kShapePanels> panels;
   std::string verdict;
+  std::string verdictChance;  // the verdict's second line; empty when nothing is unusual
 };
 
 DrawShapesScreen ComputeDrawShapesScreen(const DrawStore& store, TimePeriod timePeriod);
-// "Nothing here is unusual for a fair draw." or what is, with the verdict's chance.
+// "Nothing here is unusual for a fair draw." or the panel that is, by its title; and for an
+// unusual one a second line with the verdict's chance.
 std::string DrawShapesVerdict(const ShapeFigures& f);
+std::string DrawShapesVerdictChance(const ShapeFigures& f);
 
 void PaintDrawShapes(Canvas& dc, const DrawShapesScreen& m);
 

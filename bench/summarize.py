@@ -94,6 +94,15 @@ def main(path):
         if k in median:
             print(f"The randomness check on 32,767 draws, bonus {bonus}: {us(k)}.")
 
+    # The screens measured on the most draws a history holds, against their own targets.
+    for screen, figures, name, target in (("PairsScreen", "PairFigures", "pairs", 500.0),
+                                          ("DrawShapesScreen", "ShapeFigures", "draw shapes", 400.0)):
+        k, f = f"BM_Compute_{screen}/draws:32767", f"BM_Compute_{figures}/draws:32767"
+        if k in median:
+            verdict = "within" if median[k] <= target else "above"
+            print(f"The {name} screen's model on 32,767 draws: {us(k)}, {verdict} its {target:.0f} us target"
+                  + (f"; its figures alone {us(f)}" if f in median else "") + ".")
+
     print()
     print("| File | Check | Import |")
     print("|---|---|---|")

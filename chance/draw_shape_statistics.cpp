@@ -196,7 +196,7 @@ double ShapeFigures::VerdictChance() const {
   return std::min(1.0, kShapePanels * chance[static_cast<std::size_t>(MostUnusualPanel())]);
 }
 
-bool ShapeFigures::Unusual() const { return VerdictChance() <= kUnusualLevel; }
+bool ShapeFigures::Unusual() const { return chance[static_cast<std::size_t>(MostUnusualPanel())] <= kShapePanelMark; }
 
 ShapeFigures ComputeShapeFigures(std::span<const DrawRecord> draws) {
   ShapeFigures f;

@@ -15,6 +15,12 @@ namespace tw {
 
 enum class ShapePanel { Odd, Low, Sum, Consecutive, Repeats };
 inline constexpr int kShapePanels = 5;
+// A panel counts toward the verdict at this chance or below. Five panels at 0.01 each would
+// be 5 %, but a panel's chi-square chance is a little generous where some of its cells
+// expect few draws: at 0.01, fair histories of 400 to 900 draws reached it in up to 1.2 % of
+// cases and the verdict in 5.2 % (tools/shape_false_alarms). At 0.0075 each panel stays
+// within 1 % and the verdict below 5 % at every length from 12 to 32,767 draws.
+inline constexpr double kShapePanelMark = 0.0075;
 // The name a panel goes by on the command line: "odd", "low", "sum", "consecutive", "repeats".
 const char* ShapePanelName(ShapePanel panel);
 
@@ -77,7 +83,7 @@ struct ShapeFigures {
   // panels, Bonferroni: min(1, 5 × its own).
   ShapePanel MostUnusualPanel() const;
   double VerdictChance() const;
-  bool Unusual() const;  // VerdictChance() at most 5 %
+  bool Unusual() const;  // the smallest chance at most kShapePanelMark
 };
 
 // The figures of `draws` (oldest first), from their six regular numbers.

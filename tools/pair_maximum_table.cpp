@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "chance/pair_statistics.h"
+#include "chance/randomness_statistics.h"
 #include "tests/chance/fair_draws.h"
 
 namespace {
@@ -170,7 +171,8 @@ int CheckCommand(long histories, std::uint64_t seed, int threads) {
   const std::vector<int> lengths = {12, 26, 52, 104, 208, 513, 1000, 3828, 10000, 32767};
   const Tally t = SimulateInThreads(lengths, histories, seed, threads);
   std::printf("%ld fair histories a length, seed %llu\n", t.histories, static_cast<unsigned long long>(seed));
-  std::printf("perDraw  draws  largest difference  at count  figure  simulated  (± 2 s.e.)\n");
+  std::printf(
+      "perDraw  draws  largest difference  at count  figure  simulated  (± 2 s.e.)  red line (95 %% interval)\n");
   double worst = 0;
   for (std::size_t l = 0; l < lengths.size(); ++l)
     for (int m = 0; m < kModes; ++m) {
@@ -188,8 +190,16 @@ int CheckCommand(long histories, std::uint64_t seed, int threads) {
         }
       }
       worst = std::max(worst, diff);
-      std::printf("%7d  %5d  %18.4f  %8d  %6.4f  %9.4f  (± %.4f)\n", 6 + m, lengths[l], diff, at, fig, sim,
-                  2 * std::sqrt(sim * (1 - sim) / static_cast<double>(t.histories)));
+      // How often the screen's line is red: the top count's chance at 1 in 20 or less.
+      long red = 0;
+      for (const auto& [v, c] : most)
+        if (tw::PairMaximumChance(v, lengths[l], 6 + m) <= tw::kUnusualLevel) red += c;
+      const double n = static_cast<double>(t.histories), share = red / n, z = 1.96;
+      const double centre = (share + z * z / (2 * n)) / (1 + z * z / n);
+      const double half = z * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+      std::printf("%7d  %5d  %18.4f  %8d  %6.4f  %9.4f  (± %.4f)  %5.2f %% (%.2f-%.2f)\n", 6 + m, lengths[l], diff, at,
+                  fig, sim, 2 * std::sqrt(sim * (1 - sim) / n), 100 * share, 100 * (centre - half),
+                  100 * (centre + half));
     }
   std::printf("largest difference over all: %.4f\n", worst);
   return worst <= 0.01 ? 0 : 1;

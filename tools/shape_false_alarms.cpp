@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double kPanelMark = 0.01;  // a panel the verdict can name: 5 × its chance ≤ 5 %
-
 std::vector<int> Lengths(int longest) {
   std::vector<int> n;
   for (int i = 12; i <= 60 && i <= longest; ++i) n.push_back(i);
@@ -75,7 +73,7 @@ void Simulate(const std::vector<int>& lengths, long histories, std::uint64_t see
         done.draws = n;
         tw::WorkOutShapeChances(done, sum);
         t.unusual[next] += done.Unusual();
-        for (std::size_t p = 0; p < tw::kShapePanels; ++p) t.marked[next][p] += done.chance[p] <= kPanelMark;
+        for (std::size_t p = 0; p < tw::kShapePanels; ++p) t.marked[next][p] += done.chance[p] <= tw::kShapePanelMark;
         ++next;
       }
     }
@@ -122,7 +120,8 @@ int main(int argc, char** argv) {
   }
   std::printf("%ld fair histories a length, seed %llu; 95 %% intervals (Wilson)\n", all.histories,
               static_cast<unsigned long long>(seed));
-  std::printf("draws  called unusual               panel chance <= 0.01: odd  low  sum  consecutive  repeats (%%)\n");
+  std::printf(
+      "draws  called unusual               panel chance at the mark: odd  low  sum  consecutive  repeats (%%)\n");
   double worst = 0;
   int worstAt = 0;
   for (std::size_t l = 0; l < lengths.size(); ++l) {

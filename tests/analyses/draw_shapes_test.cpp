@@ -62,9 +62,10 @@ std::string Two(double v) { return Format("%.2f", v); }
 TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
   const DrawStore store = EmbeddedStore();
   const std::vector<DrawRecord>& all = store.DrawHistory();
-  // Twelve draws expect too little of every panel but the neighbours' for two merged cells of
-  // at least 5 each (odd: 0.12 0.91 2.74 3.99 3.00 1.09 0.15; repeats over 11 pairs: 4.80 4.54
-  // 1.46 0.21; the sum's bands 0.75 1.41 2.36 2.94 2.36 1.41 0.75 end as 7.46 and 4.52).
+  // Twelve draws expect too little of every panel but the one of two numbers next to each
+  // other for two merged cells of at least 5 each (odd: 0.12 0.91 2.74 3.99 3.00 1.09 0.15;
+  // repeats over 11 pairs: 4.80 4.54 1.46 0.21; the sum's bands 0.75 1.41 2.36 2.94 2.36
+  // 1.41 0.75 end as 7.46 and 4.52).
   constexpr std::array<bool, 5> kAll = {true, true, true, true, true};
   constexpr std::array<bool, 5> kNeighboursOnly = {false, false, false, true, false};
   for (const auto& [period, length, title, tested] :
@@ -170,7 +171,7 @@ TEST(DrawShapesBuiltIn, EveryPanelReadsAsCountedHere) {
     EXPECT_TRUE(ShowsText(img, 12, 340, "Nothing here is unusual for a fair draw.", DarkGreen));
     EXPECT_TRUE(ShowsText(img, 12, 356,
                           "A fair history is called unusual here less than 5 times in 100: a panel counts only", Navy));
-    EXPECT_TRUE(ShowsText(img, 12, 372, "when its own chance is 0.01 or less.", Navy));
+    EXPECT_TRUE(ShowsText(img, 12, 372, "when its own chance is 0.0075 or less.", Navy));
   }
 }
 
@@ -184,8 +185,12 @@ TEST(DrawShapesUnusual, TheVerdictNamesThePanelInRed) {
   const DrawShapesScreen m = ComputeDrawShapesScreen(DrawStore(h), TimePeriod::SinceDayOne);
   ASSERT_TRUE(m.figures.Unusual());
   const QImage img = Painted(m);
-  EXPECT_EQ(m.verdict, "Unusual for a fair draw: the odd numbers (chance below 0.0001 over the five panels).");
-  EXPECT_TRUE(ShowsText(img, 12, 340, m.verdict, Red));
+  // The verdict names the panel by its title, its chance on a line of its own.
+  EXPECT_TRUE(ShowsText(img, 12, 340, "Unusual for a fair draw: Odd numbers in a draw,", Red));
+  EXPECT_TRUE(ShowsText(img, 12, 356, "its chance over the five panels below 0.0001.", Red));
+  EXPECT_TRUE(ShowsText(img, 12, 372,
+                        "A fair history is called unusual here less than 5 times in 100: a panel counts only", Navy));
+  EXPECT_TRUE(ShowsText(img, 12, 388, "when its own chance is 0.0075 or less.", Navy));
   EXPECT_TRUE(ShowsText(img, 12, 42, "chance below 0.0001", Red));
   EXPECT_TRUE(ShowsText(img, 12, 26 + 62 + 16, m.panels[1].chanceText, Navy));
 }
@@ -195,6 +200,16 @@ TEST(DrawShapesExtremes, TheLongestHistoryFitsTheLayout) {
   const DrawShapesScreen m = ComputeDrawShapesScreen(store, TimePeriod::SinceDayOne);
   EXPECT_LE(420 + Width(m.title), 634);
   EXPECT_LE(12 + Width(m.verdict), 634) << m.verdict;
+  // Each panel named by the verdict, at the chance whose text is the longest.
+  for (int p = 0; p < kShapePanels; ++p) {
+    ShapeFigures f;
+    f.chance = {1, 1, 1, 1, 1};
+    f.chance[static_cast<std::size_t>(p)] = 0.0074;
+    const std::string verdict = DrawShapesVerdict(f), chance = DrawShapesVerdictChance(f);
+    EXPECT_EQ(verdict, "Unusual for a fair draw: " + m.panels[static_cast<std::size_t>(p)].name + ",");
+    EXPECT_EQ(chance, "its chance over the five panels 0.0370.");
+    EXPECT_LE(12 + Width(verdict), 634) << verdict;
+  }
   for (const ShapePanelView& v : m.panels) {
     EXPECT_LT(12 + Width(v.name), 258 - Width(v.heads[0])) << v.name;
     EXPECT_LT(12 + Width(v.note), 176) << v.note;

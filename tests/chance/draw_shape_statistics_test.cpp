@@ -191,7 +191,10 @@ TEST(ShapeVerdict, FiveTimesTheSmallestChanceNamingItsPanel) {
   };
   for (const Case& c : {Case{{0.5, 0.004, 0.2, 0.01, 0.9}, ShapePanel::Low, 0.02, true},
                         Case{{0.3, 0.3, 0.3, 0.3, 0.011}, ShapePanel::Repeats, 0.055, false},
-                        Case{{0.01, 0.3, 0.01, 0.3, 0.3}, ShapePanel::Odd, 0.05, true},
+                        // The panel mark, 0.0075, on both sides: 0.01 a panel (5 % over the five) no longer counts.
+                        Case{{0.01, 0.3, 0.01, 0.3, 0.3}, ShapePanel::Odd, 0.05, false},
+                        Case{{0.3, 0.0075, 0.3, 0.3, 0.3}, ShapePanel::Low, 0.0375, true},
+                        Case{{0.3, 0.3, 0.3, 0.0076, 0.3}, ShapePanel::Consecutive, 0.038, false},
                         Case{{0.9, 0.9, 0.05, 0.9, 0.9}, ShapePanel::Sum, 0.25, false},
                         Case{{1, 1, 1, 1, 1}, ShapePanel::Odd, 1, false}}) {
     ShapeFigures f;
@@ -249,6 +252,27 @@ TEST(ShapeSimulation, FalseAlarmsStayWithinFivePercent) {
     }
     EXPECT_LE(static_cast<double>(alarms) / c.histories, limit);
   }
+}
+
+// Fair histories of 700 draws, where cells expecting few draws made the chi-square chances
+// generous (at a mark of 0.01 a panel reached it in about 1.2 % of them and the verdict in
+// 5.1 %): at the panel mark each panel stays within 1 % and the verdict below 5 %. The
+// mark's margin is measured at every length by tools/shape_false_alarms.
+TEST(ShapeSimulation, AtSevenHundredDrawsTheVerdictStaysBelowFivePercent) {
+  constexpr int kHistories = 6000;
+  std::mt19937_64 rng(70049);
+  std::array<int, kShapePanels> marked{};
+  int alarms = 0;
+  for (int i = 0; i < kHistories; ++i) {
+    const ShapeFigures f = ComputeShapeFigures(testing::FairHistory(rng, 700));
+    for (std::size_t p = 0; p < marked.size(); ++p) marked[p] += f.chance[p] <= kShapePanelMark ? 1 : 0;
+    alarms += f.Unusual() ? 1 : 0;
+  }
+  for (std::size_t p = 0; p < marked.size(); ++p)
+    EXPECT_LE(static_cast<double>(marked[p]) / kHistories, 0.01 + 2 * std::sqrt(0.01 * 0.99 / kHistories))
+        << ShapePanelName(static_cast<ShapePanel>(p));
+  EXPECT_LT(static_cast<double>(alarms) / kHistories, 0.05);
+  EXPECT_GT(alarms, 0);
 }
 
 }  // namespace
