@@ -81,6 +81,14 @@ bool SingleInstanceLock::Acquire(std::string_view doing) {
       close(fd);
       return Unavailable(path_ + " is " + kind + ", not a lock file; remove it or give it another name");
     }
+    // A file with a second name is some other file's too (a hard link to draws.csv, say):
+    // writing the holder's note into it would destroy that file, so it is no lock.
+    if (st.st_nlink != 1) {
+      close(fd);
+      return Unavailable(path_ + " has " + std::to_string(st.st_nlink) +
+                         " names (it is a hard link to another file), so it is not used as a lock file and is left "
+                         "as it is; remove that name or give it another");
+    }
     if (st.st_uid != geteuid() && st.st_uid != folder.st_uid) {
       close(fd);
       if (unlink(path_.c_str()) == 0 || errno == ENOENT) continue;

@@ -3,7 +3,7 @@
 // lock is an flock(2) on that file, so it ends with its holder, however that ends.
 // The lock is trusted only where no other user can take it away: a folder no one else
 // may write to, or a shared one with the sticky bit, where only the owner of a file may
-// remove it; and only a regular file of the user's own is the lock.
+// remove it; and only a regular file of the user's own, known by no other name, is the lock.
 #include <string>
 #include <string_view>
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_start.h"
 #include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   }
   tw::platform::UseWholeDevicePixelRatios();
   tw::platform::UseShortFontConfiguration();
-  QApplication qt(argc, argv);
+  const std::unique_ptr<QApplication> qt = tw::StartDesktop(argc, argv);
   tw::NameProgram();
   tw::platform::EndAfterFirstPaintWhenAsked();
 
@@ -58,6 +59,6 @@ int main(int argc, char** argv) {
   tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistoryUnder(lock, dataDir));
   options.onQuit = [] { QCoreApplication::quit(); };
   program = tw::StartProgram(std::move(options));
-  qt.exec();
+  qt->exec();
   return 0;
 }

@@ -61,6 +61,46 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   EXPECT_FALSE(QDir(f.data).exists()) << "a usage error touched the data folder";
 }
 
+// Without a command the window opens; where there is no display to open it on, the
+// program says so in one line, points to the commands, which need none, and ends with 1
+// (not the toolkit's abort and its advice to reinstall).
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLineAndEndsWithOne) {
+  DataFolder f;
+  struct Case {
+    const char* name;
+    QStringList set;  // NAME=VALUE
+    std::string where;
+  } cases[] = {
+      {"nothing names a display", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {"an X display that is not there", {"DISPLAY=:4711"}, "none could be opened at DISPLAY=:4711"},
+      {"the X platform asked for by name", {"QT_QPA_PLATFORM=xcb"}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) env.remove(name);
+    for (const QString& s : c.set) env.insert(s.section('=', 0, 0), s.section('=', 1));
+    env.insert("TIDEWELL_DATA_DIR", f.data);
+    p.setProcessEnvironment(env);
+    p.start(tw::testing::kProgram, {});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "the program aborted";
+    EXPECT_EQ(p.exitCode(), 1);
+    const std::string err = p.readAllStandardError().toStdString();
+    const std::string line = "tidewell: no display was found (" + c.where +
+                             "), so the window cannot open; the commands work without one (tidewell --help lists "
+                             "them)\n";
+    ASSERT_GE(err.size(), line.size()) << err;
+    EXPECT_EQ(err.substr(err.size() - line.size()), line) << err;
+    if (c.set.isEmpty()) {
+      EXPECT_EQ(err, line) << "more than the one line";
+    }
+    EXPECT_EQ(err.find("einstall"), std::string::npos) << err;
+    EXPECT_EQ(p.readAllStandardOutput().toStdString(), "");
+  }
+}
+
 TEST(CommandLine, CheckSaysWhatAFileHoldsAndChangesNothing) {
   DataFolder f;
   f.Write("weekly.csv", DistinctDatedCsv(300));

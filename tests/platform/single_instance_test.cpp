@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -143,15 +144,25 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   QFile plain(dir.filePath("plain-file"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  for (const char* sub : {"private", "group", "everyone", "sticky", "lock-folder", "lock-pipe"})
+  for (const char* sub : {"private", "group", "everyone", "sticky", "lock-folder", "lock-pipe", "lock-hard-link"})
     ASSERT_TRUE(QDir(dir.path()).mkdir(sub));
   const auto mode = [&](const char* sub, mode_t m) {
     return chmod(dir.filePath(sub).toLocal8Bit().constData(), m) == 0;
   };
   ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("everyone", 0777) && mode("sticky", 01777) &&
-              mode("lock-folder", 0700) && mode("lock-pipe", 0700));
+              mode("lock-folder", 0700) && mode("lock-pipe", 0700) && mode("lock-hard-link", 0700));
   ASSERT_TRUE(QDir(dir.filePath("lock-folder")).mkdir("Tidewell.lock"));
   ASSERT_EQ(mkfifo(dir.filePath("lock-pipe/Tidewell.lock").toLocal8Bit().constData(), 0600), 0);
+  // The lock's name given to the saved history too: the history must come through whole.
+  const QByteArray history = "draw,n1,n2,n3,n4,n5,n6,bonus\n1,3,4,18,41,42,45,35\n";
+  {
+    QFile drawsFile(dir.filePath("lock-hard-link/draws.csv"));
+    ASSERT_TRUE(drawsFile.open(QIODevice::WriteOnly));
+    drawsFile.write(history);
+  }
+  ASSERT_EQ(link(dir.filePath("lock-hard-link/draws.csv").toLocal8Bit().constData(),
+                 dir.filePath("lock-hard-link/Tidewell.lock").toLocal8Bit().constData()),
+            0);
   const auto path = [&](const char* sub) { return dir.filePath(sub).toStdString(); };
 
   struct Case {
@@ -173,6 +184,10 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
        path("lock-folder") + "/Tidewell.lock is a folder, not a lock file; remove it or give it another name"},
       {"a pipe named as the lock", dir.filePath("lock-pipe"), false,
        path("lock-pipe") + "/Tidewell.lock is a named pipe, not a lock file; remove it or give it another name"},
+      {"a second name of the saved history", dir.filePath("lock-hard-link"), false,
+       path("lock-hard-link") +
+           "/Tidewell.lock has 2 names (it is a hard link to another file), so it is not used as a lock file and is "
+           "left as it is; remove that name or give it another"},
       {"a folder that does not exist", dir.filePath("missing/deeper"), false,
        "the data folder " + path("missing/deeper") + " cannot be reached (No such file or directory)"},
       {"a file where the folder should be", dir.filePath("plain-file"), false, path("plain-file") + " is not a folder"},
@@ -195,6 +210,12 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   // What was there under the lock's name is the user's and stays.
   EXPECT_TRUE(QFileInfo(dir.filePath("lock-folder/Tidewell.lock")).isDir());
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("group/Tidewell.lock")));
+  QFile kept(dir.filePath("lock-hard-link/draws.csv"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), history);
+  struct stat both {};
+  ASSERT_EQ(stat(dir.filePath("lock-hard-link/Tidewell.lock").toLocal8Bit().constData(), &both), 0);
+  EXPECT_EQ(both.st_nlink, 2u);
   // Released by its holder, the lock can be taken again.
   {
     tw::platform::SingleInstanceLock held("Tidewell", dir.filePath("private").toStdString());
@@ -289,6 +310,83 @@ TEST(SingleInstanceLock, OwnershipOfTheLockFile) {
   });
   ASSERT_TRUE(whileRootRuns.has_value());
   EXPECT_EQ(*whileRootRuns, "refused");
+}
+
+// Root starting in a user's folder while the user's own program holds the lock finds it
+// held and leaves the lock file as it was; a lock file of a stranger (neither the user
+// nor the folder's owner) is no lock and is replaced.
+TEST(SingleInstanceLock, RootInAUsersFolderMeetsTheUsersLockAndReplacesAStrangers) {
+  TW_NEEDS_ORDINARY_USER();
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to start in another user's folder";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string folder = dir.path().toStdString();
+  const std::string lock = folder + "/Tidewell.lock";
+  ASSERT_EQ(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+
+  // The user's program: holds the lock until told to end.
+  int held[2], end[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(end), 0);
+  const pid_t user = fork();
+  ASSERT_GE(user, 0);
+  if (user == 0) {
+    close(held[0]);
+    close(end[1]);
+    if (!tw::testing::BecomeOrdinaryUser()) _exit(2);
+    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    const char answer = l.Acquire() && l.Held() ? 'y' : 'n';
+    if (write(held[1], &answer, 1) != 1) _exit(3);
+    char ignored;
+    if (read(end[0], &ignored, 1) < 0) _exit(4);
+    _exit(0);
+  }
+  close(held[1]);
+  close(end[0]);
+  char answer = 0;
+  ASSERT_EQ(read(held[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'y');
+  struct stat before {};
+  ASSERT_EQ(stat(lock.c_str(), &before), 0);
+  QFile note(QString::fromStdString(lock));
+  ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+  const QByteArray noteBefore = note.readAll();
+  note.close();
+
+  tw::platform::SingleInstanceLock rootLock("Tidewell", folder);
+  EXPECT_FALSE(rootLock.Acquire()) << "root took the lock the user's program holds";
+  struct stat after {};
+  ASSERT_EQ(stat(lock.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, kOrdinaryUser);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+  EXPECT_EQ(note.readAll(), noteBefore);
+  note.close();
+  close(end[1]);
+  int status = 0;
+  waitpid(user, &status, 0);
+  close(held[0]);
+
+  // A stranger's lock file: taken away and made again, root's own handed to the folder's owner.
+  ASSERT_EQ(unlink(lock.c_str()), 0);
+  {
+    QFile planted(QString::fromStdString(lock));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("1\n");
+  }
+  ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+  constexpr uid_t kStranger = kOrdinaryUser - 1;
+  ASSERT_EQ(chown(lock.c_str(), kStranger, kStranger), 0);
+  ASSERT_EQ(stat(lock.c_str(), &before), 0);
+  tw::platform::SingleInstanceLock again("Tidewell", folder);
+  ASSERT_TRUE(again.Acquire());
+  EXPECT_TRUE(again.Held()) << again.Problem();
+  ASSERT_EQ(stat(lock.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, kOrdinaryUser);
+  EXPECT_EQ(after.st_mode & 07777, 0600u) << "the stranger's file was kept";
+  ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+  EXPECT_EQ(note.readLine().trimmed().toLongLong(), getpid());
 }
 
 }  // namespace
