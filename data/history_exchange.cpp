@@ -1,10 +1,6 @@
 #include "data/history_exchange.h"
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -31,37 +27,8 @@ HistoryImport ReadHistoryFile(const std::string& path) {
 }
 
 SaveResult ExportHistory(const std::string& path, const DrawStore& store) {
-  const auto failed = [&path](const std::string& reason) {
-    return SaveResult{false, "Could not write the draw history to " + path + ": " + reason, {}};
-  };
-  // Only a regular file is replaced, or a new name made: writing "into" a pipe, a
-  // device or a folder would replace something that is not a file of draws at all.
-  std::string target = path;
-  struct stat st {};
-  if (lstat(path.c_str(), &st) == 0) {
-    if (S_ISLNK(st.st_mode)) {
-      char* resolved = realpath(path.c_str(), nullptr);
-      if (!resolved || stat(resolved, &st) != 0) {
-        std::free(resolved);
-        return failed("it is a link that leads nowhere; nothing was written");
-      }
-      target = resolved;
-      std::free(resolved);
-      if (!S_ISREG(st.st_mode))
-        return failed("it is a link to " + KindOfFile(st.st_mode) + "; only a regular file is written");
-    } else if (!S_ISREG(st.st_mode)) {
-      return failed("it is " + KindOfFile(st.st_mode) + "; only a regular file is written");
-    }
-  } else if (errno != ENOENT) {
-    return failed(std::strerror(errno));
-  } else if (struct stat folder{}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-    return failed("the folder " + FolderOf(path) + " does not exist");
-  }
-  ReplacementFile file(FolderOf(target), NameOf(target));
-  if (file.failed()) return failed(file.error());
-  if (const std::string owner = file.TakeOverOwnership(target); !owner.empty()) return failed(owner);
-  if (const std::string written = file.WriteWhole(WriteHistoryCsv(store)); !written.empty()) return failed(written);
-  if (const int error = file.Replace(target); error != 0) return failed(std::strerror(error));
+  if (const std::string failed = WriteFileWhole(path, WriteHistoryCsv(store)); !failed.empty())
+    return {false, "Could not write the draw history to " + path + ": " + failed, {}};
   return {true, {}, {}};
 }
 
@@ -119,6 +86,11 @@ SavedHistory ReadSavedHistory(const std::string& dir) {
   const std::string path = dir + "/" + kUserHistoryFileName;
   // Read the way a start reads it: the path as bytes, and only a regular file.
   const SavedFile found = ReadOwnSavedFile(path);
+  if (const std::optional<std::string> untrusted = UntrustedDataFolder(dir);
+      untrusted && found.kind != SavedFile::Kind::Unusable) {
+    out.error = *untrusted;
+    return out;
+  }
   if (found.kind == SavedFile::Kind::Absent) return out;
   if (found.kind == SavedFile::Kind::Unusable) {
     out.error = path + ": " + found.problem;

@@ -13,15 +13,11 @@
 #include <unistd.h>
 
 #include "data/history_csv.h"
+#include "data/file_reader.h"
 #include "data/replacement_file.h"
 
 namespace tw {
 namespace {
-
-std::string JoinPath(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir.back() == '/') return dir + name;
-  return dir + "/" + name;
-}
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
@@ -35,77 +31,24 @@ FileState StateOf(const struct stat& st, std::string content) {
           std::make_shared<const std::string>(std::move(content))};
 }
 
-// Opens `path` for reading only when it is a regular file (or a link to one): never a
-// pipe or device, whose open or read could block for good. -1 with `error` set, or
-// `kind` set when it is something else.
-int OpenRegularFile(const std::string& path, int& error, std::string& kind) {
-  // Non-blocking, so that even a pipe put in its place after the check cannot hold the open.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return -1;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = errno;
-    kind = KindOfFile(st.st_mode);
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
+const char* const kChangedSinceRead =
+    "the file was changed by another program after Tidewell read it, and saving now would undo that change. "
+    "Nothing was overwritten; start Tidewell again to see the file as it is now";
 
-// Reads an open file up to `limit` bytes. False with `error` set on a failed read.
-bool ReadUpTo(int fd, std::size_t limit, std::string& out, int& error) {
-  // Straight into the string, sized once from the file's size (plus a byte to see the end,
-  // or growth, of a file that is still being written).
+// Whether the file about to be replaced, open as `fd` (-1: there is none), is still the
+// one the program read or last wrote: empty while it is, else why not.
+std::string ChangedSince(int fd, const FileState& expected) {
+  if (fd < 0) return expected.exists ? kChangedSinceRead : "";
+  if (!expected.exists) return kChangedSinceRead;
   struct stat st {};
-  std::size_t room = 65536;
-  if (fstat(fd, &st) == 0 && st.st_size > 0) room = static_cast<std::size_t>(st.st_size) + 1;
-  out.resize(std::min(room, limit));
-  std::size_t done = 0;
-  while (done < limit) {
-    if (done == out.size()) out.resize(std::min(limit, out.size() * 2));
-    const ssize_t n = read(fd, out.data() + done, out.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      return false;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  out.resize(done);
-  return true;
-}
-
-// Why `path` is no longer the file the program read or last wrote; nullopt while it is.
-std::optional<std::string> ChangedSince(const std::string& path, const FileState& expected) {
-  const std::string changed =
-      "the file was changed by another program after Tidewell read it, and saving now would undo that change. "
-      "Nothing was overwritten; start Tidewell again to see the file as it is now";
-  struct stat st {};
-  if (!expected.exists) {
-    if (lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    return changed;
-  }
-  if (stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return changed;
-    return "the file cannot be checked before it is replaced (" + ErrorText(errno) + ")";
-  }
-  int error = 0;
-  std::string kind;
-  const int fd = OpenRegularFile(path, error, kind);
-  if (fd < 0)
-    return kind.empty() ? "the file cannot be checked before it is replaced (" + ErrorText(error) + ")" : changed;
+  if (fstat(fd, &st) != 0) return "the file cannot be checked before it is replaced (" + ErrorText(errno) + ")";
   std::string content;
-  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, content, error);
+  int error = 0;
+  const bool read = ReadOpenFile(fd, kMaximumHistoryBytes + 1, static_cast<std::size_t>(st.st_size), content, error);
   struct stat now {};
-  const bool statted = fstat(fd, &now) == 0;
-  close(fd);
-  if (!read || !statted) return "the file cannot be checked before it is replaced (" + ErrorText(error) + ")";
-  if (StateOf(now, std::move(content)) != expected) return changed;
-  return std::nullopt;
+  if (!read || fstat(fd, &now) != 0)
+    return "the file cannot be checked before it is replaced (" + ErrorText(read ? errno : error) + ")";
+  return StateOf(now, std::move(content)) == expected ? "" : kChangedSinceRead;
 }
 
 // Moves a refused file to <path>.rejected-<stamp>, numbering the name when taken.
@@ -190,101 +133,65 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text, cons
   }
   if (const std::string folder = MakeDataFolder(dir); !folder.empty()) return Failed(path, folder);
 
-  // A link is kept: the file it leads to is the one replaced.
-  std::string target = path;
-  struct stat link {};
-  if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (!resolved) return Failed(path, "it is a link that leads nowhere (" + ErrorText(errno) + ")");
-    target = resolved;
-    std::free(resolved);
-  }
-
-  // Beside the file it replaces, so that the rename stays in one file system.
-  ReplacementFile replacement(FolderOf(target), NameOf(target));
-  if (replacement.failed()) return Failed(path, replacement.error());
-  if (const std::string owner = replacement.TakeOverOwnership(target); !owner.empty()) return Failed(path, owner);
-  if (const std::string written = replacement.WriteWhole(text); !written.empty()) return Failed(path, written);
-  if (expected) {
-    if (const std::optional<std::string> changed = ChangedSince(path, *expected)) return Failed(path, *changed);
-  }
-  if (const int error = replacement.Replace(target); error != 0) return Failed(path, ErrorText(error));
-  return {true,
-          {},
-          FileState{true, replacement.size(), replacement.modifiedNs(), std::make_shared<const std::string>(text)}};
+  // A link is kept: the file it leads to is the one replaced, and only while it is still
+  // the one read or last written.
+  ReplacedFileCheck unchanged;
+  if (expected) unchanged = [&expected](int fd) { return ChangedSince(fd, *expected); };
+  WrittenFile written;
+  if (const std::string failed = WriteFileWhole(path, text, unchanged, &written); !failed.empty())
+    return Failed(path, failed);
+  return {true, {}, FileState{true, written.size, written.modifiedNs, std::make_shared<const std::string>(text)}};
 }
 
 SavedFile ReadSavedFile(const std::string& path) {
+  FileRead read = ReadWholeFile(path, kMaximumHistoryBytes, "a file of draws");
   SavedFile out;
-  const auto unusable = [&](const std::string& problem) {
+  out.throughLink = read.throughLink;
+  if (read.kind == FileRead::Kind::Absent) return out;
+  if (read.kind == FileRead::Kind::Unusable) {
     out.kind = SavedFile::Kind::Unusable;
-    out.problem = problem;
+    out.problem = read.problem;
     return out;
-  };
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) {
-    const int error = errno;
-    if (error == ENOENT && lstat(path.c_str(), &st) == 0) {
-      char target[4096];
-      const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-      return unusable("cannot be read (it is a link to " +
-                      (n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string("a missing file")) +
-                      ", which does not exist)");
-    }
-    if (error == ENOENT || error == ENOTDIR) return out;
-    return unusable("cannot be read (" + ErrorText(error) + ")");
   }
-  if (!S_ISREG(st.st_mode)) return unusable("is " + KindOfFile(st.st_mode) + ", not a file of draws");
-  int error = 0;
-  std::string kind;
-  const int fd = OpenRegularFile(path, error, kind);
-  if (fd < 0)
-    return unusable(kind.empty() ? "cannot be read (" + ErrorText(error) + ")"
-                                 : "is " + kind + ", not a file of draws");
-  // One byte past the limit, so that an oversized file is refused without reading it all.
-  std::string bytes;
-  const bool read = ReadUpTo(fd, kMaximumHistoryBytes + 1, bytes, error);
-  struct stat opened {};
-  const bool statted = fstat(fd, &opened) == 0;
-  if (!statted) error = errno;
-  close(fd);
-  if (!read || !statted) return unusable("cannot be read (" + ErrorText(error) + ")");
   out.kind = SavedFile::Kind::Read;
-  out.state = StateOf(opened, std::move(bytes));
+  out.opened = read.opened;
+  out.state = StateOf(read.opened, std::move(read.content));
   return out;
+}
+
+std::optional<std::string> UntrustedDataFolder(const std::string& dir) {
+  struct stat st {};
+  if (dir.empty() || stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  if (const std::string why = ReplaceableByOthers(dir); !why.empty())
+    return "the data folder " + dir + " is not safe for your draw history: " + why;
+  return std::nullopt;
 }
 
 SavedFile ReadOwnSavedFile(const std::string& path) {
   SavedFile found = ReadSavedFile(path);
   if (found.kind != SavedFile::Kind::Read) return found;
-  const std::string folder = FolderOf(path);
-  char* resolved = realpath(path.c_str(), nullptr);
-  const std::string real = resolved ? resolved : path;
-  std::free(resolved);
-  if (!FolderOpenToOthers(folder) && !FolderOpenToOthers(FolderOf(real))) return found;
   const auto refuse = [&](const std::string& problem) {
     found.kind = SavedFile::Kind::Unusable;
     found.problem = problem;
     found.state = {};
     return found;
   };
-  const auto trusted = [](uid_t owner) { return owner == geteuid() || owner == 0; };
-  struct stat entry {
-  }, file{};
-  if (lstat(path.c_str(), &entry) != 0 || stat(real.c_str(), &file) != 0)
-    return refuse("cannot be checked (" + ErrorText(errno) + ")");
-  for (const struct stat* st : {&entry, &file}) {
-    if (!trusted(st->st_uid))
-      return refuse(std::string(S_ISLNK(st->st_mode) ? "is a link that belongs" : "belongs") +
-                    " to another user (uid " + std::to_string(st->st_uid) +
-                    ") in a folder other users may write to, so it is not taken as your draw history. If you trust "
-                    "it, make the folder yours alone: chmod go-w " +
-                    (st == &entry ? folder : FolderOf(real)));
+  // What was read is judged by the descriptor it was read through, never by a second
+  // look at the name, which another account could have changed meanwhile.
+  if (!TrustedOwner(found.opened.st_uid))
+    return refuse("belongs to " + AccountName(found.opened.st_uid) +
+                  ", another user, so it is not taken as your draw history");
+  char* resolved = realpath(path.c_str(), nullptr);
+  const std::string real = resolved ? resolved : path;
+  std::free(resolved);
+  if (found.throughLink) {
+    if (const std::string why = ReplaceableByOthers(FolderOf(real)); !why.empty())
+      return refuse("is a link to " + real + ", which is not safe for your draw history: " + why);
   }
-  if (file.st_mode & (S_IWGRP | S_IWOTH))
+  if ((found.opened.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !ShutToOthers(FolderOf(real)))
     return refuse(
-        "may be changed by other users (it is writable by group or others, in a folder they may write to), "
-        "so it is not taken as your draw history. Make it yours alone: chmod go-w " +
+        "may be changed by other users (it is writable by group or others), so it is not taken as your draw "
+        "history. Make it yours alone: chmod go-w " +
         real);
   return found;
 }
@@ -302,6 +209,14 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   // What is there but cannot be read, or is no file at all, stays as it is: only the
   // user can tell what it is for, and a save would replace it.
   const SavedFile found = ReadOwnSavedFile(path);
+  // A folder another account could change holds nothing to take, and nothing is saved there.
+  if (const std::optional<std::string> untrusted = UntrustedDataFolder(dir);
+      untrusted && found.kind != SavedFile::Kind::Unusable) {
+    out.warning = "T" + untrusted->substr(1) +
+                  ". The built-in draw history is used instead, and nothing is saved during this run.";
+    out.noSaving = "The draw history is not saved this time: " + *untrusted + ".";
+    return out;
+  }
   if (found.kind == SavedFile::Kind::Absent) return out;
   if (found.kind == SavedFile::Kind::Unusable) {
     out.warning = path + ": " + found.problem +
@@ -335,29 +250,12 @@ LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   return out;
 }
 
-namespace {
-// Removes the temporary files of saves of `name` cut short in `folder`.
-int RemoveLeftoversOf(const std::string& folder, const std::string& name) {
-  DIR* entries = opendir(folder.c_str());
-  if (!entries) return 0;
-  int removed = 0;
-  while (const dirent* entry = readdir(entries)) {
-    if (!IsTemporaryNameOf(entry->d_name, name)) continue;
-    const std::string path = JoinPath(folder, entry->d_name);
-    struct stat st {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0) ++removed;
-  }
-  closedir(entries);
-  return removed;
-}
-}  // namespace
-
 int RemoveSaveLeftovers(const std::string& dir) {
   int removed = RemoveLeftoversOf(dir, kUserHistoryFileName);
   // A save through a link writes beside the file the link leads to.
   const std::string path = JoinPath(dir, kUserHistoryFileName);
   struct stat st {};
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ForeignLinkProblem(st).empty()) {
     if (char* resolved = realpath(path.c_str(), nullptr)) {
       const std::string target = resolved;
       std::free(resolved);

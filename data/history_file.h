@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 
@@ -62,17 +64,25 @@ SaveResult SaveHistoryText(const std::string& dir, const std::string& text,
 // (or a link to one) is opened, and never so that the open or the read could block.
 struct SavedFile {
   enum class Kind { Absent, Unusable, Read } kind = Kind::Absent;
-  FileState state;      // when Read
-  std::string problem;  // when Unusable, e.g. "cannot be read (Permission denied)"
+  FileState state;           // when Read
+  std::string problem;       // when Unusable, e.g. "cannot be read (Permission denied)"
+  struct stat opened {};     // when Read: the file read, as its descriptor told
+  bool throughLink = false;  // the name is a link to the file read
   // When Read: the content, up to one byte past kMaximumHistoryBytes.
   std::string_view bytes() const { return state.content ? std::string_view(*state.content) : std::string_view(); }
 };
 SavedFile ReadSavedFile(const std::string& path);
 
-// draws.csv as a start takes it: read as ReadSavedFile does, and in a folder that other
-// users may write to, Unusable unless it is the user's (or root's) and no one else may
-// write it, so that a file planted there is never taken as the user's history.
+// draws.csv as a start takes it: read as ReadSavedFile does, and Unusable unless the file
+// read is the user's (or root's), no one else may write it, and, when the name is a link,
+// no one but the user or root can replace what is in the folder it leads into; so that a
+// file another account planted or could change is never taken as the user's history.
 SavedFile ReadOwnSavedFile(const std::string& path);
+
+// Why the data folder `dir` cannot hold the user's history: another account could replace
+// what it holds (it, or a folder above it, is theirs, or open to others without the sticky
+// bit). nullopt when it is safe, or not there at all.
+std::optional<std::string> UntrustedDataFolder(const std::string& dir);
 
 struct LoadOutcome {
   DrawStore store;

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,42 +28,27 @@ std::string RandomSuffix() {
   return s;
 }
 
-std::string JoinPath(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir.back() == '/') return dir + name;
-  return dir + "/" + name;
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Renames within one folder only while nothing has the name `to`. 0 or the errno.
+int RenameNoReplaceAt(int folder, const std::string& from, const std::string& to) {
+  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace rename: a hard link is refused on any taken name too.
+  if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0) return errno;
+  if (unlinkat(folder, from.c_str(), 0) != 0) {
+    const int error = errno;
+    unlinkat(folder, to.c_str(), 0);
+    return error;
+  }
+  return 0;
 }
 
-// Makes sure a rename in `folder` has reached the disk.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  // The file is already in place; a folder that cannot be synced (some file systems
-  // refuse) leaves the write done, only less sure to outlive a power cut.
-  fsync(fd);
-  close(fd);
-}
+const char* const kChanged =
+    "the file changed while the new one was written (another program put something else in its place); nothing "
+    "was replaced";
 
 }  // namespace
-
-std::string KindOfFile(unsigned mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  return "not a regular file";
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view name) {
   if (entry.size() != 1 + name.size() + kSaving.size() + kSuffixLength) return false;
@@ -71,27 +58,9 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view name) {
   return entry.substr(entry.size() - kSuffixLength).find_first_not_of(kSuffixLetters) == std::string_view::npos;
 }
 
-bool FolderOpenToOthers(const std::string& folder) {
-  struct stat st {};
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
-  char* resolved = realpath(folder.c_str(), nullptr);
-  if (!resolved) return true;
-  std::string above = resolved;
-  std::free(resolved);
-  while (above != "/") {
-    above = FolderOf(above);
-    struct stat up {};
-    if (stat(above.c_str(), &up) == 0 && up.st_uid == st.st_uid && (up.st_mode & (S_IXGRP | S_IXOTH)) == 0)
-      return false;
-  }
-  return true;
-}
-
 int RenameNoReplace(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the no-replace rename: a hard link is refused on any taken name too.
   if (link(from.c_str(), to.c_str()) != 0) return errno;
   if (unlink(from.c_str()) != 0) {
     const int error = errno;
@@ -101,44 +70,119 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
   return 0;
 }
 
+int RemoveLeftoversOf(const std::string& folder, const std::string& name) {
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return 0;
+  struct stat owner {};
+  const int listFd = fstat(folderFd, &owner) == 0 ? dup(folderFd) : -1;
+  DIR* entries = listFd >= 0 ? fdopendir(listFd) : nullptr;
+  if (!entries) {
+    if (listFd >= 0) close(listFd);
+    close(folderFd);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = readdir(entries)) {
+    if (!IsTemporaryNameOf(entry->d_name, name)) continue;
+    const int fd = openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {
+    }, named{};
+    const bool mine = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                      (st.st_uid == geteuid() || (geteuid() == 0 && st.st_uid == owner.st_uid));
+    // Its writer holds the lock until the file has its name; a lock that can be taken
+    // means the writer is gone. The name must still be this file when it goes.
+    if (mine && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, st) &&
+        unlinkat(folderFd, entry->d_name, 0) == 0)
+      ++removed;
+    close(fd);
+  }
+  closedir(entries);
+  close(folderFd);
+  return removed;
+}
+
 ReplacementFile::ReplacementFile(const std::string& folder, const std::string& name) : folder_(folder) {
+  folderFd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd_ < 0) {
+    error_ = ErrorText(errno);
+    return;
+  }
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    path_ = JoinPath(folder, "." + name + std::string(kSaving) + RandomSuffix());
-    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0 && errno != EEXIST) {
+    temporary_ = "." + name + std::string(kSaving) + RandomSuffix();
+    fd_ = openat(folderFd_, temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+      if (errno == EEXIST) continue;
       error_ = ErrorText(errno);
+      temporary_.clear();
       return;
     }
+    // Locked from the start, so that another writer of the same name clearing leftovers
+    // leaves it alone. Should one have taken it first, it is about to go: another name.
+    struct stat written {
+    }, locked{}, named{};
+    lockFd_ = openat(folderFd_, temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool held = lockFd_ >= 0 && fstat(fd_, &written) == 0 && fstat(lockFd_, &locked) == 0 &&
+                      SameFile(written, locked) && flock(lockFd_, LOCK_EX | LOCK_NB) == 0 &&
+                      fstatat(folderFd_, temporary_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      SameFile(named, written);
+    if (held) break;
+    close(fd_);
+    fd_ = -1;
+    if (lockFd_ >= 0) close(lockFd_);
+    lockFd_ = -1;
   }
-  if (fd_ < 0) error_ = "no free name for a temporary file";
+  if (fd_ < 0) {
+    error_ = "no free name for a temporary file";
+    temporary_.clear();
+    return;
+  }
+  path_ = JoinPath(folder, temporary_);
 }
 
 ReplacementFile::~ReplacementFile() {
   if (fd_ >= 0) close(fd_);
-  if (!placed_ && !path_.empty() && error_.empty()) unlink(path_.c_str());
+  if (!placed_ && !temporary_.empty() && folderFd_ >= 0) {
+    // Only while the name is still this file's.
+    struct stat mine {
+    }, named{};
+    if (lockFd_ >= 0 && fstat(lockFd_, &mine) == 0 &&
+        fstatat(folderFd_, temporary_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(mine, named))
+      unlinkat(folderFd_, temporary_.c_str(), 0);
+  }
+  if (lockFd_ >= 0) close(lockFd_);
+  if (folderFd_ >= 0) close(folderFd_);
 }
 
 std::string ReplacementFile::TakeOverOwnership(const std::string& target) {
-  struct stat old {
-  }, mine{};
+  struct stat old {};
+  const bool regular = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  return TakeOverOwnershipOf(regular ? &old : nullptr);
+}
+
+std::string ReplacementFile::TakeOverOwnershipOf(const struct stat* replaced) {
+  struct stat mine {};
+  if (fd_ < 0) return error_.empty() ? "the file is already closed" : error_;
   if (fstat(fd_, &mine) != 0) return ErrorText(errno);
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (replaced) {
     // Only root can give a file away: anyone else's copy stays theirs, which in their
     // own folder is what they need.
-    if ((old.st_uid != mine.st_uid || old.st_gid != mine.st_gid) && fchown(fd_, old.st_uid, old.st_gid) != 0 &&
-        geteuid() == 0)
+    if ((replaced->st_uid != mine.st_uid || replaced->st_gid != mine.st_gid) &&
+        fchown(fd_, replaced->st_uid, replaced->st_gid) != 0 && geteuid() == 0)
       return "the file's owner cannot be kept (" + ErrorText(errno) + ")";
-    if (fchmod(fd_, old.st_mode & 07777) != 0) return "its permissions cannot be kept (" + ErrorText(errno) + ")";
+    if (fchmod(fd_, replaced->st_mode & 07777) != 0) return "its permissions cannot be kept (" + ErrorText(errno) + ")";
     return {};
   }
   struct stat folder {};
-  if (geteuid() == 0 && stat(folder_.c_str(), &folder) == 0 && folder.st_uid != mine.st_uid &&
+  if (geteuid() == 0 && fstat(folderFd_, &folder) == 0 && folder.st_uid != mine.st_uid &&
       fchown(fd_, folder.st_uid, folder.st_gid) != 0)
     return "the new file cannot be given to the folder's owner (" + ErrorText(errno) + ")";
   return {};
 }
 
 std::string ReplacementFile::WriteWhole(std::string_view text) {
+  if (fd_ < 0) return error_.empty() ? "the file is already closed" : error_;
   // Where others may write, what the program writes is never theirs to change.
   struct stat st {};
   if (FolderOpenToOthers(folder_) && fstat(fd_, &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 &&
@@ -171,17 +215,151 @@ std::string ReplacementFile::WriteWhole(std::string_view text) {
   return {};
 }
 
-int ReplacementFile::Placed(int error, const std::string& target) {
+int ReplacementFile::Placed(int error) {
   if (error != 0) return error;
   placed_ = true;
-  SyncFolder(FolderOf(target));
+  // Makes sure the rename has reached the disk. The file is already in place; a folder
+  // that cannot be synced (some file systems refuse) leaves the write done, only less
+  // sure to outlive a power cut.
+  fsync(folderFd_);
   return 0;
 }
 
-int ReplacementFile::Replace(const std::string& target) {
-  return Placed(rename(path_.c_str(), target.c_str()) == 0 ? 0 : errno, target);
+int ReplacementFile::Replace(const std::string& name) {
+  if (temporary_.empty()) return EBADF;
+  return Placed(renameat(folderFd_, temporary_.c_str(), folderFd_, NameOf(name).c_str()) == 0 ? 0 : errno);
 }
 
-int ReplacementFile::PlaceAsNew(const std::string& target) { return Placed(RenameNoReplace(path_, target), target); }
+int ReplacementFile::PlaceAsNew(const std::string& name) {
+  if (temporary_.empty()) return EBADF;
+  return Placed(RenameNoReplaceAt(folderFd_, temporary_, NameOf(name)));
+}
+
+std::string ReplacementFile::ReplaceExactly(const std::string& name, const struct stat& lookedAt,
+                                            const std::function<std::string(int)>& check) {
+  if (temporary_.empty()) return error_.empty() ? "no temporary file" : error_;
+  const std::string target = NameOf(name);
+  // What is to be replaced, held on a descriptor of its own: opened without following a
+  // link and without opening what it is (O_PATH), it must be the regular file looked at.
+  // A readable descriptor of that same file is then had through /proc, locked (shared)
+  // so that another writer of the name never takes it, once handed back to the temporary
+  // name below, for a leftover.
+  const int path = openat(folderFd_, target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  if (path < 0 || fstat(path, &st) != 0 || !S_ISREG(st.st_mode) || !SameFile(st, lookedAt)) {
+    if (path >= 0) close(path);
+    return kChanged;
+  }
+  const int held =
+      open(("/proc/self/fd/" + std::to_string(path)).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  close(path);
+  struct stat reopened {};
+  if (held >= 0 && (fstat(held, &reopened) != 0 || !SameFile(reopened, lookedAt))) {
+    close(held);
+    return kChanged;
+  }
+  if (held >= 0) flock(held, LOCK_SH | LOCK_NB);
+  const auto done = [held](std::string why) {
+    if (held >= 0) close(held);
+    return why;
+  };
+  const auto judge = [&]() -> std::string {
+    if (!check) return {};
+    if (held < 0) return "the file to be replaced cannot be checked (" + ErrorText(errno) + ")";
+    lseek(held, 0, SEEK_SET);
+    return check(held);
+  };
+  // One step puts the new file in place and hands back what had the name, so nothing
+  // can slip in between a last look and the rename.
+  if (renameat2(folderFd_, temporary_.c_str(), folderFd_, target.c_str(), RENAME_EXCHANGE) != 0) {
+    const int error = errno;
+    struct stat mine {};
+    if (error == ENOENT && fstatat(folderFd_, temporary_.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0)
+      return done("the new file was removed by another program before it could take its place; nothing was replaced");
+    if (error == ENOENT) return done(kChanged);
+    if (error != EINVAL && error != ENOSYS) return done(ErrorText(error));
+    // A file system that cannot exchange two names: the last look, then the rename.
+    struct stat now {};
+    if (fstatat(folderFd_, target.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(now, lookedAt))
+      return done(kChanged);
+    if (std::string why = judge(); !why.empty()) return done(why);
+    if (const int renamed = Replace(target); renamed != 0) return done(ErrorText(renamed));
+    return done({});
+  }
+  // The temporary name now holds what had the name; this file has the name.
+  struct stat displaced {};
+  std::string why;
+  if (fstatat(folderFd_, temporary_.c_str(), &displaced, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(displaced, lookedAt))
+    why = kChanged;
+  else why = judge();
+  if (!why.empty()) {
+    if (renameat2(folderFd_, temporary_.c_str(), folderFd_, target.c_str(), RENAME_EXCHANGE) != 0)
+      return done(why + "; and what was there could not be put back (" + ErrorText(errno) + "): it is now " +
+                  JoinPath(folder_, temporary_));
+    return done(why);
+  }
+  // The replaced file goes, as a rename over it would have dropped it.
+  unlinkat(folderFd_, temporary_.c_str(), 0);
+  Placed(0);
+  return done({});
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes, const ReplacedFileCheck& check,
+                           WrittenFile* written) {
+  // Only a regular file is replaced, or a new name made: writing "into" a pipe, a device
+  // or a folder would replace something that is not a file of the user's at all.
+  std::string target = path;
+  struct stat st {};
+  bool exists = false;
+  if (lstat(path.c_str(), &st) == 0) {
+    exists = true;
+    if (S_ISLNK(st.st_mode)) {
+      if (const std::string foreign = ForeignLinkProblem(st); !foreign.empty())
+        return "it is " + foreign + "; nothing was written";
+      char* resolved = realpath(path.c_str(), nullptr);
+      if (!resolved || stat(resolved, &st) != 0) {
+        std::free(resolved);
+        return "it is a link that leads nowhere; nothing was written";
+      }
+      // Beside the file it replaces, so that the rename stays in one file system.
+      target = resolved;
+      std::free(resolved);
+      if (!S_ISREG(st.st_mode)) return "it is a link to " + KindOfFile(st.st_mode) + "; only a regular file is written";
+    } else if (!S_ISREG(st.st_mode)) {
+      return "it is " + KindOfFile(st.st_mode) + "; only a regular file is written";
+    }
+  } else if (errno != ENOENT) {
+    return ErrorText(errno);
+  } else if (struct stat folder{}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    return "the folder " + FolderOf(path) + " does not exist";
+  }
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  // Another user's file where others may write: replaced, the new file would be theirs,
+  // and they could read and change what was written.
+  struct stat holder {};
+  if (exists && st.st_uid != geteuid() && FolderOpenToOthers(folder) && stat(folder.c_str(), &holder) == 0 &&
+      st.st_uid != holder.st_uid)
+    return (target == path ? "it" : target) + std::string(" belongs to ") + AccountName(st.st_uid) +
+           ", another user, in a folder other users may write to, so it is not replaced; choose another name";
+
+  RemoveLeftoversOf(folder, name);
+  ReplacementFile file(folder, name);
+  if (file.failed()) return file.error();
+  if (std::string owner = file.TakeOverOwnershipOf(exists ? &st : nullptr); !owner.empty()) return owner;
+  if (std::string failed = file.WriteWhole(bytes); !failed.empty()) return failed;
+  if (exists) {
+    if (std::string failed = file.ReplaceExactly(name, st, check); !failed.empty()) return failed;
+  } else {
+    if (check) {
+      if (std::string why = check(-1); !why.empty()) return why;
+    }
+    if (const int error = file.PlaceAsNew(name); error != 0)
+      return error == EEXIST ? "a file of that name appeared while the new one was written; nothing was replaced"
+                             : ErrorText(error);
+  }
+  if (written) *written = {file.size(), file.modifiedNs()};
+  return {};
+}
 
 }  // namespace tw

@@ -28,6 +28,10 @@ using tw::testing::DistinctCsv;
 using tw::testing::DistinctDatedCsv;
 using tw::testing::Outcome;
 
+// A second account, for what only another user's files show: "nobody" has a name everywhere.
+constexpr uid_t kOtherUser = 65534;
+const std::string kOtherName = "nobody (uid 65534)";
+
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
@@ -270,13 +274,87 @@ TEST(CommandLine, ExportWritesARegularFileANewNameOrStandardOutputAndNothingElse
   EXPECT_FALSE(QFileInfo::exists(f.Path("nowhere.csv")));
 }
 
+// Another account has no say in what an export writes: its link is not followed and its
+// file, where others may write, is not replaced (it would keep the export as its own);
+// each is refused by name, exit 1, and nothing changes. The user's own link still leads.
+TEST(CommandLine, ExportNeverWritesWhereAnotherUserPointsNorIntoTheirFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave links and files of another user's";
+  DataFolder f;
+  const std::string weekly = DistinctDatedCsv(300);
+  f.Write("data/draws.csv", weekly);
+  const std::string dir = f.temp.path().toStdString();
+  // Reachable, so that the shared folders inside are as open as their modes.
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+  const std::string secret = dir + "/root-only.csv";
+  f.Write("root-only.csv", "root's own lines\n");
+  ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    mode_t folderMode;
+    bool link;  // report.csv is a link to root-only.csv, else a file
+    uid_t owner;
+    std::string says;  // empty: written
+  } cases[] = {
+      {"another user's link in a shared folder with the sticky bit", 01777, true, kOtherUser,
+       "it is a link that belongs to " + kOtherName +
+           ", another user; a link of another user is not followed, since it would choose the file in its place; "
+           "nothing was written"},
+      {"another user's link in a folder anyone may write to", 0777, true, kOtherUser,
+       "it is a link that belongs to " + kOtherName +
+           ", another user; a link of another user is not followed, since it would choose the file in its place; "
+           "nothing was written"},
+      {"another user's link in a folder of the user's alone", 0700, true, kOtherUser,
+       "it is a link that belongs to " + kOtherName +
+           ", another user; a link of another user is not followed, since it would choose the file in its place; "
+           "nothing was written"},
+      {"another user's file in a shared folder", 01777, false, kOtherUser,
+       "it belongs to " + kOtherName +
+           ", another user, in a folder other users may write to, so it is not replaced; choose another name"},
+      {"the user's own link in a shared folder", 01777, true, 0, ""},
+      {"another user's file in a folder of the user's alone", 0700, false, kOtherUser, ""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string shared = dir + "/shared" + std::to_string(++n);
+    const std::string report = shared + "/report.csv";
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    if (c.link) {
+      ASSERT_EQ(symlink(secret.c_str(), report.c_str()), 0);
+      ASSERT_EQ(lchown(report.c_str(), c.owner, c.owner), 0);
+    } else {
+      f.Write(QString::fromStdString("shared" + std::to_string(n) + "/report.csv"), "their report\n");
+      ASSERT_EQ(chown(report.c_str(), c.owner, c.owner), 0);
+    }
+    ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+    const std::string before = f.Read(QString::fromStdString(c.link ? secret : report));
+    const Outcome r = f.Tidewell({"export", QString::fromStdString(report)});
+    if (c.says.empty()) {
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_TRUE(f.Read(QString::fromStdString(report)) == weekly);
+      if (c.link) f.Write("root-only.csv", before);
+    } else {
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_EQ(r.err, "tidewell: Could not write the draw history to " + report + ": " + c.says + "\n");
+      EXPECT_TRUE(f.Read(QString::fromStdString(c.link ? secret : report)) == before) << "it was replaced";
+      struct stat st {};
+      ASSERT_EQ(lstat(report.c_str(), &st), 0);
+      EXPECT_EQ(S_ISLNK(st.st_mode), c.link);
+      EXPECT_EQ(QDir(QString::fromStdString(shared))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                QStringList{"report.csv"});
+    }
+  }
+}
+
 // A saved history that cannot be used is never replaced by the built-in draws in what
 // export writes or randomness and ticket count: each says why and ends with exit 1.
 TEST(CommandLine, ExportRandomnessAndTicketRefuseASavedHistoryThatCannotBeUsed) {
   struct Case {
     const char* what;
     std::function<void(const DataFolder&)> make;
-    std::string says;  // after "tidewell: " and the data folder
+    std::string says;     // after "tidewell: " and the data folder
+    bool asRoot = false;  // the case leaves files of another user's, which only root can
   } cases[] = {
       {"draws.csv is a folder", [](const DataFolder& f) { QDir().mkpath(f.data + "/draws.csv"); },
        "/draws.csv: is a folder, not a file of draws"},
@@ -293,26 +371,48 @@ TEST(CommandLine, ExportRandomnessAndTicketRefuseASavedHistoryThatCannotBeUsed) 
       {"the data folder is a link that leads nowhere",
        [](const DataFolder& f) { ASSERT_TRUE(QFile::link(f.Path("unmounted/drive"), f.data)); },
        " is a link that leads nowhere"},
+      {"the data folder belongs to another user",
+       [](const DataFolder& f) {
+         f.Write("data/draws.csv", DistinctCsv(300));
+         ASSERT_EQ(chown(f.data.toLocal8Bit().constData(), kOtherUser, kOtherUser), 0);
+       },
+       " is not safe for your draw history: the folder " + std::string("%DATA%") + " belongs to " + kOtherName +
+           ", another user, who could replace what it holds",
+       true},
+      {"draws.csv belongs to another user",
+       [](const DataFolder& f) {
+         f.Write("data/draws.csv", DistinctCsv(300));
+         ASSERT_EQ(chown((f.data + "/draws.csv").toLocal8Bit().constData(), kOtherUser, kOtherUser), 0);
+       },
+       "/draws.csv: belongs to " + kOtherName + ", another user, so it is not taken as your draw history", true},
   };
+  bool skipped = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.asRoot && geteuid() != 0) {
+      skipped = true;
+      continue;
+    }
     DataFolder f;
     c.make(f);
     const std::string data = f.data.toStdString();
     const std::string head = c.says.starts_with("/") ? "tidewell: " + data : "tidewell: the data folder " + data;
+    std::string says = c.says;
+    if (const std::size_t at = says.find("%DATA%"); at != std::string::npos) says.replace(at, 6, data);
     const Outcome exported = f.Tidewell({"export", f.Path("out.csv")});
     EXPECT_EQ(exported.exitCode, 1);
-    EXPECT_EQ(exported.err, head + c.says + ". Nothing was written.\n");
+    EXPECT_EQ(exported.err, head + says + ". Nothing was written.\n");
     EXPECT_FALSE(QFileInfo::exists(f.Path("out.csv")));
     const Outcome random = f.Tidewell({"randomness"});
     EXPECT_EQ(random.exitCode, 1);
-    EXPECT_EQ(random.err, head + c.says + "\n");
+    EXPECT_EQ(random.err, head + says + "\n");
     EXPECT_EQ(random.out, "");
     const Outcome ticket = f.Tidewell({"ticket", "1", "2", "3", "4", "5", "6"});
     EXPECT_EQ(ticket.exitCode, 1);
-    EXPECT_EQ(ticket.err, head + c.says + "\n");
+    EXPECT_EQ(ticket.err, head + says + "\n");
     EXPECT_EQ(ticket.out, "");
   }
+  if (skipped) GTEST_SKIP() << "the cases of another user's files need root";
 }
 
 }  // namespace

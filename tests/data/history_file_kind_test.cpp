@@ -72,14 +72,14 @@ TEST(ReadHistoryFile, WhatIsNoRegularFileIsRefusedByItsKind) {
 }
 
 // A link switched between a history and a pipe as fast as it goes, while the file
-// behind it is read again and again: each read takes the history or refuses the pipe,
-// and none waits.
+// behind it is read again and again: each read takes the history, refuses the pipe, or
+// refuses a file that changed under it, and none waits.
 TEST(ReadHistoryFile, APipeSwappedInAfterAnyLookIsNeverWaitedOn) {
   Folder f;
   const std::string link = f.path + "/latest.csv", next = f.path + "/next";
   ASSERT_EQ(symlink(f.file.c_str(), link.c_str()), 0);
   std::atomic<bool> stop = false, finished = false;
-  std::atomic<int> reads = 0, taken = 0, refusedAsPipe = 0, other = 0;
+  std::atomic<int> reads = 0, taken = 0, refusedAsPipe = 0, refusedAsChanged = 0, other = 0;
   std::thread swapper([&] {
     for (bool toPipe = true; !stop; toPipe = !toPipe) {
       unlink(next.c_str());
@@ -92,6 +92,7 @@ TEST(ReadHistoryFile, APipeSwappedInAfterAnyLookIsNeverWaitedOn) {
       const HistoryImport h = ReadHistoryFile(link);
       if (h.ok() && h.draws.size() == 208) ++taken;
       else if (!h.ok() && h.error->rule == "is a named pipe (FIFO), not a file of draws") ++refusedAsPipe;
+      else if (!h.ok() && h.error->rule.starts_with("changed while it was being read")) ++refusedAsChanged;
       else ++other;
       ++reads;
     }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_print.h"
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -30,6 +32,7 @@
 #include "data/calendar.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
+#include "data/file_rules.h"
 #include "data/history_fixtures.h"
 #include "data/ordinary_user.h"
 #include "data/cut_short.h"
@@ -520,48 +523,172 @@ TEST_F(HistoryFile, APipeSocketOrDeviceIsRefusedAtOnceAndLeftInPlace) {
   }
 }
 
-// A data folder that other users can reach and write to: a draws.csv there that anyone
-// but the user or root owns, or that others may write, is not taken as the user's
-// history. The start says so, with the fix, and runs on the built-in draws, saving
-// nothing. In a folder of the user's alone, nothing changes.
-TEST_F(HistoryFile, AFolderOthersMayWriteToHoldsNoHistoryOfTheirs) {
+// The history is taken only from a file no one but the user or root could have planted or
+// could change: the file read must be the user's or root's and writable by no one else who
+// can reach it; its folder, every folder above it, and when draws.csv is a link the folders
+// of the file it leads to, must belong to the user or root and be open to no one else
+// without the sticky bit, unless a folder of the user's or root's above them lets no one
+// else in. Otherwise the start says why, naming the owner, and runs on the built-in draws,
+// saving nothing; nothing there is touched.
+TEST_F(HistoryFile, AHistoryAnotherAccountCouldReplaceIsNeverTaken) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to leave files of other users";
   TW_NEEDS_ORDINARY_USER();
   const uid_t other = testing::kOrdinaryUser;
+  const std::string otherName = "nobody (uid 65534)";
   const std::string content = WriteHistoryCsv(DistinctHistory(300));
   ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // reachable, so that its sub-folders are as open as their modes
+  struct Place {
+    mode_t mode;
+    uid_t owner;
+  };
   struct Case {
     const char* what;
-    mode_t folderMode;
-    uid_t fileOwner;
+    Place folder;     // the data folder
+    uid_t fileOwner;  // draws.csv, or the file its link leads to
     mode_t fileMode;
-    bool asOther;           // the start runs as the ordinary user, else as root
-    std::string refusal;    // empty: the file is used
-    bool shutAway = false;  // inside a folder of root's that no one else can enter
-  } cases[] = {
-      {"another user's file in a shared folder", 0777, other, 0644, false, "belongs"},
-      {"the user's own file writable by others", 0777, other, 0666, true, "writable"},
-      {"the user's own file writable by the group, in a shared folder with the sticky bit", 01777, other, 0620, true,
-       "writable"},
-      {"the user's own file, kept from others", 0777, other, 0644, true, ""},
-      {"root's file, kept from others", 0777, 0, 0644, true, ""},
-      {"another user's writable file in a folder of the user's alone", 0700, other, 0666, false, ""},
-      {"a folder its group may write to, another user's file", 0770, other, 0644, false, "belongs"},
-      {"an open folder inside one no one else can enter, another user's writable file", 0777, other, 0666, false, "",
+    bool asOther;  // the start runs as the ordinary user, else as root
+    // What is said: the problem after "<draws.csv>: ", or, for the folder, the whole reason.
+    std::function<std::string(const std::string& folder, const std::string& target)> refusal;
+    bool folderLevel = false;
+    std::optional<Place> above = std::nullopt;   // a folder between dir and the data folder
+    std::optional<Place> linked = std::nullopt;  // draws.csv is a link (the runner's) to a file in a folder like this
+    bool linkOfOther = false;                    // the link itself is the ordinary user's
+  };
+  const auto used = [](const std::string&, const std::string&) { return std::string(); };
+  const auto belongs = [&](const std::string&, const std::string&) {
+    return "belongs to " + otherName + ", another user, so it is not taken as your draw history";
+  };
+  const auto writable = [](const std::string&, const std::string& target) {
+    return "may be changed by other users (it is writable by group or others), so it is not taken as your draw "
+           "history. Make it yours alone: chmod go-w " +
+           target;
+  };
+  const auto openFolder = [](const std::string& folder, const std::string&) {
+    return "the data folder " + folder + " is not safe for your draw history: other users may write to the folder " +
+           folder + ", and so replace what it holds (chmod go-w " + folder + " makes it yours alone)";
+  };
+  const Case cases[] = {
+      {"another user's file in a shared folder", {0777, 0}, other, 0644, false, belongs},
+      {"another user's file in a folder of the user's alone", {0700, 0}, other, 0644, false, belongs},
+      {"the user's own file writable by others", {01777, 0}, other, 0666, true, writable},
+      {"the user's own file writable by the group, in a shared folder with the sticky bit",
+       {01777, 0},
+       other,
+       0620,
+       true,
+       writable},
+      {"the user's own file in a folder others may write to without the sticky bit",
+       {0777, 0},
+       other,
+       0644,
+       true,
+       openFolder,
+       true},
+      {"the user's own file in a shared folder with the sticky bit", {01777, 0}, other, 0644, true, used},
+      {"root's file in a shared folder with the sticky bit", {01777, 0}, 0, 0644, true, used},
+      {"root's file in a folder of another user's",
+       {0755, other},
+       0,
+       0644,
+       false,
+       [&](const std::string& folder, const std::string&) {
+         return "the data folder " + folder + " is not safe for your draw history: the folder " + folder +
+                " belongs to " + otherName + ", another user, who could replace what it holds";
+       },
+       true},
+      {"an open folder inside one of root's that no one else can enter",
+       {0777, 0},
+       0,
+       0666,
+       false,
+       used,
+       false,
+       Place{0700, 0}},
+      {"an open folder inside one of another user's that no one else can enter",
+       {0777, 0},
+       0,
+       0644,
+       false,
+       [&](const std::string& folder, const std::string&) {
+         const std::string up = FolderOf(folder);
+         return "the data folder " + folder + " is not safe for your draw history: the folder " + up +
+                ", which holds " + folder + ", belongs to " + otherName +
+                ", another user, who could replace what it holds";
+       },
+       true,
+       Place{0700, other}},
+      {"a link into a folder others may write to",
+       {0700, 0},
+       0,
+       0644,
+       false,
+       [](const std::string&, const std::string& target) {
+         const std::string to = FolderOf(target);
+         return "is a link to " + target +
+                ", which is not safe for your draw history: other users may write to the folder " + to +
+                ", and so replace what it holds (chmod go-w " + to + " makes it yours alone)";
+       },
+       false,
+       std::nullopt,
+       Place{0777, 0}},
+      {"a link into a shared folder with the sticky bit",
+       {0700, 0},
+       0,
+       0644,
+       false,
+       used,
+       false,
+       std::nullopt,
+       Place{01777, 0}},
+      {"a link of another user's",
+       {0700, 0},
+       0,
+       0644,
+       false,
+       [&](const std::string&, const std::string&) {
+         return "is a link that belongs to " + otherName +
+                ", another user; a link of another user is not followed, since it would choose the file in its place";
+       },
+       false,
+       std::nullopt,
+       Place{0700, 0},
        true},
   };
-  const std::string closed = dir + "/closed";
-  ASSERT_EQ(mkdir(closed.c_str(), 0700), 0);
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string folder = (c.shutAway ? closed : dir) + "/f" + std::to_string(++n);
+    const std::string base = dir + "/case" + std::to_string(++n);
+    ASSERT_EQ(mkdir(base.c_str(), 0755), 0);
+    std::string holder = base;
+    if (c.above) {
+      holder = base + "/above";
+      ASSERT_EQ(mkdir(holder.c_str(), 0700), 0);
+    }
+    const std::string folder = holder + "/data";
     const std::string path = folder + "/draws.csv";
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    WriteAll(path, content);
-    ASSERT_EQ(chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
-    ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
-    ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+    std::string target = path;
+    if (c.linked) {
+      const std::string elsewhere = base + "/elsewhere";
+      ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+      target = elsewhere + "/history.csv";
+      ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+      const uid_t linkOwner = c.linkOfOther ? other : (c.asOther ? other : 0);
+      ASSERT_EQ(lchown(path.c_str(), linkOwner, linkOwner), 0);
+    }
+    WriteAll(target, content);
+    ASSERT_EQ(chown(target.c_str(), c.fileOwner, c.fileOwner), 0);
+    ASSERT_EQ(chmod(target.c_str(), c.fileMode), 0);
+    if (c.linked) {
+      ASSERT_EQ(chown(FolderOf(target).c_str(), c.linked->owner, c.linked->owner), 0);
+      ASSERT_EQ(chmod(FolderOf(target).c_str(), c.linked->mode), 0);
+    }
+    ASSERT_EQ(chown(folder.c_str(), c.folder.owner, c.folder.owner), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder.mode), 0);
+    if (c.above) {
+      ASSERT_EQ(chown(holder.c_str(), c.above->owner, c.above->owner), 0);
+      ASSERT_EQ(chmod(holder.c_str(), c.above->mode), 0);
+    }
     const auto start = [&] {
       const LoadOutcome loaded = LoadStartupHistory(folder, "20240102-030405");
       return std::string(loaded.fromUserFile ? "user file" : "built-in") + "\n" + loaded.warning.value_or("none") +
@@ -569,29 +696,69 @@ TEST_F(HistoryFile, AFolderOthersMayWriteToHoldsNoHistoryOfTheirs) {
     };
     const std::optional<std::string> outcome = c.asOther ? AsOrdinaryUser(start) : testing::InChildWithin(10, start);
     ASSERT_TRUE(outcome.has_value());
-    const std::string kept =
-        ". It stays where it is; the built-in draw history is used instead, and nothing is saved "
-        "during this run.\nThe draw history is not saved this time: " +
-        path + " could not be used at start-up and would be replaced.";
-    if (c.refusal.empty()) {
+    const std::string refusal = c.refusal(folder, target);
+    if (refusal.empty()) {
       EXPECT_EQ(*outcome, "user file\nnone\nsaving on");
-    } else if (c.refusal == "belongs") {
-      EXPECT_EQ(*outcome, "built-in\n" + path + ": belongs to another user (uid " + std::to_string(other) +
-                              ") in a folder other users may write to, so it is not taken as your draw history. If you "
-                              "trust it, make the folder yours alone: chmod go-w " +
-                              folder + kept);
+    } else if (c.folderLevel) {
+      EXPECT_EQ(*outcome, "built-in\nT" + refusal.substr(1) +
+                              ". The built-in draw history is used instead, and nothing is saved during this run.\n"
+                              "The draw history is not saved this time: " +
+                              refusal + ".");
     } else {
-      EXPECT_EQ(*outcome, "built-in\n" + path +
-                              ": may be changed by other users (it is writable by group or others, "
-                              "in a folder they may write to), so it is not taken as your draw history. Make it yours "
-                              "alone: chmod go-w " +
-                              path + kept);
+      EXPECT_EQ(*outcome, "built-in\n" + path + ": " + refusal +
+                              ". It stays where it is; the built-in draw history is used instead, and nothing is "
+                              "saved during this run.\nThe draw history is not saved this time: " +
+                              path + " could not be used at start-up and would be replaced.");
     }
-    EXPECT_EQ(ReadAll(path), content) << "the file was touched";
+    EXPECT_EQ(ReadAll(target), content) << "the file was touched";
     EXPECT_EQ(QDir(QString::fromStdString(folder))
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{"draws.csv"});
+    if (c.above) chmod(holder.c_str(), 0755);
   }
+}
+
+// A second account that may write to the data folder keeps exchanging a history of its
+// own with the user's draws.csv, hundreds of times over: no read ever takes its draws.
+TEST_F(HistoryFile, AHistoryAnotherAccountKeepsExchangingInIsNeverUsed) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as a second account";
+  constexpr uid_t kStranger = 54321;  // a throwaway account of no name
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  WriteAll(file, WriteHistoryCsv(DistinctHistory(300)));
+  const std::string theirs = dir + "/theirs.csv";
+  WriteAll(theirs, WriteHistoryCsv(DistinctHistory(301)));
+  ASSERT_EQ(chown(theirs.c_str(), kStranger, kStranger), 0);
+  int started[2];
+  ASSERT_EQ(pipe(started), 0);
+  const pid_t stranger = fork();
+  ASSERT_GE(stranger, 0);
+  if (stranger == 0) {
+    close(started[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0) _exit(2);
+    for (bool told = false;;) {
+      if (renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) == 0 && !told) {
+        told = write(started[1], "y", 1) == 1;
+        close(started[1]);
+      }
+    }
+  }
+  close(started[1]);
+  char ok = 0;
+  const bool exchanging = read(started[0], &ok, 1) == 1;
+  close(started[0]);
+  int theirsUsed = 0, mineUsed = 0, refused = 0;
+  for (int round = 0; exchanging && round < 300; ++round) {
+    const SavedHistory read = ReadSavedHistory(dir);
+    if (read.error) ++refused;
+    else if (read.store.TotalDraws() == 301) ++theirsUsed;
+    else ++mineUsed;
+  }
+  kill(stranger, SIGKILL);
+  waitpid(stranger, nullptr, 0);
+  ASSERT_TRUE(exchanging) << "the second account could not exchange the files";
+  EXPECT_EQ(theirsUsed, 0) << "the other account's history was used";
+  EXPECT_EQ(refused + mineUsed, 300);
+  chmod(dir.c_str(), 0700);
 }
 
 // What the program writes into a folder other users may write to is never theirs to

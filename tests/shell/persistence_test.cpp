@@ -236,7 +236,9 @@ TEST(Persistence, ARefusedFileIsNeverOverwritten) {
     const char* what;
     mode_t folderMode;
     bool movedAside;
-  } cases[] = {{"folder the user may not write to", 0555, false}, {"folder the user may write to", 0777, true}};
+    uid_t folderOwner;  // root's folders are the program's to trust, as the user's own are
+  } cases[] = {{"folder the user may not write to", 0555, false, 0},
+               {"folder the user may write to", 0700, true, tw::testing::kOrdinaryUser}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir temp;
@@ -249,6 +251,9 @@ TEST(Persistence, ARefusedFileIsNeverOverwritten) {
       file.write(corrupt.data(), static_cast<qint64>(corrupt.size()));
     }
     ASSERT_EQ(chmod(dir.c_str(), c.folderMode), 0);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(dir.c_str(), c.folderOwner, c.folderOwner), 0);
+    }
     const std::optional<std::string> outcome = AsOrdinaryUser([&] {
       tw::KeptHistory kept = tw::OpenKeptHistory(dir);
       const std::optional<std::string> failure = kept.save(tw::DrawStore(history));
