@@ -746,8 +746,12 @@ TEST_F(HistoryFile, AHistoryAnotherAccountKeepsExchangingInIsNeverUsed) {
   char ok = 0;
   const bool exchanging = read(started[0], &ok, 1) == 1;
   close(started[0]);
+  // Each read is over in tens of microseconds, so the exchange falls between its look at the
+  // file and its check only now and then: the earlier, name-based check took the other
+  // account's draws in 3 to 5 reads of 3000.
+  constexpr int kRounds = 3000;
   int theirsUsed = 0, mineUsed = 0, refused = 0;
-  for (int round = 0; exchanging && round < 300; ++round) {
+  for (int round = 0; exchanging && round < kRounds; ++round) {
     const SavedHistory read = ReadSavedHistory(dir);
     if (read.error) ++refused;
     else if (read.store.TotalDraws() == 301) ++theirsUsed;
@@ -757,7 +761,9 @@ TEST_F(HistoryFile, AHistoryAnotherAccountKeepsExchangingInIsNeverUsed) {
   waitpid(stranger, nullptr, 0);
   ASSERT_TRUE(exchanging) << "the second account could not exchange the files";
   EXPECT_EQ(theirsUsed, 0) << "the other account's history was used";
-  EXPECT_EQ(refused + mineUsed, 300);
+  EXPECT_EQ(refused + mineUsed, kRounds);
+  std::printf("of %d reads: %d took the other account's history, %d the user's, %d refused\n", kRounds, theirsUsed,
+              mineUsed, refused);
   chmod(dir.c_str(), 0700);
 }
 
