@@ -304,15 +304,22 @@ std::string ReplacementFile::ReplaceExactly(const std::string& name, const struc
   return done({});
 }
 
-std::string WriteFileWhole(const std::string& path, std::string_view bytes, const ReplacedFileCheck& check,
-                           WrittenFile* written) {
+namespace {
+
+// Where a write of `path` lands, as looked at before anything is written.
+struct WriteTarget {
+  std::string folder, name;
+  bool exists = false;
+  struct stat st {};  // the file to be replaced, when it exists
+};
+
+std::string ResolveWriteTarget(const std::string& path, WriteTarget& out) {
   // Only a regular file is replaced, or a new name made: writing "into" a pipe, a device
   // or a folder would replace something that is not a file of the user's at all.
   std::string target = path;
-  struct stat st {};
-  bool exists = false;
+  struct stat& st = out.st;
   if (lstat(path.c_str(), &st) == 0) {
-    exists = true;
+    out.exists = true;
     if (S_ISLNK(st.st_mode)) {
       if (const std::string foreign = ForeignLinkProblem(st); !foreign.empty())
         return "it is " + foreign + "; nothing was written";
@@ -333,28 +340,41 @@ std::string WriteFileWhole(const std::string& path, std::string_view bytes, cons
   } else if (struct stat folder{}; stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
     return "the folder " + FolderOf(path) + " does not exist";
   }
-  const std::string folder = FolderOf(target);
-  const std::string name = NameOf(target);
+  out.folder = FolderOf(target);
+  out.name = NameOf(target);
   // Another user's file where others may write: replaced, the new file would be theirs,
   // and they could read and change what was written.
   struct stat holder {};
-  if (exists && st.st_uid != geteuid() && FolderOpenToOthers(folder) && stat(folder.c_str(), &holder) == 0 &&
-      st.st_uid != holder.st_uid)
+  if (out.exists && st.st_uid != geteuid() && FolderOpenToOthers(out.folder) &&
+      stat(out.folder.c_str(), &holder) == 0 && st.st_uid != holder.st_uid)
     return (target == path ? "it" : target) + std::string(" belongs to ") + AccountName(st.st_uid) +
            ", another user, in a folder other users may write to, so it is not replaced; choose another name";
+  return {};
+}
 
-  RemoveLeftoversOf(folder, name);
-  ReplacementFile file(folder, name);
+}  // namespace
+
+std::string WriteTargetProblem(const std::string& path) {
+  WriteTarget target;
+  return ResolveWriteTarget(path, target);
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view bytes, const ReplacedFileCheck& check,
+                           WrittenFile* written) {
+  WriteTarget target;
+  if (std::string refused = ResolveWriteTarget(path, target); !refused.empty()) return refused;
+  RemoveLeftoversOf(target.folder, target.name);
+  ReplacementFile file(target.folder, target.name);
   if (file.failed()) return file.error();
-  if (std::string owner = file.TakeOverOwnershipOf(exists ? &st : nullptr); !owner.empty()) return owner;
+  if (std::string owner = file.TakeOverOwnershipOf(target.exists ? &target.st : nullptr); !owner.empty()) return owner;
   if (std::string failed = file.WriteWhole(bytes); !failed.empty()) return failed;
-  if (exists) {
-    if (std::string failed = file.ReplaceExactly(name, st, check); !failed.empty()) return failed;
+  if (target.exists) {
+    if (std::string failed = file.ReplaceExactly(target.name, target.st, check); !failed.empty()) return failed;
   } else {
     if (check) {
       if (std::string why = check(-1); !why.empty()) return why;
     }
-    if (const int error = file.PlaceAsNew(name); error != 0)
+    if (const int error = file.PlaceAsNew(target.name); error != 0)
       return error == EEXIST ? "a file of that name appeared while the new one was written; nothing was replaced"
                              : ErrorText(error);
   }

@@ -82,6 +82,11 @@ struct WrittenFile {
 std::string WriteFileWhole(const std::string& path, std::string_view bytes, const ReplacedFileCheck& check = {},
                            WrittenFile* written = nullptr);
 
+// Why WriteFileWhole would refuse `path` before writing anything; empty when it would
+// go ahead (the one look at the target, for a caller that must know before it makes the
+// bytes, such as a print to a file).
+std::string WriteTargetProblem(const std::string& path);
+
 // True for the temporary name of a file called `name`: `.<name>.saving-` and six
 // letters or digits.
 bool IsTemporaryNameOf(std::string_view entry, std::string_view name);

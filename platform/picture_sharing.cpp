@@ -1,10 +1,12 @@
 #include "platform/picture_sharing.h"
 
+#include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <cctype>
+
+#include "data/replacement_file.h"
+#include "platform/file_chooser.h"
 
 #include "platform/message.h"
 #include "platform/printing.h"
@@ -21,13 +23,11 @@ PictureDestinations& Destinations() {
 
 std::optional<std::string> ChoosePngFile(Window& owner) {
   if (Destinations().pngFile) return Destinations().pngFile(owner);
-  const QString suggested = QDir::home().filePath(QString::fromStdString(owner.Caption()) + ".png");
-  QString path = QFileDialog::getSaveFileName(owner.Widget(), QStringLiteral("Save Picture"), suggested,
-                                              QStringLiteral("PNG pictures (*.png);;All files (*)"));
-  if (path.isEmpty()) return std::nullopt;
-  // A name typed without a suffix still gets a file that picture viewers recognise.
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  return path.toStdString();
+  return ChooseFileToSave(owner, SaveChooser{"Save Picture",
+                                             PictureFileName(owner.Caption(), "png"),
+                                             {"PNG pictures (*.png)", "All files (*)"},
+                                             "png",
+                                             kPictureFolders});
 }
 
 }  // namespace
@@ -41,8 +41,25 @@ QImage Picture(const Window& w) {
 
 void CopyToClipboard(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
 
-bool SaveAsPng(const QImage& picture, const std::string& path) {
-  return picture.save(QString::fromStdString(path), "PNG");
+std::string PictureFileName(const std::string& screenName, const std::string& suffix) {
+  // Letters and digits of the name, each run of anything else one hyphen, in lower case:
+  // no slash, quote or space for a shell or a file system to trip over.
+  std::string name;
+  for (const char c : screenName) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) && u < 0x80) name += static_cast<char>(std::tolower(u));
+    else if (!name.empty() && name.back() != '-') name += '-';
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  if (name.empty()) name = "picture";
+  return name + "." + suffix;
+}
+
+std::string SaveAsPng(const QImage& picture, const std::string& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return "the picture could not be made";
+  return WriteFileWhole(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void SetPictureDestinations(PictureDestinations destinations) { Destinations() = std::move(destinations); }
@@ -65,8 +82,8 @@ void SaveTopmostPicture(Window& w) {
   const QImage picture = Picture(top);
   const std::optional<std::string> path = ChoosePngFile(top);
   if (!path) return;
-  if (!SaveAsPng(picture, *path))
-    ShowWarning(top, "Save Picture", "The picture could not be written to " + *path + ".");
+  if (const std::string failed = SaveAsPng(picture, *path); !failed.empty())
+    ShowWarning(top, "Save Picture", "The picture could not be written to " + *path + ": " + failed + ".");
 }
 
 void PrintTopmostPicture(Window& w) {

@@ -18,8 +18,13 @@ QImage Picture(const Window& w);
 
 // Offers `picture` on the clipboard (as PNG, among the toolkit's image formats).
 void CopyToClipboard(const QImage& picture);
-// Writes `picture` to `path` as PNG; false when the file cannot be written.
-bool SaveAsPng(const QImage& picture, const std::string& path);
+// Writes `picture` to `path` as PNG, through the one writer of files (a regular file or a
+// new name only, written beside and renamed into place). Empty, or why it was not written.
+std::string SaveAsPng(const QImage& picture, const std::string& path);
+
+// The file name offered for a picture of the screen `screenName`: its letters and digits
+// in lower case, hyphens between ("'OVERDUE' Chart" gives "overdue-chart.png").
+std::string PictureFileName(const std::string& screenName, const std::string& suffix);
 
 // Where Ctrl+S and Ctrl+P ask the user: the desktop's file chooser and print dialog, unless a
 // test or a scripted session answers in their place. `pngFile` returns the chosen path

@@ -1,7 +1,10 @@
 // The print module: the print dialog and a picture on one page (see print_module.h).
 #include "platform/print_module.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -12,9 +15,9 @@ namespace {
 
 // One page: the picture as large as the printable area allows at its own proportions, centred,
 // each of its pixels a sharp block.
-bool PrintOnOnePage(const QImage& picture, QPrinter& printer) {
+bool PrintOnOnePage(const QImage& picture, QPagedPaintDevice& device) {
   QPainter p;
-  if (!p.begin(&printer)) return false;
+  if (!p.begin(&device)) return false;
   const QRect page = p.viewport();
   const double scale = std::min(static_cast<double>(page.width()) / picture.width(),
                                 static_cast<double>(page.height()) / picture.height());
@@ -38,6 +41,14 @@ extern "C" __attribute__((visibility("default"))) tw::platform::PrintOutcome tid
   using tw::platform::PrintOutcome;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(job.docName);
+  // The file the dialog offers. Named on the print engine itself, a printer stays the
+  // default choice where there is one (a name ending in .pdf would make the file the
+  // default); the dialog clears it when a printer is chosen.
+  if (!job.suggestedFile.isEmpty()) {
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+      printer.printEngine()->setProperty(QPrintEngine::PPK_OutputFileName, job.suggestedFile);
+    else printer.setOutputFileName(job.suggestedFile);
+  }
   if (job.setUp) {
     if (!(*job.setUp)(printer)) return PrintOutcome::Cancelled;
   } else {
@@ -45,5 +56,28 @@ extern "C" __attribute__((visibility("default"))) tw::platform::PrintOutcome tid
     dialog.setWindowTitle(QStringLiteral("Print Picture"));
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   }
-  return tw::platform::PrintOnOnePage(*job.picture, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
+  const QString file = printer.outputFileName();
+  if (file.isEmpty() || !job.checkFile || !job.writeFile)
+    return tw::platform::PrintOnOnePage(*job.picture, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
+
+  // To a file: made in memory with the printer's page, then written as every file is.
+  const auto failed = [&job](const std::string& why) {
+    if (job.problem) *job.problem = why;
+    return PrintOutcome::Failed;
+  };
+  if (const std::string why = (*job.checkFile)(file); !why.empty()) return failed(why);
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly)) return failed("the PDF could not be made");
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(job.docName);
+    writer.setCreator(printer.creator());
+    if (!tw::platform::PrintOnOnePage(*job.picture, writer)) return failed("the PDF could not be made");
+  }
+  if (const std::string why = (*job.writeFile)(file, pdf); !why.empty()) return failed(why);
+  if (job.printedTo) *job.printedTo = file;
+  return PrintOutcome::Printed;
 }

@@ -4,7 +4,9 @@
 // on the first print, so a start that prints nothing never loads them.
 #include <QImage>
 #include <QString>
+#include <QByteArray>
 #include <functional>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -15,9 +17,19 @@ struct PrintJob {
   const QImage* picture = nullptr;
   QWidget* parent = nullptr;  // the print dialog's owner
   QString docName;
+  // Offered as the file when the picture is printed to a file (a PDF), on every platform.
+  QString suggestedFile;
   // Sets up the printer in place of the print dialog (a test's or a scripted session's answer);
   // null: the dialog asks the user. Either returns false when the print is cancelled.
   const std::function<bool(QPrinter&)>* setUp = nullptr;
+  // A print to a file is never written by the print system: `checkFile` says, before
+  // anything is made, why the chosen file may not be written (empty: it may), and the PDF
+  // made in memory goes to `writeFile`, the program's one writer (empty: written). Either
+  // reason ends the print as Failed, with the reason in `problem`.
+  const std::function<std::string(const QString& file)>* checkFile = nullptr;
+  const std::function<std::string(const QString& file, const QByteArray& pdf)>* writeFile = nullptr;
+  std::string* problem = nullptr;
+  QString* printedTo = nullptr;  // the file, when printed to one
 };
 
 enum class PrintOutcome { Printed, Cancelled, Failed };

@@ -4,6 +4,9 @@
 #include <QLibrary>
 #include <vector>
 
+#include "data/replacement_file.h"
+#include "platform/file_chooser.h"
+#include "platform/picture_sharing.h"
 #include "platform/print_module.h"
 #include "platform/window.h"
 
@@ -50,12 +53,34 @@ std::optional<std::string> PrintPicture(Window& owner, const QImage& picture,
                                         const std::function<bool(QPrinter&)>& setUp) {
   const Module& module = LoadedModule();
   if (!module.entry) return "Printing is not available: " + module.problem + ".";
+  const std::string name = PictureFileName(owner.Caption(), "pdf");
   PrintJob job;
   job.picture = &picture;
   job.parent = owner.Widget();
-  job.docName = QString::fromStdString(owner.Caption());
+  job.docName = QString::fromStdString(name.substr(0, name.size() - 4));
+  job.suggestedFile = QString::fromStdString(JoinPath(RememberedFolder(kPictureFolders), name));
   job.setUp = setUp ? &setUp : nullptr;
-  if (module.entry(job) == PrintOutcome::Failed) return std::string("The picture could not be printed.");
+  // Refused before anything is made when it is no regular file or new name of the user's.
+  QString chosen;
+  const std::function<std::string(const QString&)> checkFile = [&chosen](const QString& file) {
+    chosen = file;
+    return WriteTargetProblem(file.toStdString());
+  };
+  const std::function<std::string(const QString&, const QByteArray&)> writeFile = [](const QString& file,
+                                                                                     const QByteArray& pdf) {
+    return WriteFileWhole(file.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  };
+  std::string problem;
+  QString printedTo;
+  job.checkFile = &checkFile;
+  job.writeFile = &writeFile;
+  job.problem = &problem;
+  job.printedTo = &printedTo;
+  if (module.entry(job) == PrintOutcome::Failed) {
+    if (problem.empty()) return std::string("The picture could not be printed.");
+    return "The picture could not be printed to " + chosen.toStdString() + ": " + problem + ". Nothing was written.";
+  }
+  if (!printedTo.isEmpty()) RememberFolder(kPictureFolders, FolderOf(printedTo.toStdString()));
   return std::nullopt;
 }
 
