@@ -21,7 +21,10 @@ namespace {
 // The one local file a drag carries; nothing for several files or anything else.
 std::optional<std::string> DroppedFile(const QMimeData* mime) {
   if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile()) return std::nullopt;
-  return mime->urls().front().toLocalFile().toStdString();
+  // The name as the bytes the URL carries: one that is not UTF-8 reaches the program as
+  // it is on disk, where decoding it to text would put replacement characters in its place.
+  const QUrl& url = mime->urls().front();
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "shell/history_menu.h"
 
-#include <QFileInfo>
 #include <utility>
 
 #include "data/calendar.h"
+#include "data/file_rules.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "platform/file_chooser.h"
@@ -84,7 +84,7 @@ void RunHistoryCommand(MainWindow& main, int id) {
 }
 
 std::string ImportSummaryText(const std::string& path, const HistoryImport& found) {
-  std::string text = QFileInfo(QString::fromStdString(path)).fileName().toStdString() + "\n\n";
+  std::string text = NameOf(path) + "\n\n";
   text += "Layout: " + found.layout + "\n";
   text += "Draws: " + std::to_string(found.draws.size()) + "\n";
   text += "First draw: " + LongDateText(DateOfDay(found.days.front())) + "\n";

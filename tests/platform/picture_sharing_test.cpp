@@ -1,7 +1,10 @@
 // Ctrl+C, Ctrl+S and Ctrl+P share the topmost window's picture: the clipboard's image and the
 // saved file are the window's surface pixel for pixel, and a print to a PDF file is one page
 // whose picture, rendered back by poppler's pdftoppm, shows the screen's pixels.
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QMessageBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -14,6 +17,16 @@
 #include <cmath>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +95,103 @@ TEST_F(PictureSharing, CtrlSSavesTheSurfaceAsPngAndACancelWritesNothing) {
   testing::PressKey(f_.Top().ClientWidget(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(QFile::exists(Path("screen.png")));
+}
+
+QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+// What a picture may be written over, and what becomes of the rest: a pipe (with a reader
+// waiting, so that a writer that opens it would get through), a socket, a folder, a link to
+// a device that fails every write, and a disk that fills up under the write of a picture
+// already there. Ctrl+S and a print to a file alike refuse each by name or say what failed;
+// nothing is replaced, nothing is written into the pipe, and no temporary file stays.
+TEST_F(PictureSharing, APictureOrAPrintedPdfIsWrittenOnlyWholeAsARegularFileOrANewName) {
+  const std::string dir = dir_.path().toStdString();
+  const std::string pipe = dir + "/pipe", socketPath = dir + "/socket", folder = dir + "/folder",
+                    device = dir + "/full", kept = dir + "/kept.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  ASSERT_EQ(symlink("/dev/full", device.c_str()), 0);
+  const std::string old = "the picture saved before";
+  {
+    QFile f(QString::fromStdString(kept));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old.data(), static_cast<qint64>(old.size()));
+  }
+  struct Case {
+    std::string path;
+    std::string reason;
+    bool diskFull = false;
+  } cases[] = {
+      {pipe, "it is a named pipe (FIFO); only a regular file is written"},
+      {socketPath, "it is a socket; only a regular file is written"},
+      {folder, "it is a folder; only a regular file is written"},
+      {device, "it is a link to a character device; only a regular file is written"},
+      {kept, "the write stopped after 1000 of %BYTES% bytes (the disk may be full)", true},
+  };
+  const auto entries = [&] {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  };
+  const QStringList before = entries();
+  std::string target;
+  platform::SetPictureDestinations({[&](platform::Window&) { return std::optional<std::string>(target); },
+                                    [&](platform::Window&, QPrinter& printer) {
+                                      printer.setOutputFormat(QPrinter::PdfFormat);
+                                      printer.setOutputFileName(QString::fromStdString(target));
+                                      return true;
+                                    }});
+  for (const Case& c : cases) {
+    for (const bool print : {false, true}) {
+      SCOPED_TRACE(c.path + (print ? " (print)" : " (save)"));
+      target = c.path;
+      rlimit old_limit{};
+      if (c.diskFull) {
+        signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        const rlimit small{1000, old_limit.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      }
+      testing::PressKey(f_.Top().ClientWidget(), print ? Qt::Key_P : Qt::Key_S, Qt::ControlModifier);
+      if (c.diskFull) {
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        signal(SIGXFSZ, SIG_DFL);
+      }
+      f_.Settle();
+      QMessageBox* box = OpenBox();
+      ASSERT_NE(box, nullptr) << "nothing was said";
+      const std::string text = box->text().toStdString();
+      const std::string head = print ? "The picture could not be printed to " + c.path + ": "
+                                     : "The picture could not be written to " + c.path + ": ";
+      std::string reason = c.reason;
+      if (const std::size_t at = reason.find("%BYTES%"); at != std::string::npos) {
+        // The whole file's size, as the message gives it: whatever the format made.
+        const std::size_t of = text.find(" of ") + 4;
+        reason.replace(at, 7, text.substr(of, text.find(' ', of) - of));
+      }
+      EXPECT_EQ(text, head + reason + (print ? ". Nothing was written." : "."));
+      box->close();
+      f_.Settle();
+      char byte;
+      EXPECT_LE(read(reader, &byte, 1), 0) << "something was written into the pipe";
+      EXPECT_EQ(entries(), before);
+      QFile f(QString::fromStdString(kept));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_EQ(f.readAll().toStdString(), old) << "the picture saved before was replaced";
+    }
+  }
+  close(reader);
+  close(sock);
 }
 
 // The page rendered back: the picture's place is found from the page's non-white pixels, and the

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <cstdio>
+#include <unistd.h>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -268,6 +270,38 @@ TEST(HistoryMenu, AFileDroppedOnTheMainWindowIsImported) {
   QApplication::sendEvent(main, &dropCovered);
   f.Settle();
   EXPECT_EQ(OpenBox(), nullptr);
+}
+
+// A dropped file whose name is no UTF-8 is taken by the bytes its URL carries, as the
+// command line takes such a name; a name with a space and a per cent sign reaches it too.
+TEST(HistoryMenu, ADroppedFileIsFoundByTheBytesOfItsName) {
+  HistoryFixture f;
+  for (const std::string& name : {std::string("caf\xe9 draws.csv"), std::string("\xff\xfe%41 50%.csv")}) {
+    SCOPED_TRACE(name);
+    const std::string path = f.temp.path().toStdString() + "/" + name;
+    {
+      const std::string text = DistinctDatedCsv(260);
+      std::FILE* out = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(out, nullptr);
+      ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), out), text.size());
+      std::fclose(out);
+    }
+    // What a file manager puts on the drag: the path's bytes, per cent encoded.
+    QMimeData mime;
+    mime.setData("text/uri-list", "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
+    ASSERT_EQ(mime.urls().size(), 1);
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.Main().Widget(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPoint(300, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.Main().Widget(), &drop);
+    f.Settle();
+    QMessageBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("Draws: 260")) << box->text().toStdString();
+    ASSERT_TRUE(f.Answer(QMessageBox::Cancel));
+    unlink(path.c_str());  // a name QTemporaryDir could not remove
+  }
 }
 
 }  // namespace
