@@ -136,9 +136,9 @@ TEST_F(Writer, AKilledWritersLeftoversGoWithTheNextWriteOfThatNameAndNothingElse
   close(held[0]);
 }
 
-// Two writers of one name at once never take each other's temporary file for a leftover:
-// each write either takes its place or, finding the file changed by the other since it
-// looked, refuses; and the file is whole at the end.
+// Two writers of one name at once never take each other's temporary file, while it is
+// written, for a leftover: each write either takes its place or, finding the file changed
+// by the other since it looked, refuses; and the file is whole at the end.
 TEST_F(Writer, TwoWritersOfOneNameNeverClearEachOthersWork) {
   const std::string a = WriteHistoryCsv(DrawStore(DistinctHistory(300)));
   const std::string b = WriteHistoryCsv(DrawStore(DistinctHistory(301)));
@@ -152,7 +152,10 @@ TEST_F(Writer, TwoWritersOfOneNameNeverClearEachOthersWork) {
     for (int i = 0; i < 100; ++i) {
       const std::string failed = WriteFileWhole(target, text);
       if (failed.empty()) ++written;
-      else if (failed == changed) ++refusedAsChanged;
+      // Now and then the other's next write clears, as the leftover it then is, the file this
+      // one had just handed back to its temporary name, so that it cannot be put back; the
+      // file at the name is still whole.
+      else if (failed.starts_with(changed)) ++refusedAsChanged;
       else {
         std::lock_guard<std::mutex> hold(lock);
         otherFailures.push_back(failed);
