@@ -252,6 +252,35 @@ TEST(PairSimulation, TopCountChanceIsTheShareOfFairHistoriesReachingIt) {
   }
 }
 
+// The chance that some pair reaches a count falls as the count rises and rises with the
+// history's length, between the table's lengths and counts as on them: a fault in reading the
+// table between its rows shows here first. From 1 to 32,767 draws, both modes.
+TEST(PairMaximumChance, FallsWithTheCountAndRisesWithTheLength) {
+  for (const int k : {6, 7}) {
+    std::vector<int> lengths;
+    for (int n = 1; n <= 32767; n += n < 200 ? 1 : n / 97) lengths.push_back(n);
+    lengths.push_back(32767);
+    std::vector<double> before;  // at the length before, by count
+    for (const int n : lengths) {
+      const double e = n * k * (k - 1) / 2352.0;
+      const int top = static_cast<int>(e + 12 * std::sqrt(e) + 12);
+      std::vector<double> now;
+      for (int m = 0; m <= top; ++m) now.push_back(PairMaximumChance(m, n, k));
+      for (int m = 1; m <= top; ++m) {
+        ASSERT_LE(now[static_cast<std::size_t>(m)], now[static_cast<std::size_t>(m - 1)])
+            << n << " draws, k " << k << ", count " << m;
+        ASSERT_GE(now[static_cast<std::size_t>(m)], 0);
+        if (static_cast<std::size_t>(m) < before.size()) {
+          ASSERT_GE(now[static_cast<std::size_t>(m)], before[static_cast<std::size_t>(m)] - 1e-12)
+              << n << " draws, k " << k << ", count " << m;
+        }
+      }
+      EXPECT_EQ(now[1], 1);
+      before = now;
+    }
+  }
+}
+
 // Fair histories at a short and a long period: the chance that some pair reaches the top
 // count is at most 5 % in no more than 5 % of them, and a pair's own upper tail is at most 5 %
 // for no more than 5 % of the pairs (both within two standard errors of the simulation).
