@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -345,6 +348,53 @@ TEST(CommandLine, ExportNeverWritesWhereAnotherUserPointsNorIntoTheirFile) {
                 QStringList{"report.csv"});
     }
   }
+}
+
+// Sets or clears the immutable flag of `path` (root only): nothing in or of it may change.
+bool SetImmutable(const std::string& path, bool on) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  close(fd);
+  return done;
+}
+
+// An export through a link writes its temporary file beside the file the link leads to
+// (the link's folder may take no file at all); when the rename into place fails, the
+// export says so, exit 1, the file is as it was and the temporary file is gone.
+TEST(CommandLine, AnExportWhoseRenameFailsSaysSoAndLeavesTheFileAsItWas) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file and a folder immutable";
+  DataFolder f;
+  const std::string weekly = DistinctDatedCsv(300);
+  f.Write("data/draws.csv", weekly);
+  f.Write("kept/report.csv", "an older export\n");
+  const std::string dir = f.temp.path().toStdString();
+  const std::string links = dir + "/links", link = links + "/report.csv", target = dir + "/kept/report.csv";
+  ASSERT_EQ(mkdir(links.c_str(), 0700), 0);
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  if (!SetImmutable(links, true)) GTEST_SKIP() << "this file system has no immutable flag";
+  const auto entries = [&](const std::string& folder) {
+    return QDir(QString::fromStdString(folder))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  };
+
+  const Outcome through = f.Tidewell({"export", QString::fromStdString(link)});
+  EXPECT_EQ(through.exitCode, 0) << through.err;
+  EXPECT_TRUE(f.Read(QString::fromStdString(target)) == weekly);
+
+  f.Write("kept/report.csv", "an older export\n");
+  ASSERT_TRUE(SetImmutable(target, true));
+  const Outcome refused = f.Tidewell({"export", QString::fromStdString(link)});
+  SetImmutable(target, false);
+  SetImmutable(links, false);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "tidewell: Could not write the draw history to " + link + ": Operation not permitted\n");
+  EXPECT_EQ(f.Read(QString::fromStdString(target)), "an older export\n");
+  EXPECT_EQ(entries(dir + "/kept"), QStringList{"report.csv"});
+  EXPECT_EQ(entries(links), QStringList{"report.csv"});
 }
 
 // A saved history that cannot be used is never replaced by the built-in draws in what

@@ -364,6 +364,17 @@ TEST(HistoryImport, OfficialNewestFirstIsPutInDateOrder) {
   }
 }
 
+// A second row on the same date as the first is a repeated date, whichever way the file
+// would run: it is not taken for the start of a newest-first file.
+TEST(HistoryImport, AnOfficialSecondRowOnTheFirstsDateIsARepeatedDate) {
+  const std::string plain = Official(250);
+  const std::string text =
+      WithLine(plain, 3, "\"649\",\"2\",\"0\",\"1982-06-12\",\"2\",\"10\",\"17\",\"25\",\"33\",\"42\",\"49\"");
+  const HistoryImport h = ReadAnyHistory(text, "f.csv");
+  ASSERT_FALSE(h.ok());
+  EXPECT_EQ(h.error->Message(), "f.csv, line 3: date 1982-06-12 repeats the previous draw's date");
+}
+
 // However its fields are written (quoted or not, blanks beside them, leading zeros,
 // semicolons), an official row reads as the plain one does, and a fault in it is named.
 TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
@@ -407,6 +418,13 @@ TEST(HistoryImport, OfficialRowsReadAlikeInEveryForm) {
       {"\"649\",\"4\",\"x\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"",
        "SEQUENCE NUMBER x is not a whole number"},
       {"", "empty line"},
+      // A 0 is no number of a draw, among the six or as the bonus, and nothing may follow the
+      // bonus; quoted or not, the row the one-pass reading would take is refused by the full one.
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"0\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"", "number 0 is outside 1 to 49"},
+      {"649,4,0,1982-07-03,1,2,3,4,5,6,0", "number 0 is outside 1 to 49"},
+      {"649,4,0,1982-07-03,1,2,3,4,5,6,39x", "number 39x is not a whole number"},
+      {"\"649\",\"4\",\"0\",\"1982-07-03\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"39\"x",
+       "a quoted field is not closed"},
   };
   for (const Fault& f : faults) {
     const HistoryImport h = ReadAnyHistory(WithLine(plain, 5, f.row), "f.csv");

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/raster_canvas.h"
+#include "platform/picture_sharing.h"
 #include "platform/window.h"
 #include "support/app_fixture.h"
 #include "support/screen_cases.h"
@@ -121,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtFractionalRatio, ::testing::Values
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 // The program's own start-up at the other fractional ratios, through the session runner.
+// The picture Ctrl+C and Ctrl+S share at a ratio of 1.5 is the surface as it is drawn, at 2:
+// 638 x 440 layout pixels are 1276 x 880 device pixels, carried at a ratio of 1, so that a
+// viewer shows them one for one; the saved file holds them pixel for pixel.
+TEST(PictureAtFractionalRatio, IsTheSurfacesOwnPixelsAtARatioOfOne) {
+  testing::AppFixture f;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QImage picture = platform::Picture(f.Main());
+  EXPECT_EQ(picture.size(), QSize(1276, 880));
+  EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+  const std::string path = dir.filePath("main.png").toStdString();
+  ASSERT_EQ(platform::SaveAsPng(picture, path), "");
+  const QImage saved(QString::fromStdString(path));
+  ASSERT_EQ(saved.size(), QSize(1276, 880));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), f.Main().Surface().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(OtherFractionalRatios, ShowTheSurfaceAtTwoReducedWithoutSmoothing) {
   testing::AppFixture f;  // the main window's button places, the same at every ratio
   const std::vector<Rect> buttons = Buttons(f.Main());

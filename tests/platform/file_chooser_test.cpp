@@ -145,8 +145,16 @@ TEST_F(Choosers, OfferDrawHistoriesAndAllFilesAndStartInTheFolderLastUsedEvenInA
   EXPECT_EQ(saveFolder, histories);
   EXPECT_EQ(saveName, histories + "/draws.csv");
 
+  // A folder answered in the save chooser is where the open chooser starts next.
+  const QString exports = temp.path() + "/exports";
+  ASSERT_TRUE(QDir().mkpath(exports));
+  EXPECT_EQ(Pick(true, exports + "/out.csv"), (exports + "/out.csv").toStdString());
+  Run(false, [&](QFileDialog& d) { startedIn = d.directory().absolutePath(); });
+  EXPECT_EQ(startedIn, exports);
+
   // A folder that has gone since: the home folder again.
   ASSERT_TRUE(QDir(histories).removeRecursively());
+  ASSERT_TRUE(QDir(exports).removeRecursively());
   Run(false, [&](QFileDialog& d) { startedIn = d.directory().absolutePath(); });
   EXPECT_EQ(startedIn, QDir(home).absolutePath());
 }
