@@ -227,19 +227,23 @@ TEST(DataEntryScreen, ARepaintDoesNotRepeatTheLastClick) {
 TEST(DataEntryScreen, RefusedClicksChangeNothingOnScreen) {
   const struct {
     const char* name;
+    int deselected;  // a regular number deselected first (0: none), so there is room for another
     int number;
     Button button;
+    DrawRecord kept;
   } cases[] = {
-      {"seventh selection", 1, Button::Left},
-      {"left on the bonus", 41, Button::Left},
-      {"right on a regular number", 13, Button::Right},
-      {"right on the bonus", 41, Button::Right},
+      {"seventh selection", 0, 1, Button::Left, kNewest},
+      {"left on the bonus", 0, 41, Button::Left, kNewest},
+      {"left on the bonus, five picked", 13, 41, Button::Left, Rec({0, 9, 11, 34, 38, 42, 41})},
+      {"right on a regular number", 0, 13, Button::Right, kNewest},
+      {"right on the bonus", 0, 41, Button::Right, kNewest},
   };
   for (const auto& c : cases) {
     EntryScreen f;
+    if (c.deselected) f.Click(c.deselected, Button::Left);
     const QImage before = f.Top().Surface().copy();
     f.Click(c.number, c.button);
-    EXPECT_EQ(f.Entry().Edit().EntryBuffer, kNewest) << c.name;
+    EXPECT_EQ(f.Entry().Edit().EntryBuffer, c.kept) << c.name;
     EXPECT_TRUE(f.Top().Surface() == before) << c.name;
   }
 }
