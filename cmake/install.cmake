@@ -21,7 +21,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/${TW_APP_ID}.metainfo.xml
 # The 32-pixel icon is the program's own; the larger ones are drawn for their sizes.
 install(FILES resources/images/tidewell.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${TW_APP_ID}.png)
-foreach(size 64 128 256)
+foreach(size 48 64 128 256)
   install(FILES resources/icons/tidewell-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TW_APP_ID}.png)
 endforeach()

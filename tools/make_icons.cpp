@@ -1,4 +1,4 @@
-// Draws the desktop icons of 64, 128 and 256 pixels: the program icon's picture (a
+// Draws the desktop icons of 48, 64, 128 and 256 pixels: the program icon's picture (a
 // numbered ball afloat on waves, tools/make_images.py draws it at 32 pixels) drawn
 // anew, smooth-edged, at each size rather than enlarged from the small one.
 //   QT_QPA_PLATFORM=offscreen build/make_icons [output-dir]   (default: resources/icons)
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   }
   const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
   QDir().mkpath(out);
-  for (int size : {64, 128, 256}) {
+  for (int size : {48, 64, 128, 256}) {
     const QString path = QStringLiteral("%1/tidewell-%2.png").arg(out).arg(size);
     if (!DrawIcon(size, family).save(path, "PNG")) {
       std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(path));

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -67,7 +68,7 @@ std::set<std::string> ExpectedFiles() {
       "share/doc/tidewell/changelog.gz",
       "share/man/man1/tidewell.1.gz",
   };
-  for (int size : {32, 64, 128, 256})
+  for (int size : {32, 48, 64, 128, 256})
     files.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
                  kAppId.toStdString() + ".png");
   return files;
@@ -234,11 +235,28 @@ TEST_F(Installed, EachIconIsDrawnAtTheSizeItIsFiledUnder) {
   const QImage small(Path("share/icons/hicolor/32x32/apps/" + kAppId.toStdString() + ".png"));
   EXPECT_EQ(small.convertToFormat(QImage::Format_ARGB32),
             tw::ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
-  for (int size : {64, 128, 256}) {
+  // 48 pixels is the icon theme's smallest size for an application: a desktop that finds
+  // none there enlarges the 32-pixel one. It is no whole multiple of 32, so it is told
+  // from an enlargement by comparing with one, blocky or smoothed.
+  for (int size : {48, 64, 128, 256}) {
     const std::string s = std::to_string(size);
     const QImage icon(Path("share/icons/hicolor/" + s + "x" + s + "/apps/" + kAppId.toStdString() + ".png"));
     ASSERT_FALSE(icon.isNull()) << size;
     EXPECT_EQ(icon.size(), QSize(size, size));
+    for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+      const QImage enlarged =
+          small.scaled(size, size, Qt::IgnoreAspectRatio, mode).convertToFormat(QImage::Format_ARGB32);
+      const QImage drawn = icon.convertToFormat(QImage::Format_ARGB32);
+      int apart = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          const QRgb a = drawn.pixel(x, y), b = enlarged.pixel(x, y);
+          apart += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))}) > 16;
+        }
+      EXPECT_GT(apart, size * size / 10) << size << " looks enlarged from the small icon (" << mode << ")";
+    }
+    if (size % 32 != 0) continue;
     // A blown-up 32-pixel picture is made of k x k blocks of one colour; one drawn for
     // its size has finer edges in many of them.
     const int k = size / 32;
