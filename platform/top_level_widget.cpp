@@ -64,6 +64,10 @@ void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
     window_.EscapePressed();
     return;
   }
+  if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+    window_.HelpPressed();
+    return;
+  }
   if (e->modifiers() == Qt::ControlModifier) {
     switch (e->key()) {
       case Qt::Key_C: CopyTopmostPicture(window_); return;

@@ -6,7 +6,7 @@ namespace tw::platform {
 
 class Window;
 
-// Forwards close requests, dropped files and the window's own keys (F10, Alt alone, Escape)
+// Forwards close requests, dropped files and the window's own keys (F10, Alt alone, Escape, F1)
 // to the window object, shares the topmost window's picture on Ctrl+C, Ctrl+S and Ctrl+P,
 // and passes an activation on to the window that covers it.
 class TopLevelWidget final : public QWidget {

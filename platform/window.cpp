@@ -108,6 +108,7 @@ void Window::BringTopmostForward() {
 }
 
 void Window::EscapePressed() {}
+void Window::HelpPressed() {}
 bool Window::KeyDown(Key, bool) { return false; }
 void Window::SetKeyboardArea(bool on) { keyboardArea_ = on; }
 

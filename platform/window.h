@@ -83,6 +83,8 @@ class Window {
   virtual void FileDropped(const std::string& path);
   // Escape pressed in the window (not taken by a menu or a dialog).
   virtual void EscapePressed();
+  // F1 pressed in the window (a dialog over it takes its keys itself).
+  virtual void HelpPressed();
   // A key pressed over the client area; true when the window used it. `shift`: Shift held.
   // Only windows that asked for the keyboard (SetKeyboardArea) get the client area's focus.
   virtual bool KeyDown(Key key, bool shift);

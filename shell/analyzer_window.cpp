@@ -22,10 +22,19 @@ void SetFollowOnItems(platform::Window& picker, const ScreenDef& def, bool enabl
   for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) picker.EnableMenuItem(id, enabled);
 }
 
+// The first item of the bar's Help popup (the one at its right end); 0 when it has none.
+int FirstHelpItem(const MenuTable& menu) {
+  for (const MenuItem& popup : menu)
+    if (popup.rightJustified && !popup.items.empty()) return popup.items.front().id;
+  return 0;
+}
+
 }  // namespace
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, const std::string& caption)
-    : platform::Window(nullptr, caption, platform::WindowKind::Main, app.Icon()), app_(app) {}
+    : platform::Window(nullptr, caption, platform::WindowKind::Main, app.Icon()),
+      app_(app),
+      helpItem_(cmd::HelpKeyboard) {}
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
     : platform::Window(parent, caption, platform::WindowKind::Screen, app.Icon()), app_(app), ownState_(state) {
@@ -33,7 +42,9 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const s
   EnterScreen(app, state, def ? def->openingPeriod : TimePeriod::None);
   if (!def) return;
   for (const ButtonDef& b : def->buttons) AddButton(b);
-  SetMenu(LoadMenu(def->menu));
+  const MenuTable& menu = LoadMenu(def->menu);
+  SetMenu(menu);
+  helpItem_ = FirstHelpItem(menu);
 }
 
 AnalyzerWindow::~AnalyzerWindow() = default;
@@ -60,6 +71,11 @@ void AnalyzerWindow::CloseRequested() {
 }
 
 void AnalyzerWindow::EscapePressed() { CloseRequested(); }
+
+void AnalyzerWindow::HelpPressed() {
+  // As the item itself would: a greyed item opens nothing.
+  if (helpItem_ != 0 && IsMenuItemEnabled(helpItem_)) Dispatch(helpItem_);
+}
 
 void AnalyzerWindow::SharedCommand(int id) {
   AnalyzerApp& app = App();

@@ -25,6 +25,9 @@ class AnalyzerWindow : public platform::Window {
   void CloseRequested() override;
   // Escape leaves a screen as its Exit button does.
   void EscapePressed() override;
+  // F1 opens the window's help: the first item of a screen's Help popup, Keyboard Help on
+  // the main window; nothing while that item is greyed.
+  void HelpPressed() override;
 
   // Read-only where the window is: a paint reads the state and never writes it.
   const SharedState& State() const;
@@ -63,6 +66,7 @@ class AnalyzerWindow : public platform::Window {
 
   AnalyzerApp& app_;
   int ownState_ = 0;
+  int helpItem_ = 0;  // what F1 opens
   std::map<SharedField, std::function<void()>> redraws_;
 };
 

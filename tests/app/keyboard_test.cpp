@@ -63,6 +63,45 @@ TEST(Keyboard, EscapeOnAScreenDoesWhatItsExitDoes) {
   }
 }
 
+// F1 from the focused widget opens the help of the window in front, as its Help item does.
+TEST(Keyboard, F1OpensTheHelpOfTheWindowInFront) {
+  const struct {
+    std::vector<int> opening;  // buttons pressed from the main window
+    const char* dialog;        // caption of the help dialog F1 opens
+  } cases[] = {
+      {{}, "Keyboard Help"},
+      {{1001}, "Regression Analyses Help"},
+      {{1004}, "Frequency Chart - Select Date Help"},
+      {{1004, cmd::Proceed}, "Frequency Chart Help"},
+      {{1006, cmd::Proceed}, "Enter New or Change Old Data Help"},  // from the data-entry grid
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.Settle();
+    for (int id : c.opening) ASSERT_TRUE(f.Press(id));
+    ASSERT_TRUE(PressFocused(Qt::Key_F1));
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr) << c.dialog;
+    EXPECT_EQ(dialog->windowTitle().toStdString(), c.dialog);
+    // F1 again, now on the dialog: it takes its keys itself and opens no second one.
+    PressKey(dialog, Qt::Key_F1);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog) << c.dialog;
+    int dialogs = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) dialogs += w->isVisible() && w->isModal();
+    EXPECT_EQ(dialogs, 1) << c.dialog;
+    dialog->close();
+    f.Settle();
+  }
+}
+
+// While a screen is open the main window's help items are grey, and so F1 opens nothing there.
+TEST(Keyboard, F1OnTheMainWindowUnderAScreenOpensNothing) {
+  AppFixture f;
+  ASSERT_TRUE(f.Press(1000));
+  PressKey(f.Main().ClientWidget(), Qt::Key_F1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(Keyboard, EnterAndSpacePressTheFocusedButton) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     AppFixture f;
