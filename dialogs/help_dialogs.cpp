@@ -407,7 +407,7 @@ const std::vector<DialogTemplate>& Templates() {
        55,
        14,
        210,
-       192,
+       213,
        {Text(6, 3, 198, 27,
              "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an "
              "item and Escape closes it."),
@@ -415,17 +415,19 @@ const std::vector<DialogTemplate>& Templates() {
              "Buttons: Tab moves between the buttons in their order; Enter or Space presses the focused one."),
         Text(6, 54, 198, 18,
              "Escape leaves a screen as its Exit button does (Exit without Saving on the data-entry screen)."),
-        Text(6, 75, 198, 36,
+        Text(6, 75, 198, 18,
+             "F1 opens the help of the window in front: a screen's Help item, on the main window this list."),
+        Text(6, 96, 198, 36,
              "Data-entry grid: the arrows move a green cursor over the numbers. Space selects or deselects the "
              "number under the cursor, as a left click does; Shift+Space makes it the bonus number, as a right "
              "click does."),
-        Text(6, 114, 198, 27,
+        Text(6, 135, 198, 27,
              "Ticket Check grid: the arrows move the cursor and Space picks or unpicks the number under it. Pairs "
              "triangle: the arrows move from pair to pair."),
-        Text(6, 144, 198, 18,
+        Text(6, 165, 198, 18,
              "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
              "Ctrl+P prints it."),
-        Ok(85, 168)}},
+        Ok(85, 189)}},
       {"DIALOG_T",
        "Ticket Check Help",
        55,

@@ -202,7 +202,7 @@ const HelpCase kHelpCases[] = {
      {},
      "DIALOG_K",
      "Keyboard Help",
-     6,
+     7,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
     {123, {}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
@@ -572,7 +572,7 @@ TEST(KeyboardHelp, NamesEveryKeyTheProgramAnswers) {
   QString all;
   for (const QLabel* l : TextLabels(*dlg)) all += l->text() + " ";
   for (const char* key : {"F10", "Alt", "arrows", "Enter", "Escape", "Tab", "Space", "Shift+Space", "Ctrl+C", "Ctrl+S",
-                          "Ctrl+P", "cursor"})
+                          "Ctrl+P", "cursor", "F1"})
     EXPECT_TRUE(all.contains(key)) << key << " missing from: " << all.toStdString();
   dlg->close();
   Flush();
