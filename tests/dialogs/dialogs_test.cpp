@@ -224,7 +224,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},    {"DIALOG_R", {20, 14, 300, 205, 130, 183}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
-    {"DIALOG_K", {55, 14, 210, 192, 85, 168}},  {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
+    {"DIALOG_K", {55, 14, 210, 213, 85, 189}},  {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
