@@ -79,8 +79,12 @@ void Window::Destroy() {
   if (parent_) {
     if (parent_->cover_ == this) parent_->cover_ = nullptr;
     parent_->Invalidate(Rect{0, 0, kClientWidth, kClientHeight});  // uncovered
-    // The uncovered window takes input again.
-    if (parent_->created_ && !parent_->cover_) parent_->top_->activateWindow();
+    // The uncovered window takes input again, with no menu bar title left highlighted from
+    // a popup closed while this screen was in front: its next Escape is its own.
+    if (parent_->created_ && !parent_->cover_) {
+      parent_->LeaveMenuBar();
+      parent_->top_->activateWindow();
+    }
   }
 }
 

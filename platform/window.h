@@ -134,6 +134,8 @@ class Window {
   // Build the menu bar (into the frame's layout) and the buttons (on the client area).
   void CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& dispatch);
   void CreateButtons(const std::function<void(int)>& dispatch);
+  // Takes the keyboard from the menu bar, if it has it, to the first control.
+  void LeaveMenuBar();
   void SchedulePaint();
   // A surface for another device scale: drawn anew by the paint handler.
   void Rescale(int scale);

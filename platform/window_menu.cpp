@@ -1,5 +1,6 @@
 // A window's menu bar: built from its table, moved through by keys, and its items' state.
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,28 @@ class MenuBarKeys final : public QObject {
   }
 };
 
+// A menu bar may keep the keyboard after its popup was closed with Escape (for example one
+// opened with the mouse while another window was active); it then takes every Escape
+// for itself. Once no title of the bar is highlighted and no popup is open, Escape is
+// the window's again, whatever the menus went through before.
+class MenuBarEscape final : public QObject {
+ public:
+  MenuBarEscape(QObject* owner, Window& w) : QObject(owner), window_(w) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+    if (static_cast<QMenuBar*>(watched)->activeAction() || QApplication::activePopupWidget()) return false;
+    window_.EscapePressed();
+    return true;
+  }
+
+ private:
+  Window& window_;
+};
+
 void AddItems(QMenu* menu, const std::vector<MenuItem>& items, std::map<int, QAction*>& actions,
               const std::function<void(int)>& dispatch) {
   // A popup is a window of its own and takes no font from the bar it drops from.
@@ -83,8 +106,10 @@ void Window::CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& 
   if (menu_.empty()) return;
   UseProgramStyle();
   auto* menuKeys = new MenuBarKeys(top_.get());
+  auto* escape = new MenuBarEscape(top_.get(), *this);
   bar_ = new QMenuBar(top_.get());
   bar_->setNativeMenuBar(false);
+  bar_->installEventFilter(escape);
   QMenuBar* right = nullptr;
   for (const MenuItem& popup : menu_) {
     QMenuBar* target = bar_;
@@ -92,6 +117,7 @@ void Window::CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& 
       if (!right) {
         right = new QMenuBar(bar_);
         right->setNativeMenuBar(false);
+        right->installEventFilter(escape);
         bar_->setCornerWidget(right, Qt::TopRightCorner);
       }
       target = right;
@@ -104,6 +130,17 @@ void Window::CreateMenuBar(QVBoxLayout* layout, const std::function<void(int)>& 
   for (const auto& [id, off] : disabled_)
     if (auto it = actions_.find(id); it != actions_.end()) it->second->setEnabled(!off);
   layout->setMenuBar(bar_);
+}
+
+void Window::LeaveMenuBar() {
+  QWidget* focus = top_->focusWidget();
+  if (!qobject_cast<QMenuBar*>(focus)) return;
+  focus->clearFocus();  // also ends the bar's keyboard mode
+  for (QWidget* w = top_->nextInFocusChain(); w != top_.get(); w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(top_.get())) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
 }
 
 bool Window::OpenMenuBar() {

@@ -232,3 +232,70 @@ TEST(Keyboard, EnterChoosesTheMenuItem) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+using testing::AppFixture;
+using testing::PressFocused;
+using testing::PressKey;
+
+// A picker's popup opened with the mouse while its follow-on screen is open over it, and
+// closed with Escape, leaves the keyboard on the picker's menu bar; once the follow-on
+// screen is gone, Escape on the picker still acts as its Exit.
+TEST(Keyboard, EscapeLeavesAPickerWhateverItsMenusWentThrough) {
+  const struct {
+    int opener;         // main-window button of the picker
+    const char* popup;  // the picker's popup opened and closed
+  } cases[] = {
+      {1004, "Go Back"},
+      {1004, "Help"},
+      {1007, "Go Forward"},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.Settle();
+    ASSERT_TRUE(f.Press(c.opener));
+    platform::Window& picker = f.Top();
+    ASSERT_TRUE(f.Press(cmd::Proceed));
+    QMenu* popup = nullptr;
+    for (QMenuBar* bar : picker.Widget()->findChildren<QMenuBar*>())
+      for (QAction* a : bar->actions())
+        if (a->menu() && a->text().toStdString() == c.popup) {
+          bar->setActiveAction(a);  // as a click on the title opens it
+          popup = a->menu();
+        }
+    ASSERT_NE(popup, nullptr) << c.popup;
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(popup->isVisible()) << c.popup;
+    PressKey(popup, Qt::Key_Escape);
+    ASSERT_FALSE(popup->isVisible());
+    ASSERT_TRUE(f.Press(cmd::ExitSecondLevel));
+    ASSERT_EQ(&f.Top(), &picker);
+    ASSERT_TRUE(PressFocused(Qt::Key_Escape));
+    f.Settle();
+    EXPECT_EQ(f.state.ScreenState, 0) << c.popup << ": the picker is still open";
+    EXPECT_EQ(f.Top().Caption(), "Tidewell 'Lotto 6/49' Analyzer") << c.popup;
+  }
+}
+
+// A menu bar holding the keyboard with no title highlighted takes Escape for itself;
+// on a screen it is the Exit still.
+TEST(Keyboard, EscapeOnAMenuBarThatKeptTheKeyboardLeavesTheScreen) {
+  // The bar and the one in its right corner that holds "Help".
+  for (int which = 0; which < 2; ++which) {
+    AppFixture f;
+    ASSERT_TRUE(f.Press(1001));
+    const QList<QMenuBar*> bars = f.Top().Widget()->findChildren<QMenuBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    QMenuBar* bar = bars[which];
+    bar->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(bar->activeAction(), nullptr);
+    PressKey(bar, Qt::Key_Escape);
+    f.Settle();
+    EXPECT_EQ(f.state.ScreenState, 0) << "on bar " << which;
+  }
+}
+
+}  // namespace
+}  // namespace tw
