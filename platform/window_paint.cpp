@@ -1,5 +1,6 @@
 // A window's painting: the invalid region, the deferred paint that draws it, immediate
 // redraws, and the surface made anew for another pixel density.
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 
@@ -9,6 +10,18 @@
 #include "platform/window.h"
 
 namespace tw::platform {
+
+namespace {
+
+// What the display is asked to show again: the rectangles drawn, not the whole client area
+// with its buttons.
+QRegion RegionOf(const std::vector<Rect>& rects) {
+  QRegion region;
+  for (const Rect& r : rects) region += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  return region;
+}
+
+}  // namespace
 
 void Window::Paint(Canvas&) const {}
 
@@ -38,7 +51,7 @@ void Window::PaintNow() {
   painting_ = true;
   Paint(dc);
   painting_ = false;
-  if (client_) client_->update();
+  if (client_) client_->update(RegionOf(region));
 }
 
 void Window::Rescale(int scale) {
@@ -75,7 +88,8 @@ void Window::DrawBitmap(int x, int y, const QImage& bitmap) const {
       }
     }
   }
-  if (client_) client_->update();
+  // Inside a paint, the paint's region goes to the display once the paint is done.
+  if (client_ && !painting_) client_->update(x, y, bitmap.width(), bitmap.height());
 }
 
 }  // namespace tw::platform

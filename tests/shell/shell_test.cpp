@@ -1,6 +1,7 @@
 // The main window, the screen states and the shared command table, driven through
 // real buttons and menu items.
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <set>
@@ -388,6 +389,47 @@ TEST(StateChanges, RedrawsAndPaintsLeaveTheSharedStateAsTheyFindIt) {
       f.Settle();
       EXPECT_TRUE(ShownValues(f.state) == before) << "after a redraw of field " << static_cast<int>(field);
     }
+  }
+}
+
+// What a window hands to Qt to show again is what it invalidated, not its whole client
+// area with the buttons: the display receives the chart area only.
+class PaintRegions final : public QObject {
+ public:
+  explicit PaintRegions(QWidget* w) { w->installEventFilter(this); }
+  QRegion all;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) all += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+TEST(Painting, TheDisplayIsAskedForTheInvalidatedRectanglesOnly) {
+  const QRegion chartArea(QRect(QPoint(3, 3), QPoint(636, 393)));  // (3, 3) to (637, 394), exclusive
+  const struct {
+    int opens;
+    int command;
+    QRegion shown;
+  } cases[] = {
+      {cmd::OpenFrequencyAnalyzer, cmd::BonusExcluded, chartArea},
+      {cmd::OpenRegressionAnalyzer, cmd::NumberUp, chartArea},
+      {cmd::OpenFrequencyAnalyzer, cmd::TimePeriodItem(TimePeriod::PastSixWeeks), chartArea},
+  };
+  for (const auto& c : cases) {
+    AppFixture f;
+    ASSERT_TRUE(f.Press(c.opens));
+    AnalyzerWindow& screen = f.Top();
+    PaintRegions seen(screen.ClientWidget());
+    const QImage before = screen.Surface().copy();
+    screen.Dispatch(c.command);
+    f.Settle();
+    QCoreApplication::processEvents();  // the update Qt was asked for
+    const QRect box = seen.all.boundingRect();
+    EXPECT_EQ(seen.all, c.shown) << c.opens << ", " << c.command << ": shown " << box.x() << "," << box.y() << " "
+                                 << box.width() << "x" << box.height();
+    EXPECT_NE(screen.Surface(), before) << "nothing was drawn";
   }
 }
 
