@@ -24,7 +24,8 @@ constexpr const char* kDescription =
     "of the counts, a ticket check of how six numbers would have done, the pairs of numbers "
     "drawn together, and the shapes of the draws (odd and low numbers, sums, neighbours, "
     "repeats). The history it carries is constructed sample data, not an official record "
-    "of any lottery.";
+    "of any lottery. Given a file instead of a command (tidewell FILE, as a file manager "
+    "opens one), the window opens and offers that file's import, as a file dropped on it does.";
 
 // A paragraph after the list of commands: in --help as it stands, in the manual page under
 // its section's heading.
@@ -158,7 +159,9 @@ std::string CommandsBlock(const std::vector<CommandSynopsis>& commands) {
 }
 
 std::string UsageText(const std::vector<CommandSynopsis>& commands) {
-  std::string s = "Usage: tidewell [COMMAND]\nWithout a command the program's window opens.\n\nCommands:\n";
+  std::string s =
+      "Usage: tidewell [COMMAND]\nWithout a command the program's window opens; given a file, as a file "
+      "manager\nopens one, the window opens and offers that file's import.\n\nCommands:\n";
   s += CommandsBlock(commands);
   for (const HelpNote& n : kNotes) s += "\n" + WrapText(n.text, kHelpWidth, 0, 0) + "\n";
   return s;

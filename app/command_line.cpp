@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 #include "app/command_help.h"
 #include "app/pairs_shapes_command.h"
@@ -164,6 +165,16 @@ std::vector<CommandSynopsis> CommandList() {
   list.push_back({"--help", "", "show this help"});
   list.push_back({"--version", "", "show the program's version"});
   return list;
+}
+
+bool IsFileToOpen(const std::vector<std::string>& args) {
+  if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return false;
+  for (const Command& c : Commands())
+    if (args[0] == c.name) return false;
+  // A bare word that names nothing here is more likely a mistyped command than a file: it is
+  // told so. A file manager always gives a path.
+  struct stat st {};
+  return args[0].find('/') != std::string::npos || lstat(args[0].c_str(), &st) == 0;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -29,4 +29,9 @@ std::vector<CommandSynopsis> CommandList();
 // Runs the command in `args` (the arguments after the program's name, at least one).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// Whether `args` is one file to open in the window (as a file manager starts the program):
+// one word that is no command's name and no option, and either holds a "/" or names
+// something in the working folder.
+bool IsFileToOpen(const std::vector<std::string>& args);
+
 }  // namespace tw

@@ -26,8 +26,8 @@ KeptHistory OpenKeptHistoryUnder(const platform::SingleInstanceLock& lock, const
 }
 
 int SecondStart(const platform::SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
-                std::ostream& err) {
-  if (platform::AskToComeForward(channel, kForwardTimeoutMs)) return 0;
+                std::ostream& err, const std::optional<std::string>& file) {
+  if (platform::AskToComeForward(channel, kForwardTimeoutMs, platform::ForwardRequest{file})) return 0;
   if (lock.HolderDoing() != kLockedForImport) {
     // A program of another login or runtime folder listens where this start cannot reach.
     err << "tidewell: Tidewell already runs on the data folder " << dataDir

@@ -29,7 +29,8 @@ KeptHistory OpenKeptHistoryUnder(const platform::SingleInstanceLock& lock, const
 // A start that found the lock held by another: asks the holder over `channel` to come
 // forward and ends (0). When nothing answers it says so on `err`; when the holder is a
 // `tidewell import`, which has no window to bring forward, in a message box too (1).
+// `file`: a file to hand over, whose import the running program offers.
 int SecondStart(const platform::SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
-                std::ostream& err);
+                std::ostream& err, const std::optional<std::string>& file = std::nullopt);
 
 }  // namespace tw

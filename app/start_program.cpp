@@ -6,6 +6,7 @@
 
 #include "app/screens.h"
 #include "platform/message.h"
+#include "shell/history_menu.h"
 #include "tidewell_version.h"
 
 namespace tw {
@@ -27,6 +28,7 @@ Program::Program(StartOptions options) : state_{.store = std::move(options.store
   app_->replaceHistory = std::move(options.replace);
   MainWindow& main = app_->CreateMainWindow();
   if (options.warning) platform::ShowWarning(main, AnalyzerApp::kName, *options.warning);
+  if (options.openFile) OfferImport(main, *options.openFile);
 }
 
 // Screens go before the state they show.

@@ -24,6 +24,7 @@ struct StartOptions {
   KeptHistory::ReplaceFunction replace;                // unset: an imported history lasts this run only
   std::optional<std::string> warning;                  // shown over the main window once it is up
   std::function<void()> onQuit;                        // what ending the program does beyond closing it
+  std::optional<std::string> openFile;                 // a file whose import is offered once the window is up
 };
 
 // The history and the keeping of entered draws that `kept` stands for.

@@ -97,6 +97,19 @@ std::string ImportSummaryText(const std::string& path, const HistoryImport& foun
   return text;
 }
 
+void OfferImport(MainWindow& main, const std::string& path) {
+  if (main.AcceptsDroppedFile()) {
+    ImportHistoryFrom(main, path);
+    return;
+  }
+  // The screens show the history in use: it is replaced from the main menu only.
+  AnalyzerWindow* top = main.App().Topmost();
+  platform::ShowWarning(top ? *top : main, kImportTitle,
+                        NameOf(path) +
+                            " was not imported: a draw history is imported on the main menu. Exit the open "
+                            "screens, then open the file again.\n\nNothing was changed.");
+}
+
 void ImportHistoryFrom(MainWindow& main, const std::string& path) {
   HistoryImport found = ReadHistoryFile(path);
   if (!found.ok()) {

@@ -14,6 +14,9 @@ class MainWindow;
 void RunHistoryCommand(MainWindow& main, int id);
 // Reads `path`, shows what it holds and, on OK, makes it the history in use.
 void ImportHistoryFrom(MainWindow& main, const std::string& path);
+// A file handed to the program from outside (its command line, a second start): offered
+// as a dropped file is on the main menu; while a screen is open, refused over it.
+void OfferImport(MainWindow& main, const std::string& path);
 
 // What the import box shows before anything changes.
 std::string ImportSummaryText(const std::string& path, const HistoryImport& found);

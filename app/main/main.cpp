@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/command_line.h"
@@ -18,13 +19,32 @@
 #include "platform/forward_channel.h"
 #include "platform/single_instance.h"
 #include "platform/window.h"
+#include "shell/history_menu.h"
+
+namespace {
+
+// A file named on the command line, as the running program will find it whatever its own
+// working folder: relative names are taken from this one. The name's bytes stay as given.
+std::string FromHere(const std::string& name) {
+  if (name.front() == '/') return name;
+  std::string here(4096, '\0');
+  if (!getcwd(here.data(), here.size())) return name;
+  here.resize(std::char_traits<char>::length(here.c_str()));
+  return here + "/" + name;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<std::string> file;
+  // A file manager starts the program with the file to open: the window opens and offers it.
+  if (tw::IsFileToOpen(args)) file = FromHere(args.front());
+  if (argc > 1 && !file) {
     // A command: no window, so it runs where there is no desktop too.
     QCoreApplication core(argc, argv);
     tw::NameProgram();
-    return tw::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return tw::RunCommandLine(args, std::cout, std::cerr);
   }
   tw::platform::UseWholeDevicePixelRatios();
   tw::platform::UseShortFontConfiguration();
@@ -38,7 +58,7 @@ int main(int argc, char** argv) {
   tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   const std::string channel = tw::platform::ForwardChannelPath(tw::AnalyzerApp::kName, dataDir);
   // Another instance runs: it comes forward, so the user sees it; this one ends at once.
-  if (!lock.Acquire()) return tw::SecondStart(lock, channel, dataDir, std::cerr);
+  if (!lock.Acquire()) return tw::SecondStart(lock, channel, dataDir, std::cerr, file);
   // Holding the lock, this program is the only one saving in the data folder, so the
   // temporary files of a save that was cut short (killed, power lost) can be removed.
   if (lock.Held()) tw::RemoveSaveLeftovers(dataDir);
@@ -52,12 +72,15 @@ int main(int argc, char** argv) {
   std::unique_ptr<tw::Program> program;
   std::optional<tw::platform::ForwardRequests> forward;
   if (lock.Held())
-    forward.emplace(channel, [&program] {
-      if (program) program->Main().BringTopmostForward();
+    forward.emplace(channel, [&program](const tw::platform::ForwardRequest& request) {
+      if (!program) return;
+      program->Main().BringTopmostForward();
+      if (request.file) tw::OfferImport(program->Main(), *request.file);
     });
 
   tw::StartOptions options = tw::KeptStart(tw::OpenKeptHistoryUnder(lock, dataDir));
   options.onQuit = [] { QCoreApplication::quit(); };
+  options.openFile = file;
   program = tw::StartProgram(std::move(options));
   qt->exec();
   return 0;

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <functional>
 
+#include "app/command_line.h"
 #include "data/history_fixtures.h"
 #include "platform/single_instance.h"
 #include "support/command_process.h"
@@ -463,6 +464,40 @@ TEST(CommandLine, ExportRandomnessAndTicketRefuseASavedHistoryThatCannotBeUsed) 
     EXPECT_EQ(ticket.out, "");
   }
   if (skipped) GTEST_SKIP() << "the cases of another user's files need root";
+}
+
+}  // namespace
+
+namespace {
+
+// What a file manager hands over opens in the window; everything else is a command line.
+TEST(CommandLine, OneFileIsOpenedInTheWindowAndEverythingElseIsACommand) {
+  QTemporaryDir here;
+  ASSERT_TRUE(here.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(here.path()));
+  QFile present("draws.csv");
+  ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+  present.close();
+  const struct {
+    std::vector<std::string> args;
+    bool opens;
+  } cases[] = {
+      {{"/home/someone/draws.csv"}, true},
+      {{"/no/such/file.csv"}, true},  // refused in the window, as a dropped file would be
+      {{"draws.csv"}, true},          // present in the working folder
+      {{"sub/draws.csv"}, true},
+      {{"bogus"}, false},  // nothing of that name: a mistyped command
+      {{"check"}, false},
+      {{"export"}, false},
+      {{"--help"}, false},
+      {{"-draws.csv"}, false},
+      {{"a.csv", "b.csv"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tw::IsFileToOpen(c.args), c.opens) << (c.args.empty() ? std::string("(none)") : c.args.front());
+  QDir::setCurrent(before);
 }
 
 }  // namespace

@@ -311,3 +311,49 @@ INSTANTIATE_TEST_SUITE_P(WhileRunning, SecondStart,
 
 }  // namespace
 }  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// A file manager opens a CSV file with the program: the first start offers its import over
+// the main window, and so does a second start, which hands the file to the running program
+// and ends with 0. A file that cannot be used is refused the same way.
+TEST(DesktopOpen, AFileGivenOnTheCommandLineIsOfferedOnBothStarts) {
+  XSession x;
+  ASSERT_EQ(x.Failure(), "");
+  const QString good = x.DataDir() + "/../draws to open.csv";
+  QFile f(good);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  QTextStream out(&f);
+  out << "draw,n1,n2,n3,n4,n5,n6,bonus\n";
+  for (int i = 1; i <= 210; ++i) out << i << ",1,2,3,4,5,6,7\n";
+  out.flush();
+  f.close();
+
+  const auto awaitOffer = [&](XWindow main) {
+    std::optional<XWindow> box;
+    const bool shown = XSession::WaitFor([&] {
+      box = x.WindowNamed("Import Draw History");
+      return box && x.Active() == *box;
+    });
+    EXPECT_TRUE(shown) << x.ProgramOutput();
+    if (!shown) return;
+    EXPECT_EQ(x.TransientFor(*box), main);
+    x.Keys({"Escape"});  // Cancel: nothing changes
+    EXPECT_TRUE(XSession::WaitFor([&] { return !x.WindowNamed("Import Draw History") && x.Active() == main; }));
+  };
+
+  ASSERT_TRUE(x.StartProgram(false, {good}));
+  std::optional<XWindow> main;
+  ASSERT_TRUE(XSession::WaitFor([&] { return (main = x.WindowNamed(kMain)).has_value(); })) << x.ProgramOutput();
+  awaitOffer(*main);
+  for (const QString& file : {good, x.DataDir()}) {  // a folder is no history file
+    EXPECT_EQ(x.RunSecondInstance(20000, {file}), std::optional<int>(0)) << file.toStdString();
+    awaitOffer(*main);
+  }
+  EXPECT_FALSE(QFile::exists(x.DataDir() + "/draws.csv")) << "a cancelled import changed the history";
+  EXPECT_EQ(x.CloseProgram(), std::optional<int>(0)) << x.ProgramOutput();
+}
+
+}  // namespace
+}  // namespace tw::testing

@@ -125,11 +125,11 @@ bool XSession::WaitFor(const std::function<bool()>& done, int timeoutMs) {
   }
 }
 
-bool XSession::StartProgram(bool awaitMain) {
+bool XSession::StartProgram(bool awaitMain, const QStringList& args) {
   program_ = std::make_unique<QProcess>();
   program_->setProcessEnvironment(Environment());
   program_->setProcessChannelMode(QProcess::MergedChannels);
-  program_->start(TW_BINARY_DIR "/tidewell", {});
+  program_->start(TW_BINARY_DIR "/tidewell", args);
   if (!program_->waitForStarted(kStartMs)) return false;
   if (!awaitMain) return true;
   return WaitFor(
@@ -140,10 +140,10 @@ bool XSession::StartProgram(bool awaitMain) {
       kStartMs);
 }
 
-std::optional<int> XSession::RunSecondInstance(int timeoutMs) {
+std::optional<int> XSession::RunSecondInstance(int timeoutMs, const QStringList& args) {
   QProcess second;
   second.setProcessEnvironment(Environment());
-  second.start(TW_BINARY_DIR "/tidewell", {});
+  second.start(TW_BINARY_DIR "/tidewell", args);
   if (!second.waitForFinished(timeoutMs)) {
     second.kill();
     second.waitForFinished();

@@ -63,9 +63,10 @@ class XSession {
 
   // Starts the program and waits for its main window to be shown and active; false when
   // it does not appear. `awaitMain` false: returns once the program runs.
-  bool StartProgram(bool awaitMain = true);
+  // `args`: its command line.
+  bool StartProgram(bool awaitMain = true, const QStringList& args = {});
   // Starts another instance and waits for it to end; its exit code, or nullopt on a timeout.
-  std::optional<int> RunSecondInstance(int timeoutMs = 20000);
+  std::optional<int> RunSecondInstance(int timeoutMs = 20000, const QStringList& args = {});
   // Waits for the program to end; its exit code, or nullopt on a timeout or a crash.
   std::optional<int> WaitForProgramEnd(int timeoutMs = 20000);
   // Closes the program's windows as a user would until it ends; its exit code.

@@ -284,7 +284,13 @@ TEST_F(Installed, TheDesktopEntryIsValidAndNamesTheInstalledProgram) {
   desktop.beginGroup("Desktop Entry");
   EXPECT_EQ(desktop.value("Type").toString(), "Application");
   EXPECT_EQ(desktop.value("Name").toString(), "Tidewell");
-  EXPECT_TRUE(QFileInfo(Path("bin/" + desktop.value("Exec").toString().toStdString())).isExecutable());
+  // The program, given the file the file manager opens; CSV files are what it opens.
+  const QStringList exec = desktop.value("Exec").toString().split(' ');
+  ASSERT_EQ(exec.size(), 2);
+  EXPECT_TRUE(QFileInfo(Path("bin/" + exec[0].toStdString())).isExecutable());
+  EXPECT_EQ(exec[1], "%f");
+  EXPECT_TRUE(desktop.value("MimeType").toStringList().contains("text/csv"))
+      << desktop.value("MimeType").toString().toStdString();
   // The icon is looked up by name in the hicolor theme.
   EXPECT_EQ(desktop.value("Icon").toString(), kAppId);
   // Matches the program's windows to the entry (the X11 class is the application name).

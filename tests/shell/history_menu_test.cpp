@@ -19,6 +19,7 @@
 #include "data/history_csv.h"
 #include "data/history_fixtures.h"
 #include "resources/command_ids.h"
+#include "shell/history_menu.h"
 #include "shell/kept_history.h"
 #include "support/app_fixture.h"
 #include "support/text_checks.h"
@@ -302,6 +303,40 @@ TEST(HistoryMenu, ADroppedFileIsFoundByTheBytesOfItsName) {
     ASSERT_TRUE(f.Answer(QMessageBox::Cancel));
     unlink(path.c_str());  // a name QTemporaryDir could not remove
   }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// A file handed to the program from outside (its command line, a second start) is offered
+// as a drop is on the main menu; while a screen is open it is refused over that screen.
+TEST(HistoryMenu, AFileFromOutsideIsOfferedOnTheMainMenuAndRefusedOverAScreen) {
+  HistoryFixture f;
+  const std::string path = f.File("handed.csv", DistinctDatedCsv(300)).toStdString();
+
+  OfferImport(*f.app->MainWindow(), path);
+  QMessageBox* offer = OpenBox();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->windowTitle().toStdString(), "Import Draw History");
+  EXPECT_NE(offer->text().toStdString().find("Draws: 300"), std::string::npos) << offer->text().toStdString();
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(f.state.store.TotalDraws(), 300);
+
+  ASSERT_TRUE(f.Press(cmd::OpenFrequencyAnalyzer));
+  OfferImport(*f.app->MainWindow(), f.File("other.csv", DistinctDatedCsv(400)).toStdString());
+  QMessageBox* refusal = OpenBox();
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(refusal->parentWidget(), f.Top().Widget()) << "the refusal stands over the open screen";
+  EXPECT_EQ(refusal->button(QMessageBox::Cancel), nullptr) << "a refusal only tells";
+  EXPECT_EQ(refusal->text().toStdString(),
+            "other.csv was not imported: a draw history is imported on the main menu. Exit the open screens, then "
+            "open the file again.\n\nNothing was changed.");
+  ASSERT_TRUE(f.Answer(QMessageBox::Ok));
+  EXPECT_EQ(f.state.store.TotalDraws(), 300);
+  EXPECT_EQ(f.state.ScreenState, 1);
 }
 
 }  // namespace
