@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "draw/system_font.h"
+#include "platform/frame_hints.h"
 #include "platform/window.h"
 
 namespace tw::platform {
@@ -77,6 +78,9 @@ class KeepShown final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    // Said each time just before the dialog is shown, whatever its flags came to be.
+    if (e->type() == QEvent::Show && watched == parent())
+      SetFrameHints(*static_cast<QDialog*>(parent()), FrameKind::Dialog);
     if (e->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->isMinimized())
       QTimer::singleShot(0, this, [this] { ShowAgain(); });

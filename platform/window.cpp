@@ -9,6 +9,7 @@
 
 #include "draw/raster_canvas.h"
 #include "draw/system_font.h"
+#include "platform/frame_hints.h"
 #include "platform/surface_widget.h"
 #include "platform/top_level_widget.h"
 
@@ -50,6 +51,7 @@ void Window::Create() {
   CreateButtons(dispatch);
 
   top_->winId();  // makes the native window so the owner relation can be set
+  SetFrameHints(*top_, kind_ == WindowKind::Main ? FrameKind::Main : FrameKind::Screen);
   // The surface has a device pixel for each pixel of the screen the window opens on.
   if (const int k = DeviceScale(top_->devicePixelRatioF()); k != SurfaceScale(surface_)) surface_ = NewSurface(k);
   QWindow* win = top_->windowHandle();

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 # Building and running the program.
-build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev libfontconfig-dev fonts-dejavu-core)
+build_and_run=(cmake ninja-build g++ qt6-base-dev libgl-dev libboost-math-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core)
 
 # The test suite and the benchmarks: GoogleTest and Google Benchmark; the desktop-entry
 # and AppStream validators, dpkg's package tools and lintian check the install and the

@@ -17,6 +17,8 @@ constexpr const char* kMain = "Tidewell 'Lotto 6/49' Analyzer";
 constexpr long kMwmFunctionsFlag = 1, kMwmDecorationsFlag = 2;
 constexpr long kMwmFuncMinimize = 8, kMwmFuncMaximize = 16;
 constexpr long kMwmDecorMinimize = 32, kMwmDecorMaximize = 64;
+constexpr long kMwmFuncResize = 2, kMwmFuncMove = 4, kMwmFuncClose = 32;
+constexpr long kMwmDecorBorder = 2, kMwmDecorResizeH = 4, kMwmDecorTitle = 8, kMwmDecorMenu = 16;
 
 class Desktop : public ::testing::Test {
  protected:
@@ -78,6 +80,51 @@ TEST_F(Desktop, TheMainWindowsFrameStartsAtTheWorkAreasCorner) {
   EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MINIMIZE"));
   EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
   EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_RESIZE"));
+}
+
+// What each window asks of the window manager, in both fields of the Motif hints: the main
+// window a caption, window menu, minimise and close; a screen its caption alone; a dialog its
+// caption and close; none of them resizing or maximising. openbox honours the fixed size (no
+// resize or maximise action) but offers minimise and close on every window whatever the hints
+// say (it draws a greyed maximise box beside a minimise box, too).
+TEST_F(Desktop, EveryWindowsFrameSaysWhatItOffers) {
+  const struct {
+    const char* caption;
+    QStringList keys;  // from the window before, to open this one
+    long functions, decorations;
+  } windows[] = {
+      {kMain,
+       {},
+       kMwmFuncMove | kMwmFuncMinimize | kMwmFuncClose,
+       kMwmDecorBorder | kMwmDecorTitle | kMwmDecorMenu | kMwmDecorMinimize},
+      // "Frequency Chart" is the fifth button; the picker's proceed button comes first.
+      {"Frequency Chart - Select Date",
+       {"Tab", "Tab", "Tab", "Tab", "Return"},
+       kMwmFuncMove,
+       kMwmDecorBorder | kMwmDecorTitle},
+      {"Frequency Chart", {"Return"}, kMwmFuncMove, kMwmDecorBorder | kMwmDecorTitle},
+      // Its Help popup, the bar's only one.
+      {"Frequency Chart Help", {"F1"}, kMwmFuncMove | kMwmFuncClose, kMwmDecorBorder | kMwmDecorTitle},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.caption);
+    if (!w.keys.isEmpty()) x.Keys(w.keys);
+    const XWindow win = AwaitActive(w.caption);
+    ASSERT_NE(win, 0u);
+    const std::vector<long> mwm = x.Cardinals(win, "_MOTIF_WM_HINTS");
+    ASSERT_GE(mwm.size(), 3u);
+    EXPECT_EQ(mwm[0] & (kMwmFunctionsFlag | kMwmDecorationsFlag), kMwmFunctionsFlag | kMwmDecorationsFlag);
+    EXPECT_EQ(mwm[1], w.functions);
+    EXPECT_EQ(mwm[2], w.decorations);
+    EXPECT_EQ(mwm[1] & (kMwmFuncResize | kMwmFuncMaximize), 0);
+    EXPECT_EQ(mwm[2] & (kMwmDecorResizeH | kMwmDecorMaximize), 0);
+    const auto actions = x.Atoms(win, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MOVE"));
+    for (const char* never : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+      EXPECT_FALSE(Has(actions, never)) << never;
+  }
+  x.Keys({"Escape"});  // the help dialog
+  ASSERT_TRUE(AwaitGone("Frequency Chart Help"));
 }
 
 TEST_F(Desktop, AnOpenScreenStaysAboveItsOpenerWhateverIsActivated) {
