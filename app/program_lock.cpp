@@ -6,26 +6,26 @@
 
 namespace tw {
 
-std::optional<std::string> LockWarning(const platform::SingleInstanceLock& lock) {
+std::optional<std::string> LockWarning(const SingleInstanceLock& lock) {
   if (lock.Held()) return std::nullopt;
   return "Tidewell could not take the lock on its data folder: " + lock.Problem() +
          ". Another Tidewell could be using the same draw history, so nothing is saved during this run.";
 }
 
-std::optional<std::string> LockNoSaving(const platform::SingleInstanceLock& lock) {
+std::optional<std::string> LockNoSaving(const SingleInstanceLock& lock) {
   if (lock.Held()) return std::nullopt;
   return "The draw history is not saved this time: Tidewell could not take the lock on its data folder (" +
          lock.Problem() + "), and another Tidewell could be using it.";
 }
 
-KeptHistory OpenKeptHistoryUnder(const platform::SingleInstanceLock& lock, const std::string& dataDir) {
+KeptHistory OpenKeptHistoryUnder(const SingleInstanceLock& lock, const std::string& dataDir) {
   KeptHistory kept = OpenKeptHistory(dataDir, LockNoSaving(lock));
   if (const std::optional<std::string> unlocked = LockWarning(lock))
     kept.warning = kept.warning ? *kept.warning + "\n\n" + *unlocked : *unlocked;
   return kept;
 }
 
-int SecondStart(const platform::SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
+int SecondStart(const SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
                 std::ostream& err, const std::optional<std::string>& file) {
   if (platform::AskToComeForward(channel, kForwardTimeoutMs, platform::ForwardRequest{file})) return 0;
   if (lock.HolderDoing() != kLockedForImport) {

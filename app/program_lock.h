@@ -6,31 +6,28 @@
 #include <ostream>
 #include <string>
 
-#include "platform/single_instance.h"
-#include "shell/kept_history.h"
+#include "data/kept_history.h"
+#include "data/single_instance.h"
 
 namespace tw {
 
 // How long a second start waits for the running program to take its request.
 inline constexpr int kForwardTimeoutMs = 300;
 
-// What the lock is said to be doing by a `tidewell import` that holds it.
-inline constexpr const char* kLockedForImport = "import";
-
 // When `lock` could not be taken: what the user is told at the start, and what every
 // save says. nullopt when the lock is held here.
-std::optional<std::string> LockWarning(const platform::SingleInstanceLock& lock);
-std::optional<std::string> LockNoSaving(const platform::SingleInstanceLock& lock);
+std::optional<std::string> LockWarning(const SingleInstanceLock& lock);
+std::optional<std::string> LockNoSaving(const SingleInstanceLock& lock);
 
 // The history a program started under `lock` keeps in `dataDir`: without the lock it
 // saves nothing, and its start-up warning says why (after any about the saved file).
-KeptHistory OpenKeptHistoryUnder(const platform::SingleInstanceLock& lock, const std::string& dataDir);
+KeptHistory OpenKeptHistoryUnder(const SingleInstanceLock& lock, const std::string& dataDir);
 
 // A start that found the lock held by another: asks the holder over `channel` to come
 // forward and ends (0). When nothing answers it says so on `err`; when the holder is a
 // `tidewell import`, which has no window to bring forward, in a message box too (1).
 // `file`: a file to hand over, whose import the running program offers.
-int SecondStart(const platform::SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
+int SecondStart(const SingleInstanceLock& lock, const std::string& channel, const std::string& dataDir,
                 std::ostream& err, const std::optional<std::string>& file = std::nullopt);
 
 }  // namespace tw

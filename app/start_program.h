@@ -9,9 +9,9 @@
 #include <string>
 
 #include "data/draw_store.h"
+#include "data/kept_history.h"
 #include "data/random_set.h"
 #include "shell/analyzer_app.h"
-#include "shell/kept_history.h"
 #include "shell/main_window.h"
 #include "shell/shared_state.h"
 

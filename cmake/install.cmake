@@ -10,6 +10,8 @@ set(TW_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources/desktop)
 # stays in the build folder.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS tidewell RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The desktop in the program's private folder, where `tidewell` looks for it.
+install(TARGETS tidewell_desktop RUNTIME DESTINATION ${TW_DESKTOP_PROGRAM_DIR})
 # The print module in the program's private library folder, where the program looks for it.
 install(TARGETS tidewell_print LIBRARY DESTINATION ${TW_PRIVATE_LIBDIR})
 install(FILES ${TW_DESKTOP_DIR}/${TW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,5 @@
 #include "data/history_exchange.h"
 
-#include <QDateTime>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +9,6 @@
 #include "data/replacement_file.h"
 
 namespace tw {
-
-std::string FileTimeStamp() { return QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString(); }
 
 HistoryImport ReadHistoryFile(const std::string& path) {
   // Read as a start reads draws.csv: the path as bytes, opened without blocking and its

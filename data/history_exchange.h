@@ -12,9 +12,6 @@
 
 namespace tw {
 
-// "YYYYMMDD-HHMMSS" of the local time now, for the names of kept files.
-std::string FileTimeStamp();
-
 // The file at `path` in any accepted layout; a file that cannot be read, is not a
 // regular file or is larger than any history is refused like a bad one.
 HistoryImport ReadHistoryFile(const std::string& path);

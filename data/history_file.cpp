@@ -1,8 +1,8 @@
 #include "data/history_file.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "data/history_csv.h"
 #include "data/file_reader.h"
+#include "data/history_csv.h"
 #include "data/replacement_file.h"
 
 namespace tw {
@@ -92,6 +92,14 @@ std::string MakeDataFolder(const std::string& dir) {
     [[maybe_unused]] const int handed = chown(dir.c_str(), up.st_uid, up.st_gid);
   }
   return {};
+}
+
+std::string FileTimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  char text[32] = "";
+  if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
 }
 
 std::string UserDataDir() {
@@ -196,9 +204,7 @@ SavedFile ReadOwnSavedFile(const std::string& path) {
   return found;
 }
 
-LoadOutcome LoadStartupHistory(const std::string& dir) {
-  return LoadStartupHistory(dir, QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString());
-}
+LoadOutcome LoadStartupHistory(const std::string& dir) { return LoadStartupHistory(dir, FileTimeStamp()); }
 
 LoadOutcome LoadStartupHistory(const std::string& dir, std::string_view stamp) {
   LoadOutcome out;

@@ -18,11 +18,17 @@
 
 namespace tw {
 
+// The program's name, as its data folder, its lock and its messages give it.
+inline constexpr const char* kProgramName = "Tidewell";
+
 inline constexpr const char* kUserHistoryFileName = "draws.csv";
 
 // TIDEWELL_DATA_DIR when set and not empty; else $XDG_DATA_HOME/Tidewell when that is
 // an absolute path; else $HOME/.local/share/Tidewell. Empty when none can be found.
 std::string UserDataDir();
+
+// "YYYYMMDD-HHMMSS" of the local time now, for the names of kept and refused files.
+std::string FileTimeStamp();
 
 // Makes the data folder and any missing folder above it, private to the user (0700).
 // When root makes them inside another user's folder they are handed to that user, so

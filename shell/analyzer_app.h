@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/history_file.h"
+#include "data/kept_history.h"
 #include "shell/shared_state.h"
 
 namespace tw {
@@ -17,17 +19,12 @@ class AnalyzerWindow;
 class AnalyzerApp;
 class MainWindow;
 
-struct HistoryReplacement {
-  std::string keptAs;                  // the file the history in use was kept in
-  std::optional<std::string> failure;  // for the user; nothing was changed
-};
-
 using ScreenFactory =
     std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
 
 class AnalyzerApp {
  public:
-  static constexpr const char* kName = "Tidewell";
+  static constexpr const char* kName = kProgramName;
 
   explicit AnalyzerApp(SharedState& state);
   ~AnalyzerApp();

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "app/start_program.h"
+#include "data/kept_history.h"
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
 #include "shell/analyzer_window.h"
-#include "shell/kept_history.h"
 
 namespace tw::testing {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/command_help.h"
+#include "commands/command_help.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,6 +1,6 @@
-// Program entry: a command given on the command line, or else the window: one instance
-// per data folder, the draw history (the user's saved copy when there is a sound one),
-// the main window, the event loop.
+// The desktop's entry, started by `tidewell` when no command is given: one instance per
+// data folder, the draw history (the user's saved copy when there is a sound one), the main
+// window, the event loop.
 #include <QApplication>
 #include <iostream>
 #include <memory>
@@ -9,15 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/desktop_start.h"
 #include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
+#include "data/single_instance.h"
 #include "platform/first_paint.h"
 #include "platform/font_configuration.h"
 #include "platform/forward_channel.h"
-#include "platform/single_instance.h"
 #include "platform/window.h"
 #include "shell/history_menu.h"
 
@@ -36,16 +35,11 @@ std::string FromHere(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // `tidewell` hands over a start with a file to open (from a file manager, say): the window
+  // opens and offers its import.
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::optional<std::string> file;
-  // A file manager starts the program with the file to open: the window opens and offers it.
-  if (tw::IsFileToOpen(args)) file = FromHere(args.front());
-  if (argc > 1 && !file) {
-    // A command: no window, so it runs where there is no desktop too.
-    QCoreApplication core(argc, argv);
-    tw::NameProgram();
-    return tw::RunCommandLine(args, std::cout, std::cerr);
-  }
+  if (args.size() == 1) file = FromHere(args.front());
   tw::platform::UseWholeDevicePixelRatios();
   tw::platform::UseShortFontConfiguration();
   const std::unique_ptr<QApplication> qt = tw::StartDesktop(argc, argv);
@@ -55,7 +49,7 @@ int main(int argc, char** argv) {
   // The lock guards the saved history, so it lives beside it, whatever the runtime folder.
   const std::string dataDir = tw::UserDataDir();
   tw::MakeDataFolder(dataDir);  // a folder that cannot be made is reported by the first save
-  tw::platform::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
+  tw::SingleInstanceLock lock(tw::AnalyzerApp::kName, dataDir);
   const std::string channel = tw::platform::ForwardChannelPath(tw::AnalyzerApp::kName, dataDir);
   // Another instance runs: it comes forward, so the user sees it; this one ends at once.
   if (!lock.Acquire()) return tw::SecondStart(lock, channel, dataDir, std::cerr, file);

@@ -60,7 +60,7 @@ std::string ErrorOutputOnceItSays(QProcess& p, const std::string& text) {
 
 TEST(ProgramLock, WithoutTheLockTheProgramSaysSoAndEverySaveSaysWhy) {
   FolderForTheLock f;
-  platform::SingleInstanceLock lock("Tidewell", f.data.toStdString());
+  SingleInstanceLock lock("Tidewell", f.data.toStdString());
   ASSERT_TRUE(lock.Acquire());
   ASSERT_FALSE(lock.Held());
   const std::string warning = "Tidewell could not take the lock on its data folder: " + f.Problem() +
@@ -81,7 +81,7 @@ TEST(ProgramLock, WithoutTheLockTheProgramSaysSoAndEverySaveSaysWhy) {
 
   // With the lock held, the same folder saves.
   ASSERT_TRUE(QDir(f.data).rmdir("Tidewell.lock"));
-  platform::SingleInstanceLock taken("Tidewell", f.data.toStdString());
+  SingleInstanceLock taken("Tidewell", f.data.toStdString());
   ASSERT_TRUE(taken.Acquire());
   ASSERT_TRUE(taken.Held());
   KeptHistory saving = OpenKeptHistoryUnder(taken, f.data.toStdString());
@@ -124,13 +124,13 @@ TEST(ProgramLock, AStartWhileAnImportHoldsTheLockSaysSoInABox) {
   DataFolder f;
   ASSERT_TRUE(QDir().mkpath(f.data));
   QFile::setPermissions(f.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  platform::SingleInstanceLock importing("Tidewell", f.data.toStdString());
+  SingleInstanceLock importing("Tidewell", f.data.toStdString());
   ASSERT_TRUE(importing.Acquire(kLockedForImport));
   ASSERT_TRUE(importing.Held());
   const std::string expected =
       kImporting + f.data.toStdString() + " (tidewell import). Start Tidewell again once the import has finished.";
 
-  platform::SingleInstanceLock second("Tidewell", f.data.toStdString());
+  SingleInstanceLock second("Tidewell", f.data.toStdString());
   ASSERT_FALSE(second.Acquire());
   QString title, text;
   QTimer watch;

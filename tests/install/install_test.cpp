@@ -61,6 +61,7 @@ std::set<std::string> FilesUnder(const QString& root) {
 std::set<std::string> ExpectedFiles() {
   std::set<std::string> files = {
       "bin/tidewell",
+      "lib/tidewell/tidewell-desktop",
       "lib/tidewell/plugins/tidewell-print.so",
       "share/applications/" + kAppId.toStdString() + ".desktop",
       "share/metainfo/" + kAppId.toStdString() + ".metainfo.xml",
@@ -139,7 +140,7 @@ TEST_F(Installed, PutsDownTheProgramEntryIconsAndMetadataOnly) {
 }
 
 TEST_F(Installed, TheProgramAndItsPrintModuleAreStripped) {
-  for (const char* file : {"bin/tidewell", "lib/tidewell/plugins/tidewell-print.so"}) {
+  for (const char* file : {"bin/tidewell", "lib/tidewell/tidewell-desktop", "lib/tidewell/plugins/tidewell-print.so"}) {
     const ToolRun sections = RunTool("readelf", {"--section-headers", "--wide", Path(file)});
     ASSERT_EQ(sections.exitCode, 0) << sections.output.toStdString();
     ASSERT_TRUE(sections.output.contains(" .text ")) << file << ": " << sections.output.toStdString();
@@ -148,9 +149,9 @@ TEST_F(Installed, TheProgramAndItsPrintModuleAreStripped) {
   }
 }
 
-// The installed program looks for its print module where the install put it.
+// The installed desktop looks for its print module where the install put it.
 TEST_F(Installed, TheProgramLooksForItsPrintModuleWhereItIsInstalled) {
-  const std::vector<std::string> paths = tw::platform::PrintModulePaths(Path("bin").toStdString());
+  const std::vector<std::string> paths = tw::platform::PrintModulePaths(Path("lib/tidewell").toStdString());
   EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const std::string& p) {
     return QFileInfo::exists(QString::fromStdString(p));
   })) << paths.back();
@@ -365,6 +366,23 @@ TEST_F(Installed, TheManualPageListsEveryCommandOfHelpAndReadsCleanly) {
   // Words the page hyphenated at a line's end are read whole.
   const QString description = shown.output.mid(from, to - from);
   ExpectNamesEveryAnalysis(QString(description).replace(QRegularExpression("-\n\\s+"), ""), "the manual page");
+}
+
+// The command users type links no Qt at all; the desktop it starts links the window system.
+TEST_F(Installed, TheCommandsLinkNoQtAndTheDesktopItStartsDoes) {
+  const auto needed = [](const QString& file) {
+    const ToolRun r = RunTool("readelf", {"--dynamic", "--wide", file});
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    QStringList libraries;
+    for (const QString& line : r.output.split('\n'))
+      if (line.contains("(NEEDED)")) libraries << line.section('[', 1).section(']', 0, 0);
+    return libraries;
+  };
+  const QStringList commands = needed(Path("bin/tidewell"));
+  EXPECT_TRUE(commands.contains("libstdc++.so.6")) << commands.join(' ').toStdString();
+  for (const QString& library : commands) EXPECT_FALSE(library.startsWith("libQt")) << library.toStdString();
+  const QStringList desktop = needed(Path("lib/tidewell/tidewell-desktop"));
+  EXPECT_TRUE(desktop.contains("libQt6Widgets.so.6")) << desktop.join(' ').toStdString();
 }
 
 TEST_F(Installed, TheInstalledProgramStarts) {

@@ -81,7 +81,7 @@ TEST(IncludeLayers, PlantedIncludesAcrossTheTableAreNamedWithTheirFileAndLine) {
   plant("dated/calendar_page.cpp", "  #  include \"resources/screen_state.h\"\n");
   plant("chance/pair_statistics.cpp", "#include \"tests/chance/fair_draws.h\"\n");
   plant("app/main/main.cpp", "#include \"platform/window.h\"\n#include \"analyses/pairs_window.h\"\n");
-  plant("commands/check.cpp", "#include \"data/draw_store.h\"\n");
+  plant("extras/check.cpp", "#include \"data/draw_store.h\"\n");
   plant("tools/anything.cpp", "#include \"platform/window.h\"\n#include \"tests/support/keys.h\"\n");
   plant("docs/notes.md", "#include \"platform/window.h\"\n");
 
@@ -92,9 +92,9 @@ TEST(IncludeLayers, PlantedIncludesAcrossTheTableAreNamedWithTheirFileAndLine) {
       "analyses/pairs.cpp:3: #include \"analyses/randomness_check.h\": a screen of analyses includes another "
       "screen's header",
       "chance/pair_statistics.cpp:1: #include \"tests/chance/fair_draws.h\": tests is not a layer",
-      "commands/ holds sources but has no line in the layer table",
       "data/history_file.cpp:2: #include \"chance/chance_text.h\": data may not include chance",
       "dated/calendar_page.cpp:1: #include \"resources/screen_state.h\": dated may not include resources",
+      "extras/ holds sources but has no line in the layer table",
   };
   EXPECT_EQ(CrossingIncludes(root, RepositoryTable()), expected);
 }

@@ -21,8 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/single_instance.h"
 #include "platform/forward_channel.h"
-#include "platform/single_instance.h"
 
 namespace tw {
 namespace {
@@ -244,7 +244,7 @@ TEST(ForwardChannel, ASecondStartEndsAtOnceWhenTheRunningProgramDoesNotAnswer) {
   ASSERT_TRUE(runtime.isValid() && data.isValid());
   MakePrivate(runtime.path());
   MakePrivate(data.path());
-  platform::SingleInstanceLock held("Tidewell", data.path().toStdString());
+  SingleInstanceLock held("Tidewell", data.path().toStdString());
   ASSERT_TRUE(held.Acquire());
   ASSERT_TRUE(held.Held());
   RuntimeDir env(runtime.path());

@@ -18,9 +18,10 @@
 
 #include "data/history_csv.h"
 #include "data/history_fixtures.h"
+#include "data/kept_history.h"
+#include "data/kept_history.h"
 #include "resources/command_ids.h"
 #include "shell/history_menu.h"
-#include "shell/kept_history.h"
 #include "support/app_fixture.h"
 #include "support/text_checks.h"
 

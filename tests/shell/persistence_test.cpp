@@ -20,8 +20,8 @@
 #include "data/history_csv.h"
 #include "data/history_file.h"
 #include "data/history_fixtures.h"
+#include "data/kept_history.h"
 #include "data/ordinary_user.h"
-#include "shell/kept_history.h"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace tw::platform {
+namespace tw {
+
+// What the lock is said to be doing by a `tidewell import` that holds it.
+inline constexpr const char* kLockedForImport = "import";
 
 class SingleInstanceLock {
  public:
@@ -39,4 +42,4 @@ class SingleInstanceLock {
   int fd_ = -1;
 };
 
-}  // namespace tw::platform
+}  // namespace tw

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_line.h"
+#include "commands/command_line.h"
 
 namespace tw {
 

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "data/draw_store.h"
-#include "shell/analyzer_app.h"
 
 namespace tw {
+
+struct HistoryReplacement {
+  std::string keptAs;                  // the file the history in use was kept in
+  std::optional<std::string> failure;  // for the user; nothing was changed
+};
 
 struct KeptHistory {
   using SaveFunction = std::function<std::optional<std::string>(const DrawStore&)>;

@@ -1,4 +1,4 @@
-#include "app/ticket_command.h"
+#include "commands/ticket_command.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "app/pairs_shapes_command.h"
+#include "commands/pairs_shapes_command.h"
 
 #include <functional>
 #include <map>

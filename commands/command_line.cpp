@@ -1,20 +1,18 @@
-#include "app/command_line.h"
+#include "commands/command_line.h"
 
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
 
-#include "app/command_help.h"
-#include "app/pairs_shapes_command.h"
-#include "app/program_lock.h"
-#include "app/randomness_command.h"
-#include "app/ticket_command.h"
+#include "commands/command_help.h"
+#include "commands/pairs_shapes_command.h"
+#include "commands/randomness_command.h"
+#include "commands/ticket_command.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
-#include "platform/single_instance.h"
-#include "shell/analyzer_app.h"
-#include "shell/kept_history.h"
+#include "data/kept_history.h"
+#include "data/single_instance.h"
 #include "tidewell_version.h"
 
 namespace tw {
@@ -77,7 +75,7 @@ int Import(const std::vector<std::string>& operands, const Io& io) {
   if (dir.empty()) return io.Fail("no folder for the user's data was found");
   MakeDataFolder(dir);  // a folder that cannot be made is reported by the save
   // The running program holds the history it shows: it alone may replace it.
-  platform::SingleInstanceLock lock(AnalyzerApp::kName, dir);
+  SingleInstanceLock lock(kProgramName, dir);
   if (!lock.Acquire(kLockedForImport))
     return io.Fail("Tidewell is running on the data folder " + dir +
                    ": import from its History menu, or quit it first. Nothing was changed.");

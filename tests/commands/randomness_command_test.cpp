@@ -1,6 +1,6 @@
 // The randomness command's options and what it prints, against figures worked out
 // apart from the program.
-#include "app/randomness_command.h"
+#include "commands/randomness_command.h"
 
 #include <sstream>
 

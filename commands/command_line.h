@@ -2,7 +2,7 @@
 // The program's command line, for scripts and for people who would rather type. The
 // commands are one table (Commands() in command_line.cpp): a row names a command, its
 // arguments as the usage shows them, a one-line summary and what runs it; --help, the
-// manual page and the user's guide's list are made from it (app/command_help.h).
+// manual page and the user's guide's list are made from it (commands/command_help.h).
 // Every command works on the data folder the program uses (TIDEWELL_DATA_DIR
 // included). Exit codes: 0 done, 1 refused or failed (the reason on standard error),
 // 2 a command line that is not understood.

@@ -1,6 +1,6 @@
 // `tidewell ticket`: what it reads from its operands, what it prints for the built-in and
 // for a saved history (run as a process on a data folder of its own), and its exit codes.
-#include "app/ticket_command.h"
+#include "commands/ticket_command.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/history_csv.h"
-#include "platform/single_instance.h"
+#include "data/single_instance.h"
 #include "support/command_process.h"
 
 namespace tw {
@@ -131,7 +131,7 @@ TEST(TicketCommand, ASavedHistoryWhileTheProgramRuns) {
   f.Write("data/draws.csv", RepeatedDrawCsv(208));
   QFile::setPermissions(f.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   // The running program's lock, held here: a read-only command serves all the same.
-  platform::SingleInstanceLock running("Tidewell", f.data.toStdString());
+  SingleInstanceLock running("Tidewell", f.data.toStdString());
   ASSERT_TRUE(running.Acquire());
 
   // Every draw is five of 1 2 3 4 5 7 with 7 as the bonus; 208 × 6 / 13,983,816 = 0.0000892

@@ -20,9 +20,9 @@
 #include <cstring>
 #include <functional>
 
-#include "app/command_line.h"
+#include "commands/command_line.h"
 #include "data/history_fixtures.h"
-#include "platform/single_instance.h"
+#include "data/single_instance.h"
 #include "support/command_process.h"
 
 namespace {
@@ -178,7 +178,7 @@ TEST(CommandLine, WhileTheProgramRunsImportIsRefusedButCheckAndExportServe) {
   ASSERT_TRUE(QDir().mkpath(f.data));
   QFile::setPermissions(f.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   // The running program's lock, held here.
-  tw::platform::SingleInstanceLock running("Tidewell", f.data.toStdString());
+  tw::SingleInstanceLock running("Tidewell", f.data.toStdString());
   ASSERT_TRUE(running.Acquire());
   ASSERT_TRUE(running.Held());
 

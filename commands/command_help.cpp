@@ -1,4 +1,4 @@
-#include "app/command_help.h"
+#include "commands/command_help.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/single_instance.h"
+#include "data/single_instance.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tw::platform {
+namespace tw {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::string SingleInstanceLock::HolderDoing() const {
   return text.substr(first + 1, second - first - 1);
 }
 
-}  // namespace tw::platform
+}  // namespace tw

@@ -1,6 +1,6 @@
 // The pairs and shapes commands' options and what they print for the built-in history,
 // against figures counted apart from the program.
-#include "app/pairs_shapes_command.h"
+#include "commands/pairs_shapes_command.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "app/randomness_command.h"
+#include "commands/randomness_command.h"
 
 #include "chance/randomness_statistics.h"
 #include "data/period_draws.h"

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ordinary_user.h"
-#include "platform/single_instance.h"
+#include "data/single_instance.h"
 
 namespace {
 
@@ -195,11 +195,11 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    tw::platform::SingleInstanceLock first("Tidewell", c.folder.toStdString());
+    tw::SingleInstanceLock first("Tidewell", c.folder.toStdString());
     ASSERT_TRUE(first.Acquire());
     EXPECT_EQ(first.Held(), c.held);
     EXPECT_EQ(first.Problem(), c.problem);
-    tw::platform::SingleInstanceLock second("Tidewell", c.folder.toStdString());
+    tw::SingleInstanceLock second("Tidewell", c.folder.toStdString());
     EXPECT_EQ(second.Acquire(), !c.held);
     EXPECT_FALSE(second.Held());
     EXPECT_EQ(second.Problem(), c.problem);
@@ -218,14 +218,14 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   EXPECT_EQ(both.st_nlink, 2u);
   // Released by its holder, the lock can be taken again.
   {
-    tw::platform::SingleInstanceLock held("Tidewell", dir.filePath("private").toStdString());
+    tw::SingleInstanceLock held("Tidewell", dir.filePath("private").toStdString());
     ASSERT_TRUE(held.Acquire("import"));
     ASSERT_TRUE(held.Held());
-    tw::platform::SingleInstanceLock other("Tidewell", dir.filePath("private").toStdString());
+    tw::SingleInstanceLock other("Tidewell", dir.filePath("private").toStdString());
     EXPECT_FALSE(other.Acquire());
     EXPECT_EQ(other.HolderDoing(), "import");
   }
-  tw::platform::SingleInstanceLock next("Tidewell", dir.filePath("private").toStdString());
+  tw::SingleInstanceLock next("Tidewell", dir.filePath("private").toStdString());
   EXPECT_TRUE(next.Acquire());
   EXPECT_TRUE(next.Held());
   EXPECT_EQ(next.HolderDoing(), "");
@@ -243,7 +243,7 @@ TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
   }
   ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
   const std::optional<std::string> taken = AsOrdinaryUser([&] {
-    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    tw::SingleInstanceLock l("Tidewell", folder);
     return std::string(l.Acquire() ? "acquired" : "refused") + (l.Held() ? " held: " : " not held: ") + l.Problem();
   });
   ASSERT_TRUE(taken.has_value());
@@ -260,7 +260,7 @@ TEST(SingleInstanceLock, AFolderTheUserMayNotWriteToSaysSo) {
   }
   ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
   const std::optional<std::string> opened = AsOrdinaryUser([&] {
-    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    tw::SingleInstanceLock l("Tidewell", folder);
     return std::string(l.Acquire() ? "acquired" : "refused") + (l.Held() ? " held: " : " not held: ") + l.Problem();
   });
   ASSERT_TRUE(opened.has_value());
@@ -286,7 +286,7 @@ TEST(SingleInstanceLock, OwnershipOfTheLockFile) {
   }
   ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
   const std::optional<std::string> taken = AsOrdinaryUser([&] {
-    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    tw::SingleInstanceLock l("Tidewell", folder);
     const std::string acquired = l.Acquire() ? "acquired" : "refused";
     return acquired + (l.Held() ? " held" : " not held");
   });
@@ -298,14 +298,14 @@ TEST(SingleInstanceLock, OwnershipOfTheLockFile) {
 
   // Root at work in the user's folder: its lock is the user's file, and holds.
   ASSERT_EQ(unlink(lock.c_str()), 0);
-  tw::platform::SingleInstanceLock rootLock("Tidewell", folder);
+  tw::SingleInstanceLock rootLock("Tidewell", folder);
   ASSERT_TRUE(rootLock.Acquire());
   ASSERT_TRUE(rootLock.Held());
   ASSERT_EQ(stat(lock.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, kOrdinaryUser);
   EXPECT_EQ(st.st_gid, kOrdinaryUser);
   const std::optional<std::string> whileRootRuns = AsOrdinaryUser([&] {
-    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    tw::SingleInstanceLock l("Tidewell", folder);
     return std::string(l.Acquire() ? "acquired" : "refused");
   });
   ASSERT_TRUE(whileRootRuns.has_value());
@@ -334,7 +334,7 @@ TEST(SingleInstanceLock, RootInAUsersFolderMeetsTheUsersLockAndReplacesAStranger
     close(held[0]);
     close(end[1]);
     if (!tw::testing::BecomeOrdinaryUser()) _exit(2);
-    tw::platform::SingleInstanceLock l("Tidewell", folder);
+    tw::SingleInstanceLock l("Tidewell", folder);
     const char answer = l.Acquire() && l.Held() ? 'y' : 'n';
     if (write(held[1], &answer, 1) != 1) _exit(3);
     char ignored;
@@ -353,7 +353,7 @@ TEST(SingleInstanceLock, RootInAUsersFolderMeetsTheUsersLockAndReplacesAStranger
   const QByteArray noteBefore = note.readAll();
   note.close();
 
-  tw::platform::SingleInstanceLock rootLock("Tidewell", folder);
+  tw::SingleInstanceLock rootLock("Tidewell", folder);
   EXPECT_FALSE(rootLock.Acquire()) << "root took the lock the user's program holds";
   struct stat after {};
   ASSERT_EQ(stat(lock.c_str(), &after), 0);
@@ -379,7 +379,7 @@ TEST(SingleInstanceLock, RootInAUsersFolderMeetsTheUsersLockAndReplacesAStranger
   constexpr uid_t kStranger = kOrdinaryUser - 1;
   ASSERT_EQ(chown(lock.c_str(), kStranger, kStranger), 0);
   ASSERT_EQ(stat(lock.c_str(), &before), 0);
-  tw::platform::SingleInstanceLock again("Tidewell", folder);
+  tw::SingleInstanceLock again("Tidewell", folder);
   ASSERT_TRUE(again.Acquire());
   EXPECT_TRUE(again.Held()) << again.Problem();
   ASSERT_EQ(stat(lock.c_str(), &after), 0);

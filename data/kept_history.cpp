@@ -1,4 +1,4 @@
-#include "shell/kept_history.h"
+#include "data/kept_history.h"
 
 #include <filesystem>
 #include <memory>

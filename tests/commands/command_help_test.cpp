@@ -1,6 +1,6 @@
 // What the program says about its command line: --help's columns, the manual page's
 // markup, and the user's guide's list of commands against the program's table.
-#include "app/command_help.h"
+#include "commands/command_help.h"
 
 #include <QFile>
 

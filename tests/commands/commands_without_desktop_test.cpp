@@ -1,0 +1,77 @@
+// A command loads no window system: what the dynamic loader itself reports of a run of each
+// command (LD_DEBUG=libs) names no Qt library, while a start without a command, handed to
+// the desktop in the same process, loads Qt Widgets; so the account is of the whole run.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/history_fixtures.h"
+#include "support/command_process.h"
+
+namespace {
+
+using tw::testing::DataFolder;
+using tw::testing::DistinctCsv;
+
+// The libraries the loader initialised in a run of the program with `args`.
+std::set<std::string> LoadedLibraries(const DataFolder& f, const QStringList& args, const QStringList& extraEnv) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TIDEWELL_DATA_DIR", f.data);
+  env.insert("LD_DEBUG", "libs");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
+  p.setProcessEnvironment(env);
+  p.start(tw::testing::kProgram, args);
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+    ADD_FAILURE() << "did not end: " << args.join(' ').toStdString();
+  }
+  std::set<std::string> loaded;
+  const QRegularExpression init("calling init: (\\S+)");
+  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardError()).split('\n')) {
+    const QRegularExpressionMatch m = init.match(line);
+    if (m.hasMatch()) loaded.insert(m.captured(1).section('/', -1).toStdString());
+  }
+  return loaded;
+}
+
+bool AnyStartsWith(const std::set<std::string>& names, const std::string& prefix) {
+  for (const std::string& n : names)
+    if (n.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += " " + n;
+  return s;
+}
+
+TEST(CommandsWithoutTheDesktop, NoCommandLoadsQtAndAStartWithoutOneLoadsTheDesktop) {
+  DataFolder f;
+  ASSERT_TRUE(f.temp.isValid());
+  f.Write("history.csv", DistinctCsv(300));
+  const QStringList commands[] = {
+      {"--version"},     {"--help"}, {"check", f.Path("history.csv")},         {"randomness"},
+      {"pairs"},         {"shapes"}, {"ticket", "1", "2", "3", "4", "5", "6"}, {"export", "-"},
+      {"not-a-command"},
+  };
+  for (const QStringList& args : commands) {
+    const std::set<std::string> loaded = LoadedLibraries(f, args, {});
+    // The loader's account is there: the C++ run time is always loaded.
+    EXPECT_TRUE(AnyStartsWith(loaded, "libstdc++")) << args.join(' ').toStdString() << ":" << Joined(loaded);
+    for (const char* desktopOnly : {"libQt6Core", "libQt6Gui", "libQt6Widgets", "libQt6Network", "libQt6PrintSupport"})
+      EXPECT_FALSE(AnyStartsWith(loaded, desktopOnly))
+          << args.join(' ').toStdString() << " loaded " << desktopOnly << ":" << Joined(loaded);
+  }
+  const std::set<std::string> desktop = LoadedLibraries(f, {}, {"TIDEWELL_END_AFTER_FIRST_PAINT=1"});
+  EXPECT_TRUE(AnyStartsWith(desktop, "libQt6Widgets")) << Joined(desktop);
+}
+
+}  // namespace
