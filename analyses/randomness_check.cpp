@@ -8,7 +8,7 @@
 #include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
-#include "draw/system_font.h"
+#include "draw/text_width.h"
 
 namespace tw {
 
@@ -31,12 +31,6 @@ int BarX(int number) { return 12 * number + 39; }
 // Rows above the axis for a count, truncated as every real-to-pixel conversion is.
 int RowOf(double count, const RandomnessCheck& m) {
   return kRandomnessBarBase - static_cast<int>(std::trunc((count - m.scaleLow) * m.pixelsPerCount));
-}
-
-int TextWidthOf(const std::string& s) {
-  int width = 0;
-  for (const char c : s) width += SystemGlyph(static_cast<unsigned char>(c)).advance;
-  return width;
 }
 
 // The words of `text` onto new lines no wider than `width`, appended to `lines`.

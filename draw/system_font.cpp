@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "draw/text_width.h"
+
 namespace tw {
 namespace {
 
@@ -23,10 +25,6 @@ constexpr int kPixelSize = 13;
 constexpr int kMinCellHeight = 16;
 // Room left and right of a glyph's cell when rendering it, for overhangs.
 constexpr int kMargin = 8;
-// The font's own blank (3 px) is too narrow for texts that wipe others with blanks (five
-// blanks over " 12 ", trailing blanks of captions); a blank as wide as a digit (7 px) makes
-// " 12 " overrun the 25-px day frame it is drawn in. 5 px does both.
-constexpr int kBlankWidth = 5;
 
 [[noreturn]] void Fail(const char* why) {
   std::fprintf(stderr, "tidewell: cannot use the bundled font %s: %s\n", kFontResource, why);
@@ -39,7 +37,6 @@ struct LoadedFont {
   int cellHeight = 0;
   int baseline = 0;
   int averageWidth = 0;
-  std::optional<QFontMetrics> metrics;
   // Glyphs are cut out on first use: start-up then pays only for the few it draws.
   // One table per device scale; index 0 is 1 x.
   struct Table {
@@ -53,9 +50,9 @@ bool IsBlankCode(int c) { return c < 32 || c == 127 || (c >= 128 && c < 160) || 
 
 // The glyph at `scale` times the size: drawn from the outlines at that size (not blown
 // up from the small one) in a cell `scale` times as wide and high, on the same baseline.
-Glyph RenderGlyph(const LoadedFont& f, const QFontMetrics& fm, int c, int scale) {
+Glyph RenderGlyph(const LoadedFont& f, int c, int scale) {
   Glyph g;
-  g.advance = fm.horizontalAdvance(QChar(c));
+  g.advance = GlyphAdvance(static_cast<unsigned char>(c));
   const int margin = kMargin * scale;
   QImage img(g.advance * scale + 2 * margin, f.cellHeight * scale, QImage::Format_RGB32);
   img.fill(Qt::black);
@@ -118,7 +115,6 @@ LoadedFont Load() {
   f.cellHeight = std::max(kMinCellHeight, fm.height());
   f.baseline = f.cellHeight - fm.descent();
 
-  f.metrics.emplace(fm);
   // As the platform computes dialog base units from a font.
   int letters = 0;
   for (char c = 'A'; c <= 'Z'; ++c)
@@ -141,8 +137,8 @@ const Glyph& SystemGlyph(unsigned char c, int scale) {
   LoadedFont& f = Font();
   auto& t = f.tables[static_cast<std::size_t>(std::clamp(scale, 1, kMaxGlyphScale) - 1)];
   if (!t.made[c]) {
-    if (IsBlankCode(c)) t.glyphs[c].advance = kBlankWidth;
-    else t.glyphs[c] = RenderGlyph(f, *f.metrics, c, std::clamp(scale, 1, kMaxGlyphScale));
+    if (IsBlankCode(c)) t.glyphs[c].advance = GlyphAdvance(c);
+    else t.glyphs[c] = RenderGlyph(f, c, std::clamp(scale, 1, kMaxGlyphScale));
     t.made[c] = true;
   }
   return t.glyphs[c];
