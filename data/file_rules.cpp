@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -28,10 +29,33 @@ std::vector<std::string> FoldersUpFrom(const std::string& folder) {
   return chain;
 }
 
-constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
 constexpr mode_t kOthersEnter = S_IXGRP | S_IXOTH;
 
+// The user's private group: the user's primary group, of the user's own name, with no one
+// else named as its member.
+bool UsersOwnGroup(gid_t gid) {
+  std::vector<char> buffer(16384);
+  struct passwd user {};
+  struct passwd* me = nullptr;
+  if (getpwuid_r(geteuid(), &user, buffer.data(), buffer.size(), &me) != 0 || !me || me->pw_gid != gid) return false;
+  const std::string name = me->pw_name ? me->pw_name : "";
+  std::vector<char> groupBuffer(65536);
+  struct group entry {};
+  struct group* found = nullptr;
+  if (getgrgid_r(gid, &entry, groupBuffer.data(), groupBuffer.size(), &found) != 0 || !found || !found->gr_name ||
+      name.empty() || name != found->gr_name)
+    return false;
+  for (char** member = found->gr_mem; member && *member; ++member)
+    if (name != *member) return false;
+  return true;
+}
+
 }  // namespace
+
+bool OthersMayWrite(const struct stat& st) {
+  if (st.st_mode & S_IWOTH) return true;
+  return (st.st_mode & S_IWGRP) != 0 && !UsersOwnGroup(st.st_gid);
+}
 
 std::string KindOfFile(unsigned mode) {
   if (S_ISDIR(mode)) return "a folder";
@@ -80,7 +104,7 @@ std::string ForeignLinkProblem(const struct stat& link) {
 bool FolderOpenToOthers(const std::string& folder) {
   struct stat st {};
   if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  if ((st.st_mode & kOthersWrite) == 0) return false;
+  if (!OthersMayWrite(st)) return false;
   const std::vector<std::string> chain = FoldersUpFrom(folder);
   for (std::size_t i = 1; i < chain.size(); ++i) {
     struct stat up {};
@@ -106,7 +130,7 @@ std::string ReplaceableByOthers(const std::string& folder) {
   // Without the sticky bit, anyone who may write to a folder may rename what it holds;
   // a folder above that lets no one else in keeps them from reaching it.
   for (std::size_t i = 0; i < chain.size(); ++i) {
-    if ((st[i].st_mode & kOthersWrite) == 0 || (st[i].st_mode & S_ISVTX) != 0) continue;
+    if (!OthersMayWrite(st[i]) || (st[i].st_mode & S_ISVTX) != 0) continue;
     bool shut = false;
     for (std::size_t j = i + 1; j < chain.size() && !shut; ++j) shut = (st[j].st_mode & kOthersEnter) == 0;
     if (!shut)

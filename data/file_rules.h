@@ -30,6 +30,12 @@ bool TrustedOwner(uid_t uid);
 // when it is no link or the user's or root's.
 std::string ForeignLinkProblem(const struct stat& link);
 
+// Whether someone besides the user may write to what `st` describes: others may, or its group
+// may and that group is not the user's own private one (the group of the user's name that is
+// the user's primary group and lists no one else, as systems that give every user a group of
+// their own set it up, with a umask that lets that group write).
+bool OthersMayWrite(const struct stat& st);
+
 // True when someone besides its owner may make or replace files in `folder` and can
 // reach it: it is writable by group or others, and no folder above it that is its
 // owner's shuts everyone else out.

@@ -196,7 +196,7 @@ SavedFile ReadOwnSavedFile(const std::string& path) {
     if (const std::string why = ReplaceableByOthers(FolderOf(real)); !why.empty())
       return refuse("is a link to " + real + ", which is not safe for your draw history: " + why);
   }
-  if ((found.opened.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !ShutToOthers(FolderOf(real)))
+  if (OthersMayWrite(found.opened) && !ShutToOthers(FolderOf(real)))
     return refuse(
         "may be changed by other users (it is writable by group or others), so it is not taken as your draw "
         "history. Make it yours alone: chmod go-w " +

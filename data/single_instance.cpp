@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/file_rules.h"
+
 namespace tw {
 
 namespace {
@@ -19,7 +21,7 @@ std::string UntrustedFolder(const std::string& dir, struct stat& st) {
   if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
   if (st.st_uid != geteuid() && geteuid() != 0) return "the data folder " + dir + " belongs to another user";
   // Others may make files there; without the sticky bit they may remove this one's too.
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0)
+  if (OthersMayWrite(st) && (st.st_mode & S_ISVTX) == 0)
     return "other users may write to the data folder " + dir + " and so remove its lock (chmod go-w " + dir +
            " makes it the user's alone)";
   return {};

@@ -540,6 +540,8 @@ TEST_F(HistoryFile, AHistoryAnotherAccountCouldReplaceIsNeverTaken) {
   struct Place {
     mode_t mode;
     uid_t owner;
+    gid_t group = static_cast<gid_t>(-1);  // -1: the group numbered as the owner
+    gid_t Group() const { return group == static_cast<gid_t>(-1) ? owner : group; }
   };
   struct Case {
     const char* what;
@@ -586,6 +588,15 @@ TEST_F(HistoryFile, AHistoryAnotherAccountCouldReplaceIsNeverTaken) {
        true},
       {"the user's own file in a shared folder with the sticky bit", {01777, 0}, other, 0644, true, used},
       {"root's file in a shared folder with the sticky bit", {01777, 0}, 0, 0644, true, used},
+      // Where every user has a group of their own, files and folders are made writable by it.
+      {"root's file and folder writable by root's own group alone", {0775, 0, 0}, 0, 0664, false, used},
+      {"root's file in a folder writable by a group of other users",
+       {0775, 0, other},
+       0,
+       0644,
+       false,
+       openFolder,
+       true},
       {"root's file in a folder of another user's",
        {0755, other},
        0,
@@ -683,7 +694,7 @@ TEST_F(HistoryFile, AHistoryAnotherAccountCouldReplaceIsNeverTaken) {
       ASSERT_EQ(chown(FolderOf(target).c_str(), c.linked->owner, c.linked->owner), 0);
       ASSERT_EQ(chmod(FolderOf(target).c_str(), c.linked->mode), 0);
     }
-    ASSERT_EQ(chown(folder.c_str(), c.folder.owner, c.folder.owner), 0);
+    ASSERT_EQ(chown(folder.c_str(), c.folder.owner, c.folder.Group()), 0);
     ASSERT_EQ(chmod(folder.c_str(), c.folder.mode), 0);
     if (c.above) {
       ASSERT_EQ(chown(holder.c_str(), c.above->owner, c.above->owner), 0);

@@ -144,13 +144,22 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   QFile plain(dir.filePath("plain-file"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  for (const char* sub : {"private", "group", "everyone", "sticky", "lock-folder", "lock-pipe", "lock-hard-link"})
+  for (const char* sub :
+       {"private", "group", "own-group", "everyone", "sticky", "lock-folder", "lock-pipe", "lock-hard-link"})
     ASSERT_TRUE(QDir(dir.path()).mkdir(sub));
   const auto mode = [&](const char* sub, mode_t m) {
     return chmod(dir.filePath(sub).toLocal8Bit().constData(), m) == 0;
   };
-  ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("everyone", 0777) && mode("sticky", 01777) &&
-              mode("lock-folder", 0700) && mode("lock-pipe", 0700) && mode("lock-hard-link", 0700));
+  // Root's group is root's alone; nogroup stands for a group of other users. Without root the
+  // folders keep the user's own group, and the two cases that tell groups apart are left out.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(dir.filePath("group").toLocal8Bit().constData(), 0, 65534), 0);
+    ASSERT_EQ(chown(dir.filePath("own-group").toLocal8Bit().constData(), 0, 0), 0);
+  }
+  ASSERT_TRUE(mode("private", 0700) && mode("group", 0770) && mode("own-group", 0770) && mode("everyone", 0777) &&
+              mode("sticky", 01777) && mode("lock-folder", 0700) && mode("lock-pipe", 0700) &&
+              mode("lock-hard-link", 0700));
   ASSERT_TRUE(QDir(dir.filePath("lock-folder")).mkdir("Tidewell.lock"));
   ASSERT_EQ(mkfifo(dir.filePath("lock-pipe/Tidewell.lock").toLocal8Bit().constData(), 0600), 0);
   // The lock's name given to the saved history too: the history must come through whole.
@@ -177,6 +186,7 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
       {"a folder its group may write to", dir.filePath("group"), false,
        "other users may write to the data folder " + path("group") + " and so remove its lock (chmod go-w " +
            path("group") + " makes it the user's alone)"},
+      {"a folder only the user's own group may also write to", dir.filePath("own-group"), true, ""},
       {"a folder everyone may write to", dir.filePath("everyone"), false,
        "other users may write to the data folder " + path("everyone") + " and so remove its lock (chmod go-w " +
            path("everyone") + " makes it the user's alone)"},
@@ -195,6 +205,7 @@ TEST(SingleInstanceLock, OnlyALiveHolderRefusesTheLockAndAnUntrustedPlaceSaysWhy
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!root && (c.folder.endsWith("/group") || c.folder.endsWith("/own-group"))) continue;
     tw::SingleInstanceLock first("Tidewell", c.folder.toStdString());
     ASSERT_TRUE(first.Acquire());
     EXPECT_EQ(first.Held(), c.held);
