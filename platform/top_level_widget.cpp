@@ -94,6 +94,12 @@ void TopLevelWidget::mousePressEvent(QMouseEvent* e) {
 
 void TopLevelWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
+  // Every window has its one fixed size: a maximise or full-screen request that a frame
+  // still offers (Qt's own decorations on Wayland draw the box whatever the window says) is
+  // undone, so the picture is never shown at another size.
+  if (e->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    QTimer::singleShot(0, this,
+                       [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
   if (e->type() == QEvent::ActivationChange) altAlone_ = false;
   // A taskbar click or Alt+Tab may activate a window that an open screen covers;
   // the screen on top is the one that takes input, so it comes forward instead.

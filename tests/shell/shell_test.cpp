@@ -270,6 +270,25 @@ TEST(WindowManager, CloseRequestsTakeTheScreensExit) {
   EXPECT_TRUE(quit);
 }
 
+// A maximise or full-screen request, which a frame may still offer (Qt's own decorations on
+// Wayland draw a maximise box on every window), leaves each window at its one size.
+TEST(WindowManager, MaximiseAndFullScreenRequestsLeaveEveryWindowAtItsSize) {
+  for (Qt::WindowState asked : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    AppFixture f;
+    ASSERT_TRUE(f.Press(1004));
+    ASSERT_TRUE(f.Press(cmd::Proceed));
+    for (AnalyzerWindow* w : f.app->OpenWindows()) {
+      QWidget* top = w->Widget();
+      const QSize size = top->size();
+      top->setWindowState(asked);
+      f.Settle();
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(top->windowState() & asked) << w->Caption() << " " << asked;
+      EXPECT_EQ(top->size(), size) << w->Caption();
+    }
+  }
+}
+
 TEST(MainWindow, ExitProgramEndsTheProgramOnlyFromTheMainMenu) {
   AppFixture f;
   bool quit = false;
