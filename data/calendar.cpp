@@ -94,6 +94,16 @@ std::optional<DayNumber> ParseIsoDate(std::string_view t) {
 std::string IsoDateText(DayNumber day) {
   int year = 0, month = 0, d = 0;
   CivilFromDays(day, year, month, d);
+  if (year >= 0 && year <= 9999) {
+    // Written digit by digit: a history of 32,767 draws writes as many dates.
+    std::string text = "0000-00-00";
+    for (int k = 3, y = year; k >= 0; --k, y /= 10) text[static_cast<std::size_t>(k)] = static_cast<char>('0' + y % 10);
+    text[5] = static_cast<char>('0' + month / 10);
+    text[6] = static_cast<char>('0' + month % 10);
+    text[8] = static_cast<char>('0' + d / 10);
+    text[9] = static_cast<char>('0' + d % 10);
+    return text;
+  }
   // Room for any int the compiler can imagine in each field, so it sees no truncation.
   char buffer[36];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", year, month, d);

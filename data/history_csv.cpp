@@ -3,6 +3,7 @@
 #include "data/text_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -214,13 +215,15 @@ std::string WriteHistoryCsv(const std::vector<DrawRecord>& draws, const std::vec
   std::string out;
   out.reserve(48 * (draws.size() + 1));
   out.append(kHeader).push_back('\n');
+  char digits[24];
+  const auto append = [&](std::size_t v) { out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr); };
   for (std::size_t i = 0; i < draws.size(); ++i) {
-    out += std::to_string(i + 1);
+    append(i + 1);
     out.push_back(',');
     out += IsoDateText(i < days.size() ? days[i] : CalendarRuleDay(static_cast<int>(i)));
     for (int j = 1; j <= 7; ++j) {
       out.push_back(',');
-      out += std::to_string(draws[i][j]);
+      append(draws[i][j]);
     }
     out.push_back('\n');
   }

@@ -72,6 +72,20 @@ TEST(Calendar, DaysAndDatesAgreeWithTheGregorianCalendar) {
   }
 }
 
+// Dates outside the years of the comparison above keep their ISO form: four digits of year
+// padded with zeros, more where the year needs them.
+TEST(Calendar, IsoDatesOfTheFarthestYears) {
+  const struct {
+    int year, month, day;
+    const char* text;
+  } cases[] = {{1, 1, 1, "0001-01-01"},
+               {999, 12, 31, "0999-12-31"},
+               {1582, 10, 15, "1582-10-15"},
+               {9999, 12, 31, "9999-12-31"},
+               {10000, 1, 1, "10000-01-01"}};
+  for (const auto& c : cases) EXPECT_EQ(IsoDateText(DayNumberOf(c.year, c.month, c.day)), c.text) << c.text;
+}
+
 // The calendar rule written as days gives the same dates as its four-year cycle.
 TEST(Calendar, CalendarRuleDaysAreTheRulesDates) {
   for (int i = 0; i <= 32767; ++i) ASSERT_EQ(DateOfDay(CalendarRuleDay(i)), DrawDateOf(i)) << "draw index " << i;
