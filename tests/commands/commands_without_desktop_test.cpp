@@ -1,6 +1,7 @@
 // A command loads no window system: what the dynamic loader itself reports of a run of each
 // command (LD_DEBUG=libs) names no Qt library, while a start without a command, handed to
 // the desktop in the same process, loads Qt Widgets; so the account is of the whole run.
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,6 +73,26 @@ TEST(CommandsWithoutTheDesktop, NoCommandLoadsQtAndAStartWithoutOneLoadsTheDeskt
   }
   const std::set<std::string> desktop = LoadedLibraries(f, {}, {"TIDEWELL_END_AFTER_FIRST_PAINT=1"});
   EXPECT_TRUE(AnyStartsWith(desktop, "libQt6Widgets")) << Joined(desktop);
+}
+
+// A `tidewell` whose desktop program is not where it looks says so and ends with 1, rather
+// than starting nothing in silence; its commands still run.
+TEST(CommandsWithoutTheDesktop, WithoutItsDesktopProgramAStartSaysWhereItLooked) {
+  QTemporaryDir alone;
+  ASSERT_TRUE(alone.isValid());
+  const QString copy = alone.filePath("tidewell");
+  ASSERT_TRUE(QFile::copy(tw::testing::kProgram, copy));
+  const auto run = [&](const QStringList& args) {
+    QProcess p;
+    p.start(copy, args);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    return std::make_pair(p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()).toStdString());
+  };
+  const auto [code, err] = run({});
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("the desktop is missing"), std::string::npos) << err;
+  EXPECT_NE(err.find((alone.path() + "/tidewell-desktop").toStdString()), std::string::npos) << err;
+  EXPECT_EQ(run({"--version"}).first, 0);
 }
 
 }  // namespace
