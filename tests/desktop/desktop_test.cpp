@@ -175,6 +175,30 @@ TEST_F(Desktop, AFollowOnScreenStaysAboveItsPickerAndTheMainWindow) {
   EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == main; }));
 }
 
+// A picker's popup opened with the mouse while its follow-on screen, dragged aside, is in
+// front, and closed with Escape; the follow-on screen left by its Exit button: Escape on the
+// picker is its Exit still.
+TEST_F(Desktop, EscapeLeavesAPickerWhoseMenuWasOpenedUnderItsFollowOnScreen) {
+  x.Keys({"Tab", "Tab", "Tab", "Tab", "Return"});
+  const XWindow picker = AwaitActive("Frequency Chart - Select Date");
+  ASSERT_NE(picker, 0u);
+  x.Keys({"Return"});
+  const XWindow chart = AwaitActive("Frequency Chart");
+  ASSERT_NE(chart, 0u);
+  x.Move(chart, 300, 300);
+  ASSERT_TRUE(XSession::WaitFor([&] { return x.AbsolutePosition(chart).x > 250; }));
+  x.Click(picker, 30, 10);  // the title of its greyed "Go Back" popup, on the uncovered part
+  ASSERT_TRUE(XSession::WaitFor([&] { return x.MenuShown(); }));
+  x.Keys({"Escape"});
+  ASSERT_TRUE(XSession::WaitFor([&] { return !x.MenuShown(); }));
+  x.Click(chart, 597, 430);  // its Exit button
+  ASSERT_TRUE(AwaitGone("Frequency Chart"));
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == picker; }));
+  x.Keys({"Escape"});
+  EXPECT_TRUE(AwaitGone("Frequency Chart - Select Date")) << "Escape did not leave the picker";
+  EXPECT_TRUE(XSession::WaitFor([&] { return x.Active() == main; }));
+}
+
 struct DialogCase {
   const char* how;
   QStringList toScreen;  // from the main window to the dialog's owner (none: the main window)

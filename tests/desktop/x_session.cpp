@@ -275,6 +275,23 @@ void XSession::Activate(XWindow w) { Run("xdotool", {"windowactivate", QString::
 void XSession::Raise(XWindow w) { Run("xdotool", {"windowraise", QString::number(w)}); }
 void XSession::Minimise(XWindow w) { Run("xdotool", {"windowminimize", QString::number(w)}); }
 
+void XSession::Move(XWindow w, int x, int y) {
+  Run("xdotool", {"windowmove", QString::number(w), QString::number(x), QString::number(y)});
+}
+
+void XSession::Click(XWindow w, int x, int y) {
+  Run("xdotool", {"mousemove", "--window", QString::number(w), QString::number(x), QString::number(y), "click", "1"});
+}
+
+bool XSession::MenuShown() {
+  const QString ids = Run("xdotool", {"search", "--onlyvisible", "--classname", "tidewell"});
+  for (const QString& id : ids.split('\n', Qt::SkipEmptyParts)) {
+    const std::vector<std::string> types = Atoms(ParseWindow(id), "_NET_WM_WINDOW_TYPE");
+    if (!types.empty() && types.front() == "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU") return true;
+  }
+  return false;
+}
+
 bool XSession::Screenshot(const QString& path) {
   if (QStandardPaths::findExecutable("import").isEmpty()) return false;
   Run("import", {"-window", "root", path});

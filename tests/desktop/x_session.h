@@ -92,7 +92,11 @@ class XSession {
   void Keys(const QStringList& keys);  // xdotool key names, e.g. "F10", "shift+space"
   void Activate(XWindow w);            // as a taskbar asks (_NET_ACTIVE_WINDOW)
   void Raise(XWindow w);
-  void Minimise(XWindow w);  // as a taskbar or a title-bar button asks
+  void Minimise(XWindow w);             // as a taskbar or a title-bar button asks
+  void Move(XWindow w, int x, int y);   // as a drag of its caption does
+  void Click(XWindow w, int x, int y);  // the left button at window coordinates
+  // Whether one of the program's menus (a popup, not managed by the window manager) is shown.
+  bool MenuShown();
   bool Screenshot(const QString& path);
   // Another program's window on the same display (xmessage), shown and active; 0 when none.
   XWindow OpenOtherWindow();
