@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "chance/chance_text.h"
+#include "data/calendar.h"
 #include "data/period_draws.h"
 #include "data/text_format.h"
 #include "draw/primitives.h"
@@ -22,16 +23,12 @@ constexpr int kFrameWidth = 3;
 constexpr int kTicketTextLeft = 12;
 constexpr int kTicketNumbersLeft = 70;
 constexpr int kTitleLeft = 420;
-// The table's columns: level at the left, draws and expected right-aligned, latest at the left.
-constexpr int kDrawsRight = 432;
-constexpr int kExpectedRight = 530;
-constexpr int kLatestLeft = 546;
 constexpr int kTableRight = 630;
 constexpr int kThreeOrMoreY = 190;
 constexpr int kChanceY = 206;
 constexpr int kBestHeadingY = 228;
-constexpr int kBestFirstY = 246;
 constexpr int kWideTextLeft = 12;
+constexpr int kLineStep = 16;
 
 int CellLeft(TicketCell c) { return kGridLeft + kCellWidth * c.column; }
 int CellTop(TicketCell c) { return kGridTop + kCellHeight * c.row; }
@@ -44,12 +41,10 @@ std::string NumbersText(const std::vector<int>& numbers, const char* between) {
   return s;
 }
 
-std::string BestLine(const DrawStore& store, const BestDraw& b) {
-  std::string s = IsoDateText(store.DayOfDraw(b.index)) + "  ";
-  s += b.level == MatchLevel::FivePlusBonus ? std::string("5 + bonus") : std::string(LevelName(b.level)) + " matched";
-  s += ": " + NumbersText(b.matched, " ");
-  if (b.bonus != 0) s += ", bonus " + std::to_string(b.bonus);
-  return s;
+TicketBestRow BestRow(const DrawStore& store, const BestDraw& b) {
+  TicketBestRow r{MonthDayYearText(store.DateOfDraw(b.index)), LevelLabel(b.level), NumbersText(b.matched, " ")};
+  if (b.bonus != 0) r.numbers += " + " + std::to_string(b.bonus);
+  return r;
 }
 
 void RightText(Canvas& dc, int right, int y, const std::string& s) {
@@ -134,17 +129,24 @@ std::optional<TicketCell> TicketCheckState::MoveCursor(int dColumn, int dRow) {
   return left;
 }
 
-std::string TicketVerdictText(const TicketFigures& f) {
+std::vector<std::string> TicketVerdictLines(const TicketFigures& f) {
+  // The chance is the one for a ticket chosen before looking at the draws: any six numbers
+  // reach a rare count now and then, and looking through many tickets finds one.
+  const auto named = [](const char* side, const char* so, double chance) {
+    return std::vector<std::string>{std::string("This ticket had ") + side +
+                                        " matches of three or more than a ticket usually gets. For one ticket chosen",
+                                    std::string("before looking, ") + so + " has chance " + ChanceText(chance) +
+                                        "; past matches do not change the next draw's odds."};
+  };
   switch (f.verdict) {
-    case TicketVerdict::Better:
-      return "This ticket did better than any six numbers would: so many by luck has chance " +
-             ChanceText(f.upperTail) + ".";
-    case TicketVerdict::Worse:
-      return "This ticket did worse than any six numbers would: so few by luck has chance " + ChanceText(f.lowerTail) +
-             ".";
+    case TicketVerdict::Better: return named("more", "so many", f.upperTail);
+    case TicketVerdict::Worse: return named("fewer", "so few", f.lowerTail);
     case TicketVerdict::AsWellAsAny: break;
   }
-  return "This ticket did as well as any six numbers would.";
+  std::vector<std::string> lines = {"This ticket did as well as any six numbers would."};
+  if (f.worseOutOfReach)
+    lines.push_back(Plural(f.draws, "draw is", "draws are") + " too few for any ticket to be called worse.");
+  return lines;
 }
 
 TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, const TicketCheckState& s) {
@@ -168,21 +170,22 @@ TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, co
     if (!m.figures) continue;
     const LevelCount& c = m.figures->At(l);
     r.draws = std::to_string(c.draws);
-    if (IsThreeOrMore(l)) r.latest = c.latest < 0 ? "never" : IsoDateText(store.DayOfDraw(c.latest));
+    if (IsThreeOrMore(l)) r.latest = c.latest < 0 ? "never" : MonthDayYearText(store.DateOfDraw(c.latest));
   }
 
   if (m.figures) {
     const TicketFigures& f = *m.figures;
     m.threeOrMoreText = "Three or more: " + std::to_string(f.threeOrMore) + (f.threeOrMore == 1 ? " draw" : " draws") +
                         ", " + FixedPoint(f.threeOrMoreExpected, 4) + " expected";
-    m.chanceText = "Chance of so many or more by luck: " + ChanceText(f.upperTail);
-    for (const BestDraw& b : f.best) m.bestLines.push_back(BestLine(store, b));
-    if (m.bestLines.empty()) m.bestLines.push_back("none: no draw matched a number");
-    m.verdict = TicketVerdictText(f);
+    m.chanceText = ShowsLowerTail(f) ? "Chance of so few or fewer by luck: " + ChanceText(f.lowerTail)
+                                     : "Chance of so many or more by luck: " + ChanceText(f.upperTail);
+    for (const BestDraw& b : f.best) m.best.push_back(BestRow(store, b));
+    if (m.best.empty()) m.bestNone = "none: no draw matched a number";
+    m.verdict = TicketVerdictLines(f);
   } else {
     m.threeOrMoreText = "Three or more: " + FixedPoint(draws * ThreeOrMoreChance(), 4) + " expected";
     const int more = kTicketNumbers - s.pick.Count();
-    m.verdict = "Pick six numbers on the grid: " + std::to_string(more) + " more to go.";
+    m.verdict = {"Pick six numbers on the grid: " + std::to_string(more) + " more to go."};
   }
   m.status = s.refused ? "Six numbers are picked: unpick one before picking another."
                        : "A left click or Space picks a number or unpicks it; the arrows move the cursor.";
@@ -206,20 +209,20 @@ void PaintTicketCheck(Canvas& dc, const TicketCheck& m, const TicketCheckState& 
   int y = kTicketTableTop;
   dc.SetTextColor(Navy);
   Text(dc, kTicketTableLeft, y, "Match");
-  RightText(dc, kDrawsRight, y, "Draws");
-  RightText(dc, kExpectedRight, y, "Expected");
-  Text(dc, kLatestLeft, y, "Latest");
+  RightText(dc, kTicketDrawsRight, y, "Draws");
+  RightText(dc, kTicketExpectedRight, y, "Expected");
+  Text(dc, kTicketLatestLeft, y, "Latest");
   DrawLine(dc, kTicketTableLeft, y + 17, kTableRight, y + 17, PenStyle::Solid, 1, Navy);
   for (const TicketTableRow& r : m.rows) {
     y += kTicketRowStep;
     dc.SetTextColor(Navy);
     Text(dc, kTicketTableLeft, y + 2, r.level);
     dc.SetTextColor(Blue);
-    RightText(dc, kDrawsRight, y + 2, r.draws);
+    RightText(dc, kTicketDrawsRight, y + 2, r.draws);
     dc.SetTextColor(Purple);
-    RightText(dc, kExpectedRight, y + 2, r.expected);
+    RightText(dc, kTicketExpectedRight, y + 2, r.expected);
     dc.SetTextColor(Blue);
-    if (!r.latest.empty()) Text(dc, kLatestLeft, y + 2, r.latest);
+    if (!r.latest.empty()) Text(dc, kTicketLatestLeft, y + 2, r.latest);
   }
 
   dc.SetTextColor(Navy);
@@ -228,13 +231,19 @@ void PaintTicketCheck(Canvas& dc, const TicketCheck& m, const TicketCheckState& 
   if (m.complete) {
     Text(dc, kTicketTableLeft, kBestHeadingY, "Best draws:");
     dc.SetTextColor(Blue);
-    for (std::size_t i = 0; i < m.bestLines.size(); ++i)
-      Text(dc, kTicketTableLeft, kBestFirstY + kTicketRowStep * static_cast<int>(i), m.bestLines[i]);
+    if (m.best.empty()) Text(dc, kTicketTableLeft, kTicketBestTop, m.bestNone);
+    for (std::size_t i = 0; i < m.best.size(); ++i) {
+      const int row = kTicketBestTop + kTicketRowStep * static_cast<int>(i);
+      Text(dc, kTicketTableLeft, row, m.best[i].date);
+      Text(dc, kTicketBestLevelLeft, row, m.best[i].level);
+      Text(dc, kTicketBestNumbersLeft, row, m.best[i].numbers);
+    }
   }
 
   const bool named = m.figures && m.figures->verdict != TicketVerdict::AsWellAsAny;
   dc.SetTextColor(!m.complete ? Navy : named ? Red : DarkGreen);
-  Text(dc, kWideTextLeft, kTicketVerdictY, m.verdict);
+  for (std::size_t i = 0; i < m.verdict.size(); ++i)
+    Text(dc, kWideTextLeft, kTicketVerdictY + kLineStep * static_cast<int>(i), m.verdict[i]);
   dc.SetTextColor(s.refused ? Red : Navy);
   Text(dc, kWideTextLeft, kTicketStatusY, m.status);
 }

@@ -76,6 +76,15 @@ struct TicketTableRow {
   std::string latest;    // the date from three up ("never" when none), blank below
 };
 
+// One of the best draws: its date, its level as the table names it, the ticket's numbers
+// among the draw's six (and "+ bonus" when it is the ticket's sixth).
+struct TicketBestRow {
+  std::string date;
+  std::string level;
+  std::string numbers;
+  bool operator==(const TicketBestRow&) const = default;
+};
+
 struct TicketCheck {
   TimePeriod timePeriod = TimePeriod::SinceDayOne;
   bool complete = false;  // six numbers picked
@@ -85,25 +94,38 @@ struct TicketCheck {
   std::string ticketText;  // the picked numbers
   std::array<TicketTableRow, kMatchLevels> rows;
   std::string threeOrMoreText;
-  std::string chanceText;              // empty until six are picked
-  std::vector<std::string> bestLines;  // date, level and the numbers matched
-  std::string verdict;                 // the plain-words line
-  std::string status;                  // how to pick, or why a pick was refused
+  // The chance of the tail the count leans to (so many or more, so few or fewer); empty
+  // until six are picked.
+  std::string chanceText;
+  std::vector<TicketBestRow> best;   // none when no draw matched a number
+  std::string bestNone;              // what stands instead of the best draws then
+  std::vector<std::string> verdict;  // the plain words, one or two lines
+  std::string status;                // how to pick, or why a pick was refused
 };
 
 // The screen's texts for the draws of `timePeriod` and the numbers picked.
 TicketCheck ComputeTicketCheck(const DrawStore& store, TimePeriod timePeriod, const TicketCheckState& s);
 
-// The words: as any six numbers, or better or worse with the chance of that by luck.
-std::string TicketVerdictText(const TicketFigures& f);
+// The words, on one or two lines: as any six numbers (and when the draws are too few for
+// "worse"), or more or fewer matches than a ticket usually gets, with the chance of so many
+// (so few) for one ticket chosen before looking, and that the past does not change the odds.
+std::vector<std::string> TicketVerdictLines(const TicketFigures& f);
 
 // Where the texts go, for the tests.
 inline constexpr int kTicketTitleY = 5;
 inline constexpr int kTicketTableLeft = 316;
 inline constexpr int kTicketTableTop = 30;  // the header row
 inline constexpr int kTicketRowStep = 17;
-inline constexpr int kTicketVerdictY = 344;
-inline constexpr int kTicketStatusY = 364;
+// The table's columns: level at the left, draws and expected right-aligned, latest at the left.
+inline constexpr int kTicketDrawsRight = 418;
+inline constexpr int kTicketExpectedRight = 500;
+inline constexpr int kTicketLatestLeft = 510;
+// The best draws' columns: date, level, numbers.
+inline constexpr int kTicketBestTop = 246;
+inline constexpr int kTicketBestLevelLeft = 442;
+inline constexpr int kTicketBestNumbersLeft = 508;
+inline constexpr int kTicketVerdictY = 340;  // and a second line 16 below
+inline constexpr int kTicketStatusY = 376;
 
 void PaintTicketCheck(Canvas& dc, const TicketCheck& m, const TicketCheckState& s);
 

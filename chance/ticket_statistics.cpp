@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>
 
+#include "chance/chance_text.h"
 #include "data/draw_store.h"
 #include "data/text_format.h"
 
@@ -170,8 +171,21 @@ TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, TimePeri
   f.lowerTail = BinomialLowerTail(f.threeOrMore, f.draws, p);
   if (f.upperTail < kTicketTailLevel) f.verdict = TicketVerdict::Better;
   else if (f.lowerTail < kTicketTailLevel) f.verdict = TicketVerdict::Worse;
+  f.worseOutOfReach = f.draws < FewestDrawsForWorse();
   return f;
 }
+
+int FewestDrawsForWorse() {
+  // No draw with three or more is the least a history can show: (1 − p)^N, falling with N.
+  static const int fewest = [] {
+    int n = 1;
+    while (BinomialLowerTail(0, n, ThreeOrMoreChance()) >= kTicketTailLevel) ++n;
+    return n;
+  }();
+  return fewest;
+}
+
+bool ShowsLowerTail(const TicketFigures& f) { return f.lowerTail < f.upperTail; }
 
 std::vector<std::string> TicketReportLines(const TicketFigures& f) {
   std::vector<std::string> lines = {"draws " + std::to_string(f.draws)};
@@ -182,6 +196,12 @@ std::vector<std::string> TicketReportLines(const TicketFigures& f) {
   }
   lines.push_back("three-or-more " + std::to_string(f.threeOrMore) + " " + FixedPoint(f.threeOrMoreExpected, 4) + " " +
                   FixedPoint(f.upperTail, 4));
+  lines.push_back("lower-tail " + FixedPoint(f.lowerTail, 4));
+  switch (f.verdict) {
+    case TicketVerdict::Better: lines.push_back("verdict better " + SignificantText(f.upperTail)); break;
+    case TicketVerdict::Worse: lines.push_back("verdict worse " + SignificantText(f.lowerTail)); break;
+    case TicketVerdict::AsWellAsAny: lines.push_back("verdict as-any"); break;
+  }
   return lines;
 }
 

@@ -57,10 +57,14 @@ double BinomialUpperTail(int hits, int draws, double p);
 double BinomialLowerTail(int hits, int draws, double p);
 
 // What the draws with three or more say: nothing unusual, or more or fewer than a fair
-// draw gives but 2.5 times in 100 each, so a fair history is named either way 5 times in
-// 100 at most.
+// draw gives but 2.5 times in 100 each, so a ticket chosen before looking is named either
+// way 5 times in 100 at most. A tail exactly at the level names nothing.
 enum class TicketVerdict { AsWellAsAny, Better, Worse };
 inline constexpr double kTicketTailLevel = 0.025;
+
+// The fewest draws in which "worse" can be reached at all: even no draw with three or more
+// in fewer draws has a chance of 2.5 in 100 or more.
+int FewestDrawsForWorse();
 
 struct LevelCount {
   int draws = 0;
@@ -85,6 +89,8 @@ struct TicketFigures {
   double upperTail = 1;  // the chance of threeOrMore or more in N fair draws
   double lowerTail = 1;  // the chance of threeOrMore or fewer
   TicketVerdict verdict = TicketVerdict::AsWellAsAny;
+  // The draws are too few for "worse": N below FewestDrawsForWorse.
+  bool worseOutOfReach = true;
   // Up to five draws, best level first and the latest first among equals; draws that
   // matched nothing are never among them.
   std::vector<BestDraw> best;
@@ -96,8 +102,14 @@ struct TicketFigures {
 // the latest 208, 104, 52, 26 or 12 draws, or every draw for Since Day One (and None).
 TicketFigures ComputeTicketFigures(std::span<const DrawRecord> history, TimePeriod timePeriod, const Ticket& ticket);
 
+// Which tail the screen shows: the smaller one, the side the count leans to (the upper one
+// when they are equal).
+bool ShowsLowerTail(const TicketFigures& f);
+
 // The figures one a line, for scripts: "draws N", "match LEVEL COUNT EXPECTED" for each
-// level, "three-or-more COUNT EXPECTED CHANCE", with four decimals.
+// level, "three-or-more COUNT EXPECTED CHANCE" (the chance of so many or more), "lower-tail
+// CHANCE" (so few or fewer), with four decimals, and "verdict as-any", "verdict better P" or
+// "verdict worse P" (P to three significant digits).
 std::vector<std::string> TicketReportLines(const TicketFigures& f);
 
 }  // namespace tw

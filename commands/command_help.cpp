@@ -46,8 +46,9 @@ constexpr HelpNote kNotes[] = {
      "randomness does, pairs its --bonus too."},
     {"REPORTS",
      "ticket prints draws, one match line for each level (6, 5+bonus, 5 .. 0: the draws and the "
-     "count any six numbers get on average) and three-or-more (the draws, their expected count "
-     "and the chance of so many or more); the numbers 1 to 49, K as above."},
+     "count any six numbers get on average), three-or-more (the draws, their expected count "
+     "and the chance of so many or more), lower-tail (the chance of so few or fewer) and verdict "
+     "(as-any, or better or worse with its chance); the numbers 1 to 49, K as above."},
     {"FILE NAMES",
      "A file name that starts with - goes after --, which ends the options: "
      "tidewell\u00a0check\u00a0--\u00a0-old.csv. A name is used as the shell gives it, byte for byte."},

@@ -430,26 +430,28 @@ const std::vector<DialogTemplate>& Templates() {
         Ok(85, 189)}},
       {"DIALOG_T",
        "Ticket Check Help",
-       55,
+       20,
        14,
-       210,
-       206,
-       {Text(6, 3, 198, 32,
+       300,
+       192,
+       {Text(6, 3, 288, 27,
              "Pick six numbers on the grid with the left mouse button, or with the arrow keys and Space; pick a number "
              "again to take it back. 'Random Ticket' picks six at random, 'Clear Ticket' takes all back."),
-        Text(6, 38, 198, 40,
+        Text(6, 33, 288, 27,
              "The table counts the draws of the chosen period at each match level: all six, five and the bonus, five, "
              "and so on down to none. Beside each count is what any six numbers get on average from a fair draw, and "
              "the date of the latest draw from three up."),
-        Text(6, 81, 198, 36,
+        Text(6, 63, 288, 27,
              "Every ticket has the same chance in every draw. The screen compares the draws with three or more with "
              "what a fair draw gives any ticket, and says how likely so many, or so few, would be by luck alone."),
-        Text(6, 120, 198, 36,
+        Text(6, 93, 288, 36,
              "A ticket is called better or worse only when luck gives so many, or so few, less than 2.5 times in 100 "
-             "each: even so, up to one ticket in twenty is named by chance alone. A ticket that did well is no more "
-             "likely "
-             "to do well in the next draw."),
-        Text(6, 159, 198, 18, "Select Time-Period from 'Time-Period' Pop-Up Menu."), Ok(85, 182)}},
+             "each, for one ticket chosen before looking. Trying ticket after ticket finds such tickets: up to one "
+             "in twenty is named by luck alone. Past matches do not change the next draw's odds."),
+        Text(6, 132, 288, 18,
+             "Over 196 draws or fewer (the Past Year and shorter periods) no ticket can be called worse: even none "
+             "with three or more is not rare enough there."),
+        Text(6, 153, 288, 9, "Select Time-Period from 'Time-Period' Pop-Up Menu."), Ok(130, 170)}},
   };
   return all;
 }

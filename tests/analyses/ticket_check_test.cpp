@@ -154,9 +154,9 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
   EXPECT_TRUE(ShowsText(img, 420, 5, "Since Day One (208 Draws)", Maroon));
 
   EXPECT_TRUE(ShowsText(img, 316, 30, "Match", Navy));
-  EXPECT_TRUE(ShowsRightAligned(img, 432, 30, "Draws", Navy));
-  EXPECT_TRUE(ShowsRightAligned(img, 530, 30, "Expected", Navy));
-  EXPECT_TRUE(ShowsText(img, 546, 30, "Latest", Navy));
+  EXPECT_TRUE(ShowsRightAligned(img, 418, 30, "Draws", Navy));
+  EXPECT_TRUE(ShowsRightAligned(img, 500, 30, "Expected", Navy));
+  EXPECT_TRUE(ShowsText(img, 510, 30, "Latest", Navy));
   // Counted by hand; expected 208 × C(6,m)·C(43,6−m) / 13,983,816 (five split 6 and 252).
   struct Row {
     const char* level;
@@ -164,19 +164,24 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
     const char* expected;
     const char* latest;
   };
-  const Row rows[] = {{"6", "1", "0.0000", "1993-12-15"}, {"5 + bonus", "1", "0.0001", "1993-12-18"},
-                      {"5", "2", "0.0037", "1994-01-22"}, {"4", "1", "0.2015", "1993-12-25"},
-                      {"3", "2", "3.6713", "1994-01-08"}, {"2", "2", "27.5346", ""},
-                      {"1", "1", "85.9080", ""},          {"0", "198", "90.6807", ""}};
+  // The dates as every screen writes them: the calendar rule's Wednesdays and Saturdays.
+  const Row rows[] = {{"6", "1", "0.0000", "December 15, 1993"},
+                      {"5 + bonus", "1", "0.0001", "December 18, 1993"},
+                      {"5", "2", "0.0037", "January 22, 1994"},
+                      {"4", "1", "0.2015", "December 25, 1993"},
+                      {"3", "2", "3.6713", "January 8, 1994"},
+                      {"2", "2", "27.5346", ""},
+                      {"1", "1", "85.9080", ""},
+                      {"0", "198", "90.6807", ""}};
   for (int i = 0; i < 8; ++i) {
     const Row& r = rows[i];
     const int y = 30 + 17 * (i + 1) + 2;
     SCOPED_TRACE(r.level);
     EXPECT_TRUE(ShowsText(img, 316, y, r.level, Navy));
-    EXPECT_TRUE(ShowsRightAligned(img, 432, y, r.draws, Blue));
-    EXPECT_TRUE(ShowsRightAligned(img, 530, y, r.expected, Purple));
-    if (*r.latest) EXPECT_TRUE(ShowsText(img, 546, y, r.latest, Blue));
-    else EXPECT_FALSE(testing::RegionHas(img, Rect{546, y, 634, y + 16}, Blue));
+    EXPECT_TRUE(ShowsRightAligned(img, 418, y, r.draws, Blue));
+    EXPECT_TRUE(ShowsRightAligned(img, 500, y, r.expected, Purple));
+    if (*r.latest) EXPECT_TRUE(ShowsText(img, 510, y, r.latest, Blue));
+    else EXPECT_FALSE(testing::RegionHas(img, Rect{510, y, 634, y + 16}, Blue));
   }
 
   // Seven of 208 with three or more against 3.8766; the tail by a sum of binomial terms.
@@ -189,14 +194,28 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
   EXPECT_TRUE(ShowsText(img, 316, 190, "Three or more: 7 draws, 3.8766 expected", Navy));
   EXPECT_TRUE(ShowsText(img, 316, 206, "Chance of so many or more by luck: " + ThreeDigits(upper), Navy));
   EXPECT_TRUE(ShowsText(img, 316, 228, "Best draws:", Navy));
-  const char* best[] = {"1993-12-15  6 matched: 1 2 3 4 5 6", "1993-12-18  5 + bonus: 1 2 3 4 5, bonus 6",
-                        "1994-01-22  5 matched: 1 2 3 4 5", "1993-12-22  5 matched: 1 2 3 4 5",
-                        "1993-12-25  4 matched: 1 2 3 4"};
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(ShowsText(img, 316, 246 + 17 * i, best[i], Blue)) << best[i];
-  // 0.0963 is no rare luck: nothing is named.
-  EXPECT_TRUE(ShowsText(img, 12, 344, "This ticket did as well as any six numbers would.", DarkGreen));
+  // Date, level and the ticket's numbers drawn (the bonus after a +), in three columns.
+  struct Best {
+    const char* date;
+    const char* level;
+    const char* numbers;
+  };
+  const Best best[] = {{"December 15, 1993", "6", "1 2 3 4 5 6"},
+                       {"December 18, 1993", "5 + bonus", "1 2 3 4 5 + 6"},
+                       {"January 22, 1994", "5", "1 2 3 4 5"},
+                       {"December 22, 1993", "5", "1 2 3 4 5"},
+                       {"December 25, 1993", "4", "1 2 3 4"}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(best[i].date);
+    EXPECT_TRUE(ShowsText(img, 316, 246 + 17 * i, best[i].date, Blue));
+    EXPECT_TRUE(ShowsText(img, 442, 246 + 17 * i, best[i].level, Blue));
+    EXPECT_TRUE(ShowsText(img, 508, 246 + 17 * i, best[i].numbers, Blue));
+  }
+  // 0.0963 is no rare luck: nothing is named, and 208 draws can reach "worse".
+  EXPECT_TRUE(ShowsText(img, 12, 340, "This ticket did as well as any six numbers would.", DarkGreen));
+  EXPECT_FALSE(testing::RegionHas(img, Rect{12, 356, 634, 372}, DarkGreen));
   EXPECT_TRUE(
-      ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
+      ShowsText(img, 12, 376, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
 
   // The grid as on the data-entry screen: every number in its Navy frame, the six picked
   // framed in Red inside it, the others not.
@@ -211,7 +230,7 @@ TEST(TicketCheckPaint, AHandWorkedHistoryReadGlyphForGlyph) {
   }
 }
 
-TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheirChance) {
+TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheTailTheySpeakOf) {
   const DrawStore store = HandStore();
   const TicketCheckState s = Picked({1, 2, 3, 4, 5, 6});
   // The latest twelve hold seven draws with three or more, where a fair draw gives 0.2237.
@@ -219,20 +238,40 @@ TEST(TicketCheckPaint, BetterAndWorseAreNamedInRedWithTheirChance) {
   EXPECT_TRUE(ShowsText(better, 420, 5, "Past 6 Weeks (12 Draws)", Maroon));
   EXPECT_TRUE(ShowsText(better, 316, 190, "Three or more: 7 draws, 0.2237 expected", Navy));
   EXPECT_TRUE(ShowsText(better, 316, 206, "Chance of so many or more by luck: below 0.001", Navy));
-  EXPECT_TRUE(ShowsText(better, 12, 344,
-                        "This ticket did better than any six numbers would: so many by luck has chance below 0.001.",
+  // It speaks of this ticket's past, gives the chance for a ticket chosen before looking,
+  // and says the next draw does not care.
+  EXPECT_TRUE(ShowsText(
+      better, 12, 340,
+      "This ticket had more matches of three or more than a ticket usually gets. For one ticket chosen", Red));
+  EXPECT_TRUE(ShowsText(better, 12, 356,
+                        "before looking, so many has chance below 0.001; past matches do not change the next draw's "
+                        "odds.",
                         Red));
 
-  // 208 draws and none with three or more: (1 − p)^208 = 0.0200, under 2.5 in 100.
+  // 208 draws and none with three or more: (1 − p)^208 = 0.0200, under 2.5 in 100, and the
+  // middle line gives that lower tail, not the upper one (which is 1).
   const TicketCheckState other = Picked({20, 30, 31, 32, 33, 34});
   const QImage worse = Painted(ComputeTicketCheck(store, TimePeriod::PastTwoYears, other), other);
   const double none = std::pow(1 - 260624.0 / 13983816.0, 208);
   EXPECT_TRUE(ShowsText(worse, 316, 190, "Three or more: 0 draws, 3.8766 expected", Navy));
-  EXPECT_TRUE(ShowsText(worse, 316, 206, "Chance of so many or more by luck: 1.00", Navy));
+  EXPECT_TRUE(ShowsText(worse, 316, 206, "Chance of so few or fewer by luck: " + ThreeDigits(none), Navy));
   EXPECT_TRUE(ShowsText(
-      worse, 12, 344,
-      "This ticket did worse than any six numbers would: so few by luck has chance " + ThreeDigits(none) + ".", Red));
-  for (int i : {0, 1, 2, 3, 4}) EXPECT_TRUE(ShowsText(worse, 546, 30 + 17 * (i + 1) + 2, "never", Blue)) << i;
+      worse, 12, 340,
+      "This ticket had fewer matches of three or more than a ticket usually gets. For one ticket chosen", Red));
+  EXPECT_TRUE(ShowsText(
+      worse, 12, 356,
+      "before looking, so few has chance " + ThreeDigits(none) + "; past matches do not change the next draw's odds.",
+      Red));
+  for (int i : {0, 1, 2, 3, 4}) EXPECT_TRUE(ShowsText(worse, 510, 30 + 17 * (i + 1) + 2, "never", Blue)) << i;
+
+  // The same ticket over the latest 26: no draw with three or more is (1 − p)^26 = 0.613,
+  // the likelier side; 26 draws cannot name any ticket worse, and the screen says so.
+  const QImage short26 = Painted(ComputeTicketCheck(store, TimePeriod::PastThreeMonths, other), other);
+  EXPECT_TRUE(ShowsText(short26, 316, 206,
+                        "Chance of so few or fewer by luck: " + ThreeDigits(std::pow(1 - 260624.0 / 13983816.0, 26)),
+                        Navy));
+  EXPECT_TRUE(ShowsText(short26, 12, 340, "This ticket did as well as any six numbers would.", DarkGreen));
+  EXPECT_TRUE(ShowsText(short26, 12, 356, "26 draws are too few for any ticket to be called worse.", DarkGreen));
 }
 
 TEST(TicketCheckPaint, BeforeSixArePickedTheExpectedCountsAndHowManyMore) {
@@ -240,11 +279,11 @@ TEST(TicketCheckPaint, BeforeSixArePickedTheExpectedCountsAndHowManyMore) {
   TicketCheckState s = Picked({17, 1, 9});
   const QImage three = Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, s), s);
   EXPECT_TRUE(ShowsText(three, 70, 5, "1  9  17", Blue));
-  EXPECT_TRUE(ShowsRightAligned(three, 432, 30 + 17 * 5 + 2, "-", Blue));
-  EXPECT_TRUE(ShowsRightAligned(three, 530, 30 + 17 * 5 + 2, "3.6713", Purple));
+  EXPECT_TRUE(ShowsRightAligned(three, 418, 30 + 17 * 5 + 2, "-", Blue));
+  EXPECT_TRUE(ShowsRightAligned(three, 500, 30 + 17 * 5 + 2, "3.6713", Purple));
   EXPECT_TRUE(ShowsText(three, 316, 190, "Three or more: 3.8766 expected", Navy));
   EXPECT_FALSE(testing::RegionHas(three, Rect{316, 206, 634, 340}, Blue));
-  EXPECT_TRUE(ShowsText(three, 12, 344, "Pick six numbers on the grid: 3 more to go.", Navy));
+  EXPECT_TRUE(ShowsText(three, 12, 340, "Pick six numbers on the grid: 3 more to go.", Navy));
 
   TicketCheckState none;
   EXPECT_TRUE(
@@ -253,30 +292,40 @@ TEST(TicketCheckPaint, BeforeSixArePickedTheExpectedCountsAndHowManyMore) {
   for (int n : {2, 3, 4}) s.Toggle(n);
   EXPECT_EQ(s.Toggle(5), PickOutcome::Refused);
   const QImage refused = Painted(ComputeTicketCheck(store, TimePeriod::SinceDayOne, s), s);
-  EXPECT_TRUE(ShowsText(refused, 12, 364, "Six numbers are picked: unpick one before picking another.", Red));
+  EXPECT_TRUE(ShowsText(refused, 12, 376, "Six numbers are picked: unpick one before picking another.", Red));
 }
 
 TEST(TicketCheckPaint, TheLongestTextsStayInsideTheirPlaces) {
-  // The longest a title, a best line, a chance and a verdict get: 32,767 draws, two-digit
-  // numbers, five with the bonus, chances written in full.
+  // The longest a title, a date, a best draw, a chance and a verdict get: 32,767 draws,
+  // two-digit numbers, five with the bonus, the longest month, chances written in full.
   const int rightEdge = 634;  // inside the frame
   const std::vector<std::pair<int, std::string>> texts = {
       {420, "Since Day One (32767 Draws)"},
       {70, "44  45  46  47  48  49"},
       {316, "Three or more: 32767 draws, 610.7000 expected"},
       {316, "Chance of so many or more by luck: below 0.001"},
-      {316, "1996-12-25  5 + bonus: 44 45 46 47 48, bonus 49"},
-      {546, "1996-12-25"},
-      {12, "This ticket did better than any six numbers would: so many by luck has chance 0.00999."},
-      {12, "This ticket did better than any six numbers would: so many by luck has chance below 0.001."},
-      {12, "This ticket did worse than any six numbers would: so few by luck has chance 0.00999."},
+      {316, "Chance of so few or fewer by luck: 0.00999"},
+      {510, "September 24, 1997"},
+      {508, "44 45 46 47 48 + 49"},
+      {12, "This ticket had fewer matches of three or more than a ticket usually gets. For one ticket chosen"},
+      {12, "before looking, so many has chance below 0.001; past matches do not change the next draw's odds."},
+      {12, "before looking, so few has chance 0.00999; past matches do not change the next draw's odds."},
+      {12, "196 draws are too few for any ticket to be called worse."},
       {12, "A left click or Space picks a number or unpicks it; the arrows move the cursor."},
   };
   for (const auto& [x, s] : texts) EXPECT_LE(x + WidthOf(s), rightEdge) << s;
-  // The table's columns do not run into each other.
-  EXPECT_LE(316 + WidthOf("5 + bonus"), 432 - WidthOf("32767") - 4);
-  EXPECT_LE(432, 530 - WidthOf("20138.9000") - 4);
+  // The columns do not run into each other: the table's, and the best draws'.
+  EXPECT_LE(316 + WidthOf("5 + bonus"), 418 - WidthOf("32767") - 4);
+  EXPECT_LE(418, 500 - WidthOf("20138.9000") - 4);
+  EXPECT_LE(500 + 4, 510);
+  EXPECT_LE(316 + WidthOf("September 24, 1997") + 4, 442);
+  EXPECT_LE(442 + WidthOf("5 + bonus") + 4, 508);
   EXPECT_GE(316, 12 + 41 * 6 + 38 + 4);  // right of the grid
+  // The best draws end above the verdict, its two lines above the status line, and that
+  // inside the chart area the screen redraws.
+  EXPECT_LE(246 + 17 * 4 + 16, 340);
+  EXPECT_LE(340 + 16 + 16, 376);
+  EXPECT_LE(376 + 16, 394);
 }
 
 }  // namespace

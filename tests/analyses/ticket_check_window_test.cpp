@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/ticket_check_window.h"
+#include "dialogs/help_dialogs.h"
 #include "resources/command_ids.h"
 #include "support/app_fixture.h"
 #include "support/keys.h"
@@ -46,7 +47,7 @@ TEST(TicketWindow, OpensOnEveryDrawWithNothingPickedAndEscapeLeavesIt) {
   EXPECT_EQ(f.state.timePeriod, TimePeriod::SinceDayOne);
   EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 0);
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 420, 5, "Since Day One (513 Draws)", Maroon));
-  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 344, "Pick six numbers on the grid: 6 more to go.", Navy));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 340, "Pick six numbers on the grid: 6 more to go.", Navy));
   EXPECT_FALSE(f.Main().IsMenuItemEnabled(cmd::OpenTicketCheck));
   // Escape leaves as Exit does.
   testing::PressKey(f.Top().ClientWidget(), Qt::Key_Escape);
@@ -67,21 +68,23 @@ TEST(TicketWindow, LeftClicksPickAndUnpickOnTheGridAndTheFiguresFollow) {
   EXPECT_TRUE(ShowsText(img, 70, 5, "1  9  17  25  33  41", Blue));
   const TicketFigures fig =
       ComputeTicketFigures(f.state.store.DrawHistory(), TimePeriod::SinceDayOne, Ticket{1, 9, 17, 25, 33, 41});
-  EXPECT_TRUE(
-      ShowsText(img, 12, 344, TicketVerdictText(fig), fig.verdict == TicketVerdict::AsWellAsAny ? DarkGreen : Red));
-  EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
+  const std::vector<std::string> verdict = TicketVerdictLines(fig);
+  for (std::size_t i = 0; i < verdict.size(); ++i)
+    EXPECT_TRUE(ShowsText(img, 12, 340 + 16 * static_cast<int>(i), verdict[i],
+                          fig.verdict == TicketVerdict::AsWellAsAny ? DarkGreen : Red));
+  EXPECT_TRUE(ShowsRightAligned(img, 418, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
   EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), Red);
 
   // A seventh is refused and said; unpicking 17 clears its frame and the table's counts.
   f.Click(CellX(49) + 18, CellY(49) + 17);
   EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 6);
-  EXPECT_TRUE(ShowsText(img, 12, 364, "Six numbers are picked: unpick one before picking another.", Red));
+  EXPECT_TRUE(ShowsText(img, 12, 376, "Six numbers are picked: unpick one before picking another.", Red));
   f.Click(CellX(17) + 2, CellY(17) + 2);
   EXPECT_EQ(f.Ticket().Ticket().pick.Numbers(), (std::vector<int>{1, 9, 25, 33, 41}));
   EXPECT_EQ(PixelOf(img, CellX(17) + 6, CellY(17) + 17), LightGrey);
-  EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, "-", Blue));
+  EXPECT_TRUE(ShowsRightAligned(img, 418, 30 + 17 * 8 + 2, "-", Blue));
   EXPECT_TRUE(
-      ShowsText(img, 12, 364, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
+      ShowsText(img, 12, 376, "A left click or Space picks a number or unpicks it; the arrows move the cursor.", Navy));
 }
 
 TEST(TicketWindow, ArrowsMoveAGreenCursorAndSpacePicksUnderIt) {
@@ -131,7 +134,7 @@ TEST(TicketWindow, RandomTicketTakesTheProgramsRandomSetAndClearTicketEmptiesIt)
   ASSERT_TRUE(f.Press(cmd::ClearTicket));
   EXPECT_EQ(f.Ticket().Ticket().pick.Count(), 0);
   EXPECT_TRUE(ShowsText(f.Top().Surface(), 70, 5, "none picked", Blue));
-  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 344, "Pick six numbers on the grid: 6 more to go.", Navy));
+  EXPECT_TRUE(ShowsText(f.Top().Surface(), 12, 340, "Pick six numbers on the grid: 6 more to go.", Navy));
 }
 
 TEST(TicketWindow, TheTimePeriodMenuRepaintsTheFiguresForItsDraws) {
@@ -153,9 +156,30 @@ TEST(TicketWindow, TheTimePeriodMenuRepaintsTheFiguresForItsDraws) {
     const QImage& img = f.Top().Surface();
     EXPECT_TRUE(ShowsText(img, 420, 5, titles[PeriodIndex(period)], Maroon));
     const TicketFigures fig = ComputeTicketFigures(f.state.store.DrawHistory(), period, t);
-    EXPECT_TRUE(ShowsRightAligned(img, 432, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
-    EXPECT_TRUE(ShowsRightAligned(img, 530, 30 + 17 * 8 + 2, Format4(fig.At(MatchLevel::None).expected), Purple));
+    EXPECT_TRUE(ShowsRightAligned(img, 418, 30 + 17 * 8 + 2, std::to_string(fig.At(MatchLevel::None).draws), Blue));
+    EXPECT_TRUE(ShowsRightAligned(img, 500, 30 + 17 * 8 + 2, Format4(fig.At(MatchLevel::None).expected), Purple));
   }
+}
+
+// The help says for which ticket the chance holds, what trying many tickets does, that the
+// past does not change the odds, and from how many draws on "worse" can be reached, and
+// the periods it names lie on their sides of that.
+TEST(TicketHelp, SaysWhatTheChanceIsForAndWhereWorseCannotBeReached) {
+  const platform::DialogTemplate* t = FindDialogTemplate("DIALOG_T");
+  ASSERT_NE(t, nullptr);
+  std::string all;
+  for (const auto& c : t->controls) all += c.text + " ";
+  for (const std::string& said :
+       {std::string("less than 2.5 times in 100 each, for one ticket chosen before looking"),
+        std::string("up to one in twenty is named by luck alone"),
+        std::string("Past matches do not change the next draw's odds."),
+        "Over " + std::to_string(FewestDrawsForWorse() - 1) +
+            " draws or fewer (the Past Year and shorter periods) no ticket can be called worse"})
+    EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;
+  for (TimePeriod p :
+       {TimePeriod::PastYear, TimePeriod::PastSixMonths, TimePeriod::PastThreeMonths, TimePeriod::PastSixWeeks})
+    EXPECT_LT(PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(p))], FewestDrawsForWorse());
+  EXPECT_GE(PeriodDrawCount[static_cast<std::size_t>(PeriodIndex(TimePeriod::PastTwoYears))], FewestDrawsForWorse());
 }
 
 }  // namespace

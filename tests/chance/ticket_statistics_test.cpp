@@ -3,7 +3,9 @@
 // false alarms on simulated fair histories.
 #include "chance/ticket_statistics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -196,7 +198,14 @@ TEST(TicketFigures, ExpectedCountsAreTheShareOfEveryPossibleDraw) {
                                          "match 1 0 211.8790",
                                          "match 0 513 223.6500",
                                          "three-or-more 0 9.5611 1.0000"};
-  EXPECT_EQ(lines, want);
+  ASSERT_GE(lines.size(), want.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(want.size())), want);
+  // No draw with three or more in 513: (1 − 260,624/13,983,816)^513, far below 2.5 in 100.
+  const double none = std::pow(1 - 260624.0 / 13983816.0, 513);
+  char worse[64];
+  std::snprintf(worse, sizeof worse, "verdict worse %#.3g", none);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(want.size()), lines.end()),
+            (std::vector<std::string>{"lower-tail 0.0001", worse}));
 }
 
 // Σ C(N, k) p^k (1 − p)^(N − k) over the tail, each term by the ratio of the one before,
@@ -226,6 +235,55 @@ TEST(TicketFigures, BinomialTailsAgainstADirectSum) {
   }
   // The example: nine of 513 draws, 0.6175 to four places.
   EXPECT_NEAR(BinomialUpperTail(9, 513, static_cast<double>(p)), 0.6175, 0.00005);
+}
+
+// A history of `draws` draws for the ticket 1..6 of which `hits` have three of its numbers
+// (the latest ones) and the rest none.
+std::vector<DrawRecord> HitsAmong(int hits, int draws) {
+  std::vector<DrawRecord> h(static_cast<std::size_t>(draws - hits), Draw({10, 11, 12, 13, 14, 15, 16}));
+  for (int i = 0; i < hits; ++i) h.push_back(Draw({1, 2, 3, 40, 41, 42, 43}));
+  return h;
+}
+
+// The marks at both sides: where a count's tail crosses 2.5 in 100 between one length and
+// the next, the verdict names the ticket on the side below the mark and not on the other.
+// The crossing is found by the direct sum, apart from the program.
+TEST(TicketFigures, BetterAndWorseMarksHoldAtBothSidesOfTwoAndAHalfInAHundred) {
+  const long double p = 260624.0L / 13983816.0L;
+  struct Case {
+    int hits;
+    bool upper;  // better: so many or more; worse: so few or fewer
+  };
+  for (const Case& c : {Case{0, false}, Case{1, false}, Case{3, false}, Case{1, true}, Case{2, true}, Case{4, true}}) {
+    const auto tail = [&](int n) {
+      return static_cast<double>(c.upper ? TailBySum(c.hits, n, n, p) : TailBySum(0, c.hits, n, p));
+    };
+    // The lower tail of a fixed count falls as the draws grow, the upper one rises.
+    int named = std::max(c.hits, 1);
+    while (c.upper ? tail(named + 1) < 0.025 : tail(named) >= 0.025) ++named;
+    const int notNamed = c.upper ? named + 1 : named - 1;
+    SCOPED_TRACE(::testing::Message() << c.hits << (c.upper ? " or more" : " or fewer") << ": named at " << named
+                                      << " draws (" << tail(named) << "), not at " << notNamed << " (" << tail(notNamed)
+                                      << ")");
+    ASSERT_LT(tail(named), 0.025);
+    ASSERT_GE(tail(notNamed), 0.025);
+    const Ticket t = T({1, 2, 3, 4, 5, 6});
+    const TicketFigures yes = ComputeTicketFigures(HitsAmong(c.hits, named), TimePeriod::SinceDayOne, t);
+    const TicketFigures no = ComputeTicketFigures(HitsAmong(c.hits, notNamed), TimePeriod::SinceDayOne, t);
+    EXPECT_EQ(yes.threeOrMore, c.hits);
+    EXPECT_EQ(yes.verdict, c.upper ? TicketVerdict::Better : TicketVerdict::Worse);
+    EXPECT_EQ(no.verdict, TicketVerdict::AsWellAsAny);
+    if (!c.upper && c.hits == 0) {
+      // No draw with three or more is the fewest any history shows: below this length
+      // nothing can be called worse.
+      EXPECT_EQ(FewestDrawsForWorse(), named);
+      EXPECT_FALSE(yes.worseOutOfReach);
+      EXPECT_TRUE(no.worseOutOfReach);
+    }
+  }
+  // (1 − p)^196 = 0.02504 and (1 − p)^197 = 0.02457: the periods of 104 draws and fewer
+  // cannot name a ticket worse, those of 208 and more can.
+  EXPECT_EQ(FewestDrawsForWorse(), 197);
 }
 
 // On fair histories the verdict names a ticket better or worse than any at most 5 times in

@@ -100,20 +100,23 @@ TEST(TicketCommand, TheBuiltInHistoryByDefault) {
   }
   // The expected counts are the for 513 draws; the chance a sum of binomial terms.
   const double p = 260624.0 / 13983816.0;
-  double upper = 0;
-  for (int k = threeOrMore; k <= 513; ++k) {
+  double upper = 0, lower = 0;
+  for (int k = 0; k <= 513; ++k) {
     // C(513, k) p^k (1-p)^(513-k) by logarithms.
     const double term = std::exp(std::lgamma(514.0) - std::lgamma(k + 1.0) - std::lgamma(514.0 - k) + k * std::log(p) +
                                  (513 - k) * std::log1p(-p));
-    upper += term;
+    if (k >= threeOrMore) upper += term;
+    if (k <= threeOrMore) lower += term;
   }
-  const std::string want = "draws 513\nmatch 6 " + std::to_string(counts["6"]) + " 0.0000\nmatch 5+bonus " +
-                           std::to_string(counts["5+bonus"]) + " 0.0002\nmatch 5 " + std::to_string(counts["5"]) +
-                           " 0.0092\nmatch 4 " + std::to_string(counts["4"]) + " 0.4969\nmatch 3 " +
-                           std::to_string(counts["3"]) + " 9.0547\nmatch 2 " + std::to_string(counts["2"]) +
-                           " 67.9099\nmatch 1 " + std::to_string(counts["1"]) + " 211.8790\nmatch 0 " +
-                           std::to_string(counts["0"]) + " 223.6500\nthree-or-more " + std::to_string(threeOrMore) +
-                           " 9.5611 " + Fixed4(std::min(1.0, upper)) + "\n";
+  // The built-in history gives this ticket nothing rare either way.
+  ASSERT_GT(std::min(upper, lower), 0.025);
+  const std::string want =
+      "draws 513\nmatch 6 " + std::to_string(counts["6"]) + " 0.0000\nmatch 5+bonus " +
+      std::to_string(counts["5+bonus"]) + " 0.0002\nmatch 5 " + std::to_string(counts["5"]) + " 0.0092\nmatch 4 " +
+      std::to_string(counts["4"]) + " 0.4969\nmatch 3 " + std::to_string(counts["3"]) + " 9.0547\nmatch 2 " +
+      std::to_string(counts["2"]) + " 67.9099\nmatch 1 " + std::to_string(counts["1"]) + " 211.8790\nmatch 0 " +
+      std::to_string(counts["0"]) + " 223.6500\nthree-or-more " + std::to_string(threeOrMore) + " 9.5611 " +
+      Fixed4(std::min(1.0, upper)) + "\nlower-tail " + Fixed4(std::min(1.0, lower)) + "\nverdict as-any\n";
   EXPECT_EQ(r.out, want);
   // Reading the history in use changes nothing in the data folder.
   EXPECT_TRUE(QDir(f.data).entryList(QDir::Files).isEmpty());
@@ -141,14 +144,17 @@ TEST(TicketCommand, ASavedHistoryWhileTheProgramRuns) {
   EXPECT_EQ(bonus.out,
             "draws 208\nmatch 6 0 0.0000\nmatch 5+bonus 208 0.0001\nmatch 5 0 0.0037\nmatch 4 0 0.2015\n"
             "match 3 0 3.6713\nmatch 2 0 27.5346\nmatch 1 0 85.9080\nmatch 0 0 90.6807\n"
-            "three-or-more 208 3.8766 0.0000\n");
-  // The latest 12 only, a ticket of none of them.
+            "three-or-more 208 3.8766 0.0000\nlower-tail 1.0000\nverdict better 0\n");
+  // p^208 lies below the smallest double: the command says 0, as for the randomness check.
+  // The latest 12 only, a ticket of none of them: no draw with three or more has chance
+  // (1 − p)^12, nothing rare.
   const Outcome none = f.Tidewell({"ticket", "--period", "5", "10", "20", "30", "40", "41", "42"});
   ASSERT_EQ(none.exitCode, 0) << none.err;
   EXPECT_EQ(none.out,
             "draws 12\nmatch 6 0 0.0000\nmatch 5+bonus 0 0.0000\nmatch 5 0 0.0002\nmatch 4 0 0.0116\n"
             "match 3 0 0.2118\nmatch 2 0 1.5885\nmatch 1 0 4.9562\nmatch 0 12 5.2316\n"
-            "three-or-more 0 0.2237 1.0000\n");
+            "three-or-more 0 0.2237 1.0000\nlower-tail " +
+                Fixed4(std::pow(1 - 260624.0 / 13983816.0, 12)) + "\nverdict as-any\n");
   EXPECT_EQ(QDir(f.data).entryList({"draws.csv*"}, QDir::Files), QStringList{"draws.csv"});
 }
 

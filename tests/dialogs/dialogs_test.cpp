@@ -205,8 +205,8 @@ const HelpCase kHelpCases[] = {
      7,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
-    {123, {}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
-    {123, {1172}, "DIALOG_T", "Ticket Check Help", 5, kTicketHelpFirst},
+    {123, {}, "DIALOG_T", "Ticket Check Help", 6, kTicketHelpFirst},
+    {123, {1172}, "DIALOG_T", "Ticket Check Help", 6, kTicketHelpFirst},
 };
 
 // Where each dialog stands and how big it is, and where its OK button is, in dialog units.
@@ -224,7 +224,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},    {"DIALOG_R", {20, 14, 300, 205, 130, 183}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
-    {"DIALOG_K", {55, 14, 210, 213, 85, 189}},  {"DIALOG_T", {55, 14, 210, 206, 85, 182}},
+    {"DIALOG_K", {55, 14, 210, 213, 85, 189}},  {"DIALOG_T", {20, 14, 300, 192, 130, 170}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
