@@ -381,4 +381,39 @@ TEST_F(WaylandOnX, AScreenKeepsAboveTheMainWindowWhenThatIsClickedAndKeysReachTh
       << "no key reached the program";
 }
 
+// Qt's own decorations draw a maximise box on every window, a fixed-size one too. Clicked,
+// the program takes the request back at once (unset_maximized), and the window stays where
+// and as large as it was.
+TEST_F(WaylandOnX, TheMaximiseBoxOfQtsDecorationsLeavesTheWindowAsItWas) {
+  StartRunner();
+  ASSERT_TRUE(Steps("save-window " + temp.filePath("main.png")));
+  const QImage main(temp.filePath("main.png"));
+  ASSERT_FALSE(main.isNull());
+  const std::optional<QPoint> mainAt = AwaitWhole(main);
+  ASSERT_TRUE(mainAt.has_value()) << "the main window is not shown";
+  // The decoration's frame: 3 pixels at the sides, a 30-pixel title bar above the window's
+  // menu bar; its maximise box the second from the right, 18 pixels wide, 8 from the edge and
+  // 5 from the close box.
+  const int frameLeft = mainAt->x() - 3;
+  const int frameWidth = main.width() + 6;
+  // The frame's height, from the window geometry the program last gave; its bottom edge is
+  // 3 pixels below the picture.
+  const QRegularExpression sized(R"re(xdg_surface@\d+\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\))re");
+  QRegularExpressionMatch geometry;
+  for (auto it = sized.globalMatch(Protocol()); it.hasNext();) geometry = it.next();
+  ASSERT_TRUE(geometry.hasMatch()) << "no window geometry in the protocol";
+  const int frameHeight = geometry.captured(4).toInt();
+  const int frameTop = mainAt->y() + main.height() + 3 - frameHeight;
+  const QPoint maximise(frameLeft + frameWidth - 18 * 2 - 5 - 8 + 9, frameTop + 15);
+  const qsizetype before = Protocol().size();
+  Click(maximise);
+  const QRegularExpression asked(R"re(xdg_toplevel@\d+\.set_maximized\(\))re");
+  const QRegularExpression takenBack(R"re(xdg_toplevel@\d+\.unset_maximized\(\))re");
+  ASSERT_TRUE(WaitFor([&] { return Steps("wait 100") && asked.match(Protocol(), before).hasMatch(); }, 10000))
+      << "the click did not reach the maximise box at " << maximise.x() << "," << maximise.y();
+  EXPECT_TRUE(WaitFor([&] { return Steps("wait 100") && takenBack.match(Protocol(), before).hasMatch(); }, 10000))
+      << "the window stayed maximised";
+  EXPECT_EQ(AwaitWhole(main), mainAt) << "the window moved or changed";
+}
+
 }  // namespace
