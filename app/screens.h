@@ -1,6 +1,7 @@
 #pragma once
+#include "shell/screen_table.h"
+
 namespace tw {
-class AnalyzerApp;
-// Registers every screen window type with the application.
-void RegisterAllScreens(AnalyzerApp& app);
+// Every screen of the program, one row each (see shell/screen_table.h).
+const ScreenTable& ProgramScreens();
 }  // namespace tw

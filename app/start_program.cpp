@@ -21,8 +21,7 @@ StartOptions KeptStart(KeptHistory kept) {
 }
 
 Program::Program(StartOptions options) : state_{.store = std::move(options.store), .clock = std::move(options.clock)} {
-  app_ = std::make_unique<AnalyzerApp>(state_);
-  RegisterAllScreens(*app_);
+  app_ = std::make_unique<AnalyzerApp>(state_, ProgramScreens());
   app_->onQuit = std::move(options.onQuit);
   app_->saveHistory = std::move(options.save);
   app_->replaceHistory = std::move(options.replace);

@@ -8,13 +8,6 @@
 
 namespace tw {
 
-namespace {
-
-// A follow-on screen is open over the picker.
-bool FollowOnOpen(const SharedState& s) { return screen::IsFollowOn(s.ScreenState); }
-
-}  // namespace
-
 void MoveCalendarPick(AnalyzerApp& app, CalendarPick pick) {
   PickedTexts texts = PickedTextsOf(pick.CalendarCursor, app.State().store);
   SetCalendarPick(app, pick.CalendarCursor, pick.EntrySlot, std::move(texts.PickedDateText),
@@ -76,7 +69,7 @@ void DatePickerWindow::DrawPick(Canvas& dc) const {
 
 void DatePickerWindow::Navigate(DateStep step) {
   const SharedState& s = State();
-  if (FollowOnOpen(s)) return;
+  if (FollowOnOpen()) return;
   const PickKind moves = kind_ == PickerKind::DataEntry ? PickKind::EntrySlot : PickKind::Draw;
   // Redrawn even when the pick did not move.
   MoveCalendarPick(App(),
@@ -84,7 +77,7 @@ void DatePickerWindow::Navigate(DateStep step) {
 }
 
 void DatePickerWindow::Proceed() {
-  if (FollowOnOpen(State())) return;
+  if (FollowOnOpen()) return;
   OpenFollowOn();
 }
 

@@ -33,6 +33,8 @@ class DatePickerWindow : public AnalyzerWindow {
   void DrawPick(Canvas& dc) const;
   void Navigate(DateStep step);
   void Proceed();
+  // Its follow-on screen is open over it: the state is no longer the picker's own.
+  bool FollowOnOpen() const { return State().ScreenState != OwnState(); }
 
   PickerKind kind_;
 };

@@ -5,10 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
-#include <array>
 
 #include "draw/system_font.h"
-#include "resources/command_ids.h"
 #include "tidewell_version.h"
 
 namespace tw {
@@ -456,36 +454,6 @@ const std::vector<DialogTemplate>& Templates() {
   return all;
 }
 
-struct CommandDialog {
-  int command;
-  const char* dialog;
-};
-
-constexpr std::array<CommandDialog, 22> kCommandDialogs = {{
-    {cmd::About, "ABOUT"},
-    {cmd::HelpFrequencyAnalyzer, "DIALOG_1"},
-    {cmd::HelpRegressionAnalyzer, "DIALOG_2"},
-    {cmd::HelpConjunctionAnalyzer, "DIALOG_3"},
-    {cmd::HelpOverdueChart, "DIALOG_4"},
-    {cmd::HelpFrequencyOverview, "DIALOG_5"},
-    {cmd::HelpFrequencyPicker, "DIALOG_5A"},
-    {cmd::HelpFrequencyChart, "DIALOG_5B"},
-    {cmd::HelpPatterns, "DIALOG_6"},
-    {cmd::HelpEntryOverview, "DIALOG_7"},
-    {cmd::HelpEntryPicker, "DIALOG_7A"},
-    {cmd::HelpDataEntry, "DIALOG_7B"},
-    {cmd::HelpTrendOverview, "DIALOG_8"},
-    {cmd::HelpTrendPicker, "DIALOG_8A"},
-    {cmd::HelpTrendGraph, "DIALOG_8B"},
-    {cmd::HelpSkippingTable, "DIALOG_9"},
-    {cmd::HelpRandomGenerator, "DIALOG_0"},
-    {cmd::HelpRandomnessCheck, "DIALOG_R"},
-    {cmd::HelpPairs, "DIALOG_P"},
-    {cmd::HelpDrawShapes, "DIALOG_S"},
-    {cmd::HelpKeyboard, "DIALOG_K"},
-    {cmd::HelpTicketCheck, "DIALOG_T"},
-}};
-
 }  // namespace
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
@@ -494,27 +462,15 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
   return nullptr;
 }
 
-const char* DialogForCommand(int id) {
-  for (const CommandDialog& c : kCommandDialogs)
-    if (c.command == id) return c.dialog;
-  return nullptr;
-}
-
-bool IsHelpCommand(int id) { return DialogForCommand(id) != nullptr; }
-
-QDialog* RunHelpCommand(platform::Window& owner, int id, const std::string& historyLine) {
-  const char* name = DialogForCommand(id);
-  if (!name) return nullptr;
-  const DialogTemplate* t = FindDialogTemplate(name);
-  if (!t) return nullptr;
-  if (id == cmd::About && !historyLine.empty()) {
-    DialogTemplate about = *t;
+QDialog* RunDialog(platform::Window& owner, const DialogTemplate& t, const std::string& historyLine) {
+  if (t.name == "ABOUT" && !historyLine.empty()) {
+    DialogTemplate about = t;
     for (DialogControl& c : about.controls)
       if (c.y == kHistoryY) c.text = AboutHistoryText(historyLine);
     return platform::OpenModalDialog(owner, about);
   }
   // The dialog computes nothing and changes nothing; its result is of no interest.
-  return platform::OpenModalDialog(owner, *t);
+  return platform::OpenModalDialog(owner, t);
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 // The values of ScreenState: which screen is on top. 0 is the main window, 1..10 the
 // screens its buttons open, 11..13 the screens the three date pickers lead on to, 14 on the
-// screens its Analyses popup opens.
+// screens its Analyses popup opens (the screen table in shell/screen_table.h says which).
 #include <cstdint>
 
 namespace tw::screen {
@@ -25,13 +25,10 @@ enum State : std::int16_t {
   TicketCheck = 15,
   Pairs = 16,
   DrawShapes = 17,
+  // A new screen's state goes here; the screen table says what opens it.
+  StateEnd
 };
 
-inline constexpr int kStateCount = 18;
-
-constexpr bool IsFirstLevel(int state) {
-  return (state >= FrequencyAnalyzer && state <= RandomGenerator) || (state >= RandomnessCheck && state < kStateCount);
-}
-constexpr bool IsFollowOn(int state) { return state >= FrequencyChart && state <= DataEntry; }
+inline constexpr int kStateCount = StateEnd;
 
 }  // namespace tw::screen

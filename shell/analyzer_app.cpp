@@ -18,7 +18,8 @@ class PlainScreen final : public AnalyzerWindow {
 };
 }  // namespace
 
-AnalyzerApp::AnalyzerApp(SharedState& state) : state_(state), icon_(ProgramIcon()) {}
+AnalyzerApp::AnalyzerApp(SharedState& state, const ScreenTable& screens)
+    : state_(state), screens_(screens), icon_(ProgramIcon()) {}
 
 AnalyzerApp::~AnalyzerApp() {
   // Screens go before the windows they were opened from.
@@ -45,12 +46,10 @@ const std::vector<AnalyzerWindow*> AnalyzerApp::OpenWindows() const {
   return out;
 }
 
-void AnalyzerApp::RegisterScreen(int state, ScreenFactory factory) { factories_[state] = std::move(factory); }
-
-AnalyzerWindow& AnalyzerApp::OpenScreen(int state, AnalyzerWindow& parent, const std::string& caption) {
+AnalyzerWindow& AnalyzerApp::OpenScreen(const ScreenDef& def, AnalyzerWindow& parent) {
   std::unique_ptr<AnalyzerWindow> w;
-  if (auto it = factories_.find(state); it != factories_.end()) w = it->second(*this, &parent, caption);
-  else w = std::make_unique<PlainScreen>(*this, &parent, caption, state);
+  if (def.make) w = def.make(*this, &parent, def.caption);
+  else w = std::make_unique<PlainScreen>(*this, &parent, def.caption, def.state);
   windows_.push_back(std::move(w));
   AnalyzerWindow& made = *windows_.back();
   made.Create();

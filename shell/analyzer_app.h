@@ -3,7 +3,6 @@
 // internal commands to the topmost screen, and runs the main window.
 #include <QIcon>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "data/history_file.h"
 #include "data/kept_history.h"
+#include "shell/screen_table.h"
 #include "shell/shared_state.h"
 
 namespace tw {
@@ -19,19 +19,18 @@ class AnalyzerWindow;
 class AnalyzerApp;
 class MainWindow;
 
-using ScreenFactory =
-    std::function<std::unique_ptr<AnalyzerWindow>(AnalyzerApp&, AnalyzerWindow* parent, const std::string& caption)>;
-
 class AnalyzerApp {
  public:
   static constexpr const char* kName = kProgramName;
 
-  explicit AnalyzerApp(SharedState& state);
+  // `screens` describes every screen the program opens.
+  AnalyzerApp(SharedState& state, const ScreenTable& screens);
   ~AnalyzerApp();
   AnalyzerApp(const AnalyzerApp&) = delete;
   AnalyzerApp& operator=(const AnalyzerApp&) = delete;
 
   const SharedState& State() const { return state_; }
+  const ScreenTable& Screens() const { return screens_; }
   // The icon every window and the About box show.
   const QIcon& Icon() const { return icon_; }
 
@@ -42,10 +41,8 @@ class AnalyzerApp {
   AnalyzerWindow* Topmost() const;
   const std::vector<AnalyzerWindow*> OpenWindows() const;
 
-  // Screen window types by state; a state with none registered opens a plain screen.
-  void RegisterScreen(int state, ScreenFactory factory);
-  // Constructs the screen for `state` over `parent` and makes its window.
-  AnalyzerWindow& OpenScreen(int state, AnalyzerWindow& parent, const std::string& caption);
+  // Constructs the screen of the row over `parent`, with the row's caption, and makes its window.
+  AnalyzerWindow& OpenScreen(const ScreenDef& def, AnalyzerWindow& parent);
   // Closes a screen window: hidden at once, destroyed once control is back in the loop.
   void CloseScreen(AnalyzerWindow& w);
   // Delivers `id` to the topmost window at once.
@@ -72,10 +69,10 @@ class AnalyzerApp {
   friend SharedState& WritableState(AnalyzerApp& app);
 
   SharedState& state_;
+  const ScreenTable& screens_;
   QIcon icon_;
   std::vector<std::unique_ptr<AnalyzerWindow>> windows_;  // [0] the main window
   std::vector<std::unique_ptr<AnalyzerWindow>> closed_;   // freed once back in the event loop
-  std::map<int, ScreenFactory> factories_;
   bool quit_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

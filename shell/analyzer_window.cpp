@@ -3,7 +3,6 @@
 #include "data/history_csv.h"
 #include "dialogs/help_dialogs.h"
 #include "resources/command_ids.h"
-#include "resources/menus.h"
 #include "resources/screen_state.h"
 #include "shell/analyzer_app.h"
 #include "shell/main_window.h"
@@ -14,19 +13,12 @@ namespace tw {
 
 namespace {
 
-// A picker's items that are greyed while its follow-on screen is open over it.
+// A picker's items that are greyed while its follow-on screen is open over it: its help
+// item, and its Go Back and Go Forward items where it has them.
 void SetFollowOnItems(platform::Window& picker, const ScreenDef& def, bool enabled) {
-  picker.EnableMenuItem(def.followOnGreysHelp, enabled);
-  if (!def.followOnGreysSteps) return;
+  picker.EnableMenuItem(def.help.command, enabled);
   for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) picker.EnableMenuItem(id, enabled);
   for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) picker.EnableMenuItem(id, enabled);
-}
-
-// The first item of the bar's Help popup (the one at its right end); 0 when it has none.
-int FirstHelpItem(const MenuTable& menu) {
-  for (const MenuItem& popup : menu)
-    if (popup.rightJustified && !popup.items.empty()) return popup.items.front().id;
-  return 0;
 }
 
 }  // namespace
@@ -38,13 +30,12 @@ AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, const std::string& caption)
 
 AnalyzerWindow::AnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption, int state)
     : platform::Window(parent, caption, platform::WindowKind::Screen, app.Icon()), app_(app), ownState_(state) {
-  const ScreenDef* def = FindScreen(state);
+  const ScreenDef* def = app.Screens().Find(state);
   EnterScreen(app, state, def ? def->openingPeriod : TimePeriod::None);
   if (!def) return;
   for (const ButtonDef& b : def->buttons) AddButton(b);
-  const MenuTable& menu = LoadMenu(def->menu);
-  SetMenu(menu);
-  helpItem_ = FirstHelpItem(menu);
+  SetMenu(app.Screens().MenuOf(*def));
+  helpItem_ = def->help.command;
 }
 
 AnalyzerWindow::~AnalyzerWindow() = default;
@@ -66,8 +57,8 @@ void AnalyzerWindow::Redraw(SharedField field) {
 void AnalyzerWindow::CloseRequested() {
   // A close request from the window manager takes the same way as the Exit buttons,
   // so the screen state and the greyed items stay consistent.
-  if (screen::IsFirstLevel(ownState_)) Dispatch(cmd::Exit);
-  else Dispatch(cmd::ExitSecondLevel);
+  if (app_.Screens().IsFollowOn(ownState_)) Dispatch(cmd::ExitSecondLevel);
+  else Dispatch(cmd::Exit);
 }
 
 void AnalyzerWindow::EscapePressed() { CloseRequested(); }
@@ -79,8 +70,8 @@ void AnalyzerWindow::HelpPressed() {
 
 void AnalyzerWindow::SharedCommand(int id) {
   AnalyzerApp& app = App();
-  if (IsHelpCommand(id)) {
-    RunHelp(id);
+  if (app.Screens().DialogFor(id)) {
+    RunHelpCommand(*this, id, HistoryInUseText(State().store));
     return;
   }
   if (id >= cmd::TimePeriodFirst && id <= cmd::TimePeriodLast) {
@@ -105,32 +96,36 @@ void AnalyzerWindow::SharedCommand(int id) {
 
 void AnalyzerWindow::FirstLevelExit() {
   // Only a first-level screen leaves this way, and not while its follow-on screen is open.
-  if (screen::IsFollowOn(State().ScreenState) || !screen::IsFirstLevel(ownState_)) return;
+  const ScreenTable& screens = app_.Screens();
+  if (screens.IsFollowOn(State().ScreenState) || !screens.IsFirstLevel(ownState_)) return;
   if (MainWindow* main = app_.MainWindow()) main->EnableMenu(true);
   LeaveScreen(app_, screen::MainMenu);
   app_.CloseScreen(*this);
 }
 
 void AnalyzerWindow::OpenFollowOn() {
-  const ScreenDef* picker = FindScreen(State().ScreenState);
+  const ScreenDef* picker = app_.Screens().Find(State().ScreenState);
   if (!picker || picker->followOn == 0 || picker->state != ownState_) return;
-  const ScreenDef* next = FindScreen(picker->followOn);
+  const ScreenDef* next = app_.Screens().Find(picker->followOn);
   if (!next) return;
   SetFollowOnItems(*this, *picker, false);
-  app_.OpenScreen(next->state, *this, next->caption);
+  app_.OpenScreen(*next, *this);
 }
 
 void AnalyzerWindow::SecondLevelExit() {
   // Only a follow-on screen leaves this way; elsewhere the command would close a
   // screen without restoring the state that belongs to it.
-  if (!screen::IsFollowOn(ownState_)) return;
-  if (const ScreenDef* picker = FindPickerOf(State().ScreenState)) {
+  if (!app_.Screens().IsFollowOn(ownState_)) return;
+  if (const ScreenDef* picker = app_.Screens().PickerOf(State().ScreenState)) {
     LeaveScreen(app_, picker->state);
     if (auto* parent = Parent()) SetFollowOnItems(*parent, *picker, true);
   }
   app_.CloseScreen(*this);
 }
 
-void AnalyzerWindow::RunHelp(int id) { RunHelpCommand(*this, id, HistoryInUseText(State().store)); }
+QDialog* RunHelpCommand(AnalyzerWindow& owner, int id, const std::string& historyLine) {
+  const platform::DialogTemplate* dialog = owner.App().Screens().DialogFor(id);
+  return dialog ? RunDialog(owner, *dialog, historyLine) : nullptr;
+}
 
 }  // namespace tw

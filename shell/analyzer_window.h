@@ -9,6 +9,8 @@
 #include "platform/window.h"
 #include "shell/shared_state.h"
 
+class QDialog;
+
 namespace tw {
 
 class AnalyzerApp;
@@ -62,12 +64,16 @@ class AnalyzerWindow : public platform::Window {
  private:
   void FirstLevelExit();
   void SecondLevelExit();
-  void RunHelp(int id);
 
   AnalyzerApp& app_;
   int ownState_ = 0;
-  int helpItem_ = 0;  // what F1 opens
+  int helpItem_ = 0;  // what F1 opens: the screen table's help item of the screen
   std::map<SharedField, std::function<void()>> redraws_;
 };
+
+// Opens the dialog of a help command (the About box, a help item of the screen table)
+// modal to `owner`; nullptr for any other id. The About box also says what the draws in use
+// are (`historyLine`).
+QDialog* RunHelpCommand(AnalyzerWindow& owner, int id, const std::string& historyLine = {});
 
 }  // namespace tw

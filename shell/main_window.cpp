@@ -20,28 +20,28 @@ constexpr int kEmblemY = 50;
 constexpr int kEmblemCentreX = 320;
 constexpr int kHistoryLineY = 176;
 constexpr Rect kHistoryLine{10, 174, 628, 194};
+// Created after the buttons that open screens.
+constexpr ButtonDef kExitProgram{cmd::ExitProgram, "Exit Program", 259, 260, 120, 70};
 }  // namespace
 
 MainWindow::MainWindow(AnalyzerApp& app) : AnalyzerWindow(app, kMainCaption), emblem_(LoadEmblem()) {
   // A screen opens only while no screen is open: a button or a menu item can still be
   // reached through the command table when one is.
-  auto opens = [this](int id) {
-    if (const int state = StateForButton(id))
-      OwnCommand(id, [this, state] {
-        if (State().ScreenState == screen::MainMenu) OpenFirstLevel(state);
-      });
-  };
-  for (const ButtonDef& b : MainButtons()) {
-    AddButton(b);
-    opens(b.id);
+  const ScreenTable& screens = app.Screens();
+  for (const ScreenDef& def : screens.Rows()) {
+    if (def.opener.kind == ScreenOpener::FollowOn) continue;
+    OwnCommand(def.opener.id, [this, state = def.state] {
+      if (State().ScreenState == screen::MainMenu) OpenFirstLevel(state);
+    });
   }
+  for (const ButtonDef& b : screens.MainButtons()) AddButton(b);
+  AddButton(kExitProgram);
   OwnCommand(cmd::ExitProgram, [this] {
     if (State().ScreenState == screen::MainMenu) App().Quit();
   });
   for (int id : {cmd::ImportHistory, cmd::ExportHistory, cmd::UseBuiltInHistory})
     OwnCommand(id, [this, id] { RunHistoryCommand(*this, id); });
-  SetMenu(LoadMenu("menum"));
-  for (int id : MenuItemIds()) opens(id);
+  SetMenu(screens.MainMenu(MainWindowPopups()));
   RedrawOn({SharedField::History}, [this] { ShowHistoryInUse(); });
   SetStartingValues(app);
 }
@@ -72,10 +72,10 @@ void MainWindow::EnableMenu(bool enabled) {
 }
 
 void MainWindow::OpenFirstLevel(int state) {
-  const ScreenDef* def = FindScreen(state);
+  const ScreenDef* def = App().Screens().Find(state);
   if (!def) return;
   EnableMenu(false);
-  App().OpenScreen(state, *this, def->caption);
+  App().OpenScreen(*def, *this);
 }
 
 }  // namespace tw

@@ -8,27 +8,43 @@
 
 #include "data/history_csv.h"
 #include "analyses/ticket_check_window.h"
+#include "app/screens.h"
 #include "dated/data_entry_window.h"
 #include "draw/raster_canvas.h"
 #include "resources/command_ids.h"
+#include "resources/menus.h"
 #include "resources/screen_state.h"
 #include "testing/user_input.h"
 
 namespace tw::testing {
 
+namespace {
+
+void AddItemIds(const std::vector<MenuItem>& items, std::set<int>& ids) {
+  for (const MenuItem& item : items) {
+    if (item.id != 0) ids.insert(item.id);
+    AddItemIds(item.items, ids);
+  }
+}
+
+}  // namespace
+
 std::vector<int> StormCommandIds() {
-  std::vector<int> ids;
-  for (int id = 1000; id <= 1028; ++id) ids.push_back(id);
-  ids.push_back(12);
-  for (int id = 101; id <= 123; ++id) ids.push_back(id);
-  for (int id : {1131, 1132, 1151, 1152, 1161, 1162, 1171, 1172, 1173, 1174}) ids.push_back(id);
-  for (int id = 301; id <= 304; ++id) ids.push_back(id);
-  for (int id = 401; id <= 404; ++id) ids.push_back(id);
-  for (int id = 601; id <= 649; ++id) ids.push_back(id);
-  for (int id : {0,    -1,   11,   13,   100,  129,   300,   305,   400,   405,   600,   650,  999,
-                 1029, 1130, 1133, 1170, 1179, 11114, 11115, 11116, 11117, 11118, 11119, 32767})
-    ids.push_back(id);
-  return ids;
+  const ScreenTable& screens = ProgramScreens();
+  std::set<int> ids;
+  for (const ButtonDef& b : screens.MainButtons()) ids.insert(b.id);
+  ids.insert(cmd::ExitProgram);
+  AddItemIds(screens.MainMenu(MainWindowPopups()), ids);
+  for (const ScreenDef& def : screens.Rows()) {
+    for (const ButtonDef& b : def.buttons) ids.insert(b.id);
+    AddItemIds(screens.MenuOf(def), ids);
+  }
+  for (int id = 11115; id <= 11118; ++id) ids.insert(id);  // the internal refresh commands
+  // Next to the ranges, and in their gaps.
+  for (int id : {0,   -1,  11,   16,   100,  107,  108,  124,  129,  300,  305,   400,   405,  600,
+                 650, 999, 1014, 1018, 1029, 1130, 1133, 1170, 1175, 1179, 11114, 11119, 32767})
+    ids.insert(id);
+  return {ids.begin(), ids.end()};
 }
 
 Storm::Storm(std::uint64_t seed) : rng_(seed), clockRng_(seed ^ 0x9E3779B97F4A7C15ull) { Start(); }
@@ -182,7 +198,7 @@ std::optional<std::string> Storm::Save(const DrawStore& store) {
   pendingSave_ = std::nullopt;
   const bool pressed = step_.id == cmd::SaveAndExit &&
                        (step_.kind == Kind::Button || step_.kind == Kind::Dispatch || step_.kind == Kind::Send);
-  if (!pressed || step_.windowState != 13 || state_->ScreenState != 13) {
+  if (!pressed || step_.windowState != screen::DataEntry || state_->ScreenState != screen::DataEntry) {
     saveFault_ = "a save happened on a step other than Save New Data and Exit on the data-entry screen";
     return std::nullopt;
   }
@@ -249,12 +265,11 @@ std::string Storm::CheckState() const {
   for (AnalyzerWindow* w : open)
     if (!w->IsCreated() || !w->Widget()->isVisible())
       return "window of state " + std::to_string(w->OwnState()) + " is open but not shown" + at;
+  const ScreenTable& screens = app_->Screens();
   std::vector<int> expected;
   if (st == 0) expected = {0};
-  else if (screen::IsFirstLevel(st)) expected = {0, st};
-  else if (st == 11) expected = {0, 5, 11};
-  else if (st == 12) expected = {0, 8, 12};
-  else if (st == 13) expected = {0, 7, 13};
+  else if (screens.IsFirstLevel(st)) expected = {0, st};
+  else if (const ScreenDef* picker = screens.PickerOf(st)) expected = {0, picker->state, st};
   else return "ScreenState out of range" + at;
   std::vector<int> have;
   for (AnalyzerWindow* w : open) have.push_back(w->OwnState());
@@ -275,12 +290,10 @@ std::string Storm::CheckState() const {
     std::set<int> greyable;
     if (i == 0) {
       for (int id : w.MenuItemIds()) greyable.insert(id);
-    } else if (w.OwnState() == 5 || w.OwnState() == 7 || w.OwnState() == 8) {
+    } else if (const ScreenDef* def = screens.Find(w.OwnState()); def && def->followOn != 0) {
       for (int id = cmd::GoBackFirst; id <= cmd::GoBackLast; ++id) greyable.insert(id);
       for (int id = cmd::GoForwardFirst; id <= cmd::GoForwardLast; ++id) greyable.insert(id);
-      greyable.insert(w.OwnState() == 5   ? cmd::HelpFrequencyPicker
-                      : w.OwnState() == 7 ? cmd::HelpEntryPicker
-                                          : cmd::HelpTrendPicker);
+      greyable.insert(def->help.command);
     }
     for (int id : w.MenuItemIds()) {
       const bool shouldGrey = covered && greyable.count(id) > 0;
@@ -324,11 +337,11 @@ std::string Storm::CheckState() const {
 
   // The pick of an open picker stays on a draw of the history.
   const int picker = open.size() >= 2 ? open[1]->OwnState() : 0;
-  if (picker == 5 || picker == 8) {
+  if (picker == screen::FrequencyPicker || picker == screen::TrendPicker) {
     if (s.CalendarLimit < 1 || s.CalendarLimit > total || s.CalendarCursor < 0 || s.CalendarCursor >= s.CalendarLimit)
       return "CalendarCursor " + std::to_string(s.CalendarCursor) + " outside 0 to CalendarLimit " +
              std::to_string(s.CalendarLimit) + at;
-  } else if (picker == 7) {
+  } else if (picker == screen::EntryPicker) {
     if (s.EntrySlot < 1 || s.EntrySlot > kNextSlot || s.CalendarCursor != total - kNextSlot + s.EntrySlot)
       return "EntrySlot " + std::to_string(s.EntrySlot) + " and CalendarCursor " + std::to_string(s.CalendarCursor) +
              " disagree" + at;

@@ -26,7 +26,8 @@
 
 namespace tw::testing {
 
-// Every id of the command table, and ids next to its ranges that no table holds.
+// Every id a button or menu item of any window carries, as the screen table gives them,
+// the internal refresh commands, and ids next to their ranges that nothing carries.
 std::vector<int> StormCommandIds();
 
 class Storm {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screens.h"
 #include "dialogs/help_dialogs.h"
 #include "draw/system_font.h"
 #include "resources/command_ids.h"
@@ -286,13 +287,11 @@ TEST(HelpCommands, EveryHelpItemOfEveryMenuHasADialog) {
   // The help commands of the menus all lead somewhere; other ids lead nowhere.
   for (int id : {12,  109, 110, 111, 112, 113,  114,  115,  116,  117,  118,
                  119, 120, 121, 122, 123, 1131, 1132, 1151, 1152, 1161, 1162}) {
-    const char* name = DialogForCommand(id);
-    ASSERT_NE(name, nullptr) << id;
-    EXPECT_NE(FindDialogTemplate(name), nullptr) << name;
+    EXPECT_NE(ProgramScreens().DialogFor(id), nullptr) << id;
   }
   testing::AppFixture f;
   for (int id : {0, 11, 13, 101, 108, 124, 1000, 1171, 1172, 1013, 1130, 1133, 1153, 1163, 11115}) {
-    EXPECT_EQ(DialogForCommand(id), nullptr) << id;
+    EXPECT_EQ(ProgramScreens().DialogFor(id), nullptr) << id;
     EXPECT_EQ(RunHelpCommand(f.Main(), id), nullptr) << id;
   }
   EXPECT_EQ(OpenDialog(), nullptr);

@@ -92,8 +92,8 @@ QImage Rgb(const QImage& img) { return img.convertToFormat(QImage::Format_RGB32)
 
 // The main window and every screen.
 std::vector<testing::ScreenCase> MainAndEveryScreen() {
-  std::vector<testing::ScreenCase> cases{{"MainWindow", {}}};
-  cases.insert(cases.end(), std::begin(testing::kEveryScreen), std::end(testing::kEveryScreen));
+  std::vector<testing::ScreenCase> cases{{"MainWindow", 0, {}}};
+  for (testing::ScreenCase& c : testing::EveryScreen()) cases.push_back(std::move(c));
   return cases;
 }
 

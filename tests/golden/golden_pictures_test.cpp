@@ -11,11 +11,15 @@
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "app/screens.h"
 
 namespace tw {
 namespace {
@@ -117,6 +121,33 @@ TEST_P(GoldenPictures, MatchByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, GoldenPictures, ::testing::ValuesIn(Scripts()),
                          [](const auto& tested) { return tested.param; });
+
+// The screen states some script pictures: a save right after the step that expects the state.
+std::set<int> PicturedStates() {
+  std::set<int> states;
+  for (const std::string& script : Scripts()) {
+    std::ifstream in((kGoldenDir + "/" + QString::fromStdString(script) + ".steps").toStdString());
+    int expected = -1;  // the state the latest steps expect, until another step may leave it
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string verb;
+      if (!(words >> verb) || verb[0] == '#') continue;
+      if (verb == "expect-state") words >> expected;
+      else if (verb == "save" || verb == "save-window") {
+        if (expected >= 0) states.insert(expected);
+      } else expected = -1;
+    }
+  }
+  return states;
+}
+
+// Every screen of the screen table has its golden pictures, so a new screen comes with them.
+TEST(GoldenPictures, PictureEveryScreenOfTheScreenTable) {
+  const std::set<int> pictured = PicturedStates();
+  for (const ScreenDef& def : ProgramScreens().Rows())
+    EXPECT_TRUE(pictured.count(def.state) > 0)
+        << "no script in tests/golden expects state " << def.state << " (" << def.caption << ") and saves its picture";
+}
 
 }  // namespace
 }  // namespace tw

@@ -127,7 +127,7 @@ TEST_P(ScreenAtRatioTwo, IsItsOneTimesGeometryInBlocksShownPixelForPixel) {
   EXPECT_EQ(differ, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtRatioTwo, ::testing::ValuesIn(testing::kEveryScreen),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAtRatioTwo, ::testing::ValuesIn(testing::EveryScreen()),
                          [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(MainWindowAtRatioTwo, TheEmblemIsItsBitmapInBlocks) {

@@ -20,11 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/screens.h"
 #include "platform/printing.h"
-
 #include "resources/images.h"
-#include "resources/screen_state.h"
-#include "shell/screen_table.h"
 
 namespace {
 
@@ -100,16 +98,15 @@ const std::map<std::string, QString> kAnalysisWords = {
 // lead to one).
 void ExpectNamesEveryAnalysis(const QString& text, const char* where) {
   const QString plain = QString(text).replace(QRegularExpression("\\s+"), " ");
-  for (int state = 1; state < tw::screen::kStateCount; ++state) {
-    const tw::ScreenDef* def = tw::FindScreen(state);
-    if (def == nullptr || def->followOn != 0) continue;
-    const auto words = kAnalysisWords.find(def->caption);
+  for (const tw::ScreenDef& def : tw::ProgramScreens().Rows()) {
+    if (def.followOn != 0) continue;
+    const auto words = kAnalysisWords.find(def.caption);
     if (words == kAnalysisWords.end()) {
-      ADD_FAILURE() << "no words for the screen " << def->caption << " in kAnalysisWords";
+      ADD_FAILURE() << "no words for the screen " << def.caption << " in kAnalysisWords";
       continue;
     }
     EXPECT_TRUE(plain.contains(QRegularExpression(words->second, QRegularExpression::CaseInsensitiveOption)))
-        << where << " does not name " << def->caption << " (" << words->second.toStdString() << "):\n"
+        << where << " does not name " << def.caption << " (" << words->second.toStdString() << "):\n"
         << plain.toStdString();
   }
 }

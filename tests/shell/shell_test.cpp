@@ -10,10 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "resources/screen_state.h"
-#include "shell/screen_table.h"
 #include "shell/state_changes.h"
 #include "support/app_fixture.h"
+#include "support/screen_cases.h"
 #include "support/shared_values.h"
 
 namespace tw {
@@ -374,14 +373,6 @@ TEST(StateChanges, RedrawTheScreensThatShowTheValueTheirOwnWay) {
   }
 }
 
-// Opens `state` as a user would: by its main-window button or menu item, a follow-on screen
-// through its picker's proceed button.
-bool OpenAsAUser(const AppFixture& f, int state) {
-  if (const ScreenDef* picker = FindPickerOf(state)) return OpenAsAUser(f, picker->state) && f.Press(cmd::Proceed);
-  const ScreenDef* def = FindScreen(state);
-  return def && (f.Press(def->openedBy) || f.Choose(def->openedBy));
-}
-
 // Every shared value a window can show.
 auto ShownValues(const SharedState& s) {
   return std::tuple(s.ScreenState, s.TestedNumber, s.heldTestedNumber, s.bonusMode, s.timePeriod, s.CalendarCursor,
@@ -393,11 +384,11 @@ auto ShownValues(const SharedState& s) {
 // whatever the paints that follow draw, every value stays as it was, even one that no
 // operation would leave (a tested number other than the one a pending click holds).
 TEST(StateChanges, RedrawsAndPaintsLeaveTheSharedStateAsTheyFindIt) {
-  for (int state = 1; state < screen::kStateCount; ++state) {
-    SCOPED_TRACE(::testing::Message() << "state " << state);
+  for (const testing::ScreenCase& c : testing::EveryScreen()) {
+    SCOPED_TRACE(c.name);
     AppFixture f;
-    ASSERT_TRUE(OpenAsAUser(f, state));
-    ASSERT_EQ(f.state.ScreenState, state);
+    for (int id : c.presses) ASSERT_TRUE(f.Press(id) || f.Choose(id)) << id;
+    ASSERT_EQ(f.state.ScreenState, c.state);
     // A click on the chart, which leaves a conjunction click pending.
     f.Top().LeftButtonDown(57, 200);
     f.Settle();

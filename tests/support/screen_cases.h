@@ -1,24 +1,36 @@
 #pragma once
-// Every screen, reached from the main window by the buttons a user presses or the menu items
-// a user chooses (a picker's follow-on screen through its first button), for suites that run
-// each of them.
+// Every screen of the screen table, reached from the main window as a user reaches it: by
+// its button or Analyses item, a follow-on screen through its picker's proceed button. For
+// the suites that run each of them.
+#include <cctype>
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include "app/screens.h"
+#include "resources/command_ids.h"
 
 namespace tw::testing {
 
 struct ScreenCase {
-  const char* name;
-  std::vector<int> presses;
+  std::string name;  // the caption's letters and digits, a test's name
+  int state = 0;
+  std::vector<int> presses;  // buttons pressed or items chosen, from the main window
 };
 
-inline const ScreenCase kEveryScreen[] = {
-    {"FrequencyAnalyzer", {1000}}, {"RegressionAnalyzer", {1001}}, {"ConjunctionAnalyzer", {1002}},
-    {"OverdueChart", {1003}},      {"FrequencyPicker", {1004}},    {"FrequencyChart", {1004, 1020}},
-    {"Patterns", {1005}},          {"DataEntryPicker", {1006}},    {"DataEntry", {1006, 1020}},
-    {"TrendPicker", {1007}},       {"TrendGraph", {1007, 1020}},   {"SkippingTable", {1008}},
-    {"RandomNumbers", {1009}},     {"RandomnessCheck", {1171}},    {"TicketCheck", {1172}},
-};
+inline std::vector<ScreenCase> EveryScreen() {
+  const ScreenTable& screens = ProgramScreens();
+  std::vector<ScreenCase> cases;
+  for (const ScreenDef& def : screens.Rows()) {
+    ScreenCase c{"", def.state, {}};
+    for (const char* p = def.caption; *p; ++p)
+      if (std::isalnum(static_cast<unsigned char>(*p))) c.name += *p;
+    if (const ScreenDef* picker = screens.PickerOf(def.state)) c.presses = {picker->opener.id, cmd::Proceed};
+    else c.presses = {def.opener.id};
+    cases.push_back(std::move(c));
+  }
+  return cases;
+}
 
 inline void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
