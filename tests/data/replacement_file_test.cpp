@@ -167,7 +167,11 @@ TEST_F(Writer, TwoWritersOfOneNameNeverClearEachOthersWork) {
   first.join();
   second.join();
   EXPECT_TRUE(otherFailures.empty()) << otherFailures.front();
-  EXPECT_GT(written, 100);
+  // A write is refused only when the other's write took its place after this one looked, and
+  // each of those is over before this writer starts its next: so no fewer are written than
+  // refused (exactly as many when the two keep step, as a loaded machine can make them).
+  EXPECT_GE(written, refusedAsChanged.load());
+  EXPECT_EQ(written + refusedAsChanged, 200);
   const std::string last = ReadAll(target);
   EXPECT_TRUE(last == a || last == b);
   EXPECT_TRUE(Leftovers().empty());
