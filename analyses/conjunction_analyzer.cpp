@@ -83,4 +83,14 @@ void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m) {
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 44, .barColour = Navy});
 }
 
+FigureTable ConjunctionFigures(const ConjunctionChart& m) {
+  FigureTable t{{"figure", "number", "count"}, {}};
+  t.Add("draws", {std::to_string(IsRecentPeriod(m.timePeriod) ? PeriodDrawCount[PeriodIndex(m.timePeriod)] : 0)});
+  t.Add("drawn", {std::to_string(m.TestedNumber), std::to_string(m.DrawnCount)});
+  for (int n = 1; n <= 49; ++n)
+    if (n != m.chart.skipped)
+      t.Add("count", {std::to_string(n), std::to_string(m.chart.counts[static_cast<std::size_t>(n)])});
+  return t;
+}
+
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/bar_chart.h"
+#include "data/figure_table.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -31,6 +32,9 @@ NumberCounts ConjunctionPairCount(const DrawStore& store, TimePeriod timePeriod,
                                   std::int16_t& drawnCount);
 ConjunctionChart ComputeConjunctionChart(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode,
                                          int testedNumber);
+// The figures the screen shows: the period's draws, those with the tested number, then the
+// count of every other number drawn with it.
+FigureTable ConjunctionFigures(const ConjunctionChart& m);
 // "Past 2 Years - 208 Draws" ...; empty for a period the screen does not offer.
 std::string ConjunctionPeriodTitle(TimePeriod timePeriod);
 void PaintConjunctionChart(Canvas& dc, const ConjunctionChart& m);

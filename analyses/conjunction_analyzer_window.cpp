@@ -28,4 +28,9 @@ void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
   HoldTestedNumber(App(), TestedNumberFromClick(conjunctionClickX_, State().TestedNumber));
 }
 
+std::optional<FigureTable> ConjunctionAnalyzerWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return ConjunctionFigures(ComputeConjunctionChart(s.store, s.timePeriod, s.bonusMode, s.TestedNumber));
+}
+
 }  // namespace tw

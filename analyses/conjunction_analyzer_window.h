@@ -11,6 +11,7 @@ class ConjunctionAnalyzerWindow : public AnalyzerWindow {
  public:
   ConjunctionAnalyzerWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
   void LeftButtonDown(int x, int y) override;
 
   std::int16_t ConjunctionClickX() const { return conjunctionClickX_; }

@@ -15,4 +15,9 @@ void DrawShapesWindow::Paint(Canvas& dc) const {
   PaintDrawShapes(dc, ComputeDrawShapesScreen(s.store, s.timePeriod));
 }
 
+std::optional<FigureTable> DrawShapesWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return ShapeFigureTable(ComputeDrawShapesScreen(s.store, s.timePeriod).figures);
+}
+
 }  // namespace tw

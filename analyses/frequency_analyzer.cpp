@@ -56,4 +56,12 @@ void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m) {
   PaintBars(dc, m.chart, BarStyle{.guideLeft = 41, .barColour = Purple});
 }
 
+FigureTable FrequencyFigures(const FrequencyAnalysis& m) {
+  FigureTable t{{"figure", "number", "count"}, {}};
+  t.Add("draws", {std::to_string(IsRecentPeriod(m.timePeriod) ? PeriodDrawCount[PeriodIndex(m.timePeriod)] : 0)});
+  for (int n = 1; n <= 49; ++n)
+    t.Add("count", {std::to_string(n), std::to_string(m.chart.counts[static_cast<std::size_t>(n)])});
+  return t;
+}
+
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart/bar_chart.h"
+#include "data/figure_table.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -21,6 +22,8 @@ inline constexpr int kFrequencyBarHeight = 331;
 // Times each number stands among the first `bonusMode` numbers of the period's draws.
 NumberCounts FrequencyHitCount(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
 FrequencyAnalysis ComputeFrequencyAnalysis(const DrawStore& store, TimePeriod timePeriod, BonusMode bonusMode);
+// The figures the screen shows: the period's draws, then each number's count.
+FigureTable FrequencyFigures(const FrequencyAnalysis& m);
 // "Past 2 Years (208 Draws)" ...; empty for a period the screen does not offer.
 std::string FrequencyPeriodTitle(TimePeriod timePeriod);
 void PaintFrequencyAnalysis(Canvas& dc, const FrequencyAnalysis& m);

@@ -14,4 +14,9 @@ void FrequencyAnalyzerWindow::Paint(Canvas& dc) const {
   PaintFrequencyAnalysis(dc, ComputeFrequencyAnalysis(s.store, s.timePeriod, s.bonusMode));
 }
 
+std::optional<FigureTable> FrequencyAnalyzerWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return FrequencyFigures(ComputeFrequencyAnalysis(s.store, s.timePeriod, s.bonusMode));
+}
+
 }  // namespace tw

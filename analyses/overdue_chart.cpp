@@ -106,4 +106,13 @@ void PaintOverdueChart(Canvas& dc, const OverdueChart& m) {
   PaintBarLines(dc, m.barTop, guided, 0, BarStyle{.guideLeft = 45, .barColour = Maroon, .guideOffset = -1});
 }
 
+FigureTable OverdueFigures(const OverdueChart& m) {
+  FigureTable t{{"figure", "number", "score"}, {}};
+  t.Add("draws", {std::to_string(kRingSlots)});
+  t.Add("expected-share", {FixedPoint(m.ExpectedShare, 4)});
+  for (int n = 1; n <= 49; ++n)
+    t.Add("score", {std::to_string(n), FixedPoint(m.OverdueScore[static_cast<std::size_t>(n)], 4)});
+  return t;
+}
+
 }  // namespace tw

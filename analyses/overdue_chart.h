@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/figure_table.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -30,6 +31,8 @@ std::array<std::int16_t, 50> OverdueBandCount(const DrawStore& store, int band, 
 // Score before the shift to a lowest score of 0.
 std::array<double, 50> RawOverdueScores(const DrawStore& store, BonusMode bonusMode);
 OverdueChart ComputeOverdueChart(const DrawStore& store, BonusMode bonusMode);
+// The figures the screen shows: the expected share and each number's score, 0 the hottest.
+FigureTable OverdueFigures(const OverdueChart& m);
 // Shift, scale and bars of raw scores ([1..49]).
 OverdueChart OverdueChartFromScores(const std::array<double, 50>& rawScores, BonusMode bonusMode);
 // Pixels per score unit for a score range of `spread`; never below 1, also for no spread.

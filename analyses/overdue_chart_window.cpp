@@ -13,4 +13,9 @@ void OverdueChartWindow::Paint(Canvas& dc) const {
   PaintOverdueChart(dc, ComputeOverdueChart(State().store, State().bonusMode));
 }
 
+std::optional<FigureTable> OverdueChartWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return OverdueFigures(ComputeOverdueChart(s.store, s.bonusMode));
+}
+
 }  // namespace tw

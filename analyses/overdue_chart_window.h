@@ -11,6 +11,7 @@ class OverdueChartWindow : public AnalyzerWindow {
  public:
   OverdueChartWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
 };
 
 }  // namespace tw

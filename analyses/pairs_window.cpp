@@ -36,4 +36,9 @@ bool PairsWindow::KeyDown(platform::Key key, bool) {
   return false;
 }
 
+std::optional<FigureTable> PairsWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return PairFigureTable(ComputePairsScreen(s.store, s.timePeriod, s.bonusMode, picked_).figures);
+}
+
 }  // namespace tw

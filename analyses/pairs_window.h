@@ -14,6 +14,7 @@ class PairsWindow final : public AnalyzerWindow {
   PairsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
 
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
   void LeftButtonDown(int x, int y) override;
   bool KeyDown(platform::Key key, bool shift) override;
 

@@ -54,4 +54,25 @@ void PaintPatternsState(Canvas& dc, const DrawStore& store, BonusMode bonusMode,
   }
 }
 
+bool PatternsShowsMark(const DrawStore& store, int slot, int number, BonusMode bonusMode) {
+  const DrawRecord& r = store.RecentDraws(slot);
+  for (int k = 1; k <= 7; ++k)
+    if (r[k] == number) return PatternsMarkColour(k, number, bonusMode, 0) != LightGrey;
+  return false;
+}
+
+FigureTable PatternsFigures(const DrawStore& store, BonusMode bonusMode, int testedNumber) {
+  FigureTable t{{"figure", "number"}, {}};
+  // The draws' numbers name the columns, oldest first.
+  for (int i = 1; i <= kRingSlots; ++i) t.header.push_back(std::to_string(store.TotalDraws() - kRingSlots + i));
+  t.Add("draws", {std::to_string(kRingSlots)});
+  t.Add("indicated", {std::to_string(testedNumber)});
+  for (int n = 1; n <= 49; ++n) {
+    std::vector<std::string> values = {std::to_string(n)};
+    for (int i = 1; i <= kRingSlots; ++i) values.push_back(PatternsShowsMark(store, i, n, bonusMode) ? "1" : "0");
+    t.Add("marks", std::move(values));
+  }
+  return t;
+}
+
 }  // namespace tw

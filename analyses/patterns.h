@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/figure_table.h"
 #include "data/bonus_mode.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
@@ -26,6 +27,11 @@ int PatternsPickedNumber(int y);
 std::string IndicatedNumberText(int number);
 // Colour of the mark of the k-th number (1..7) of a draw that is `number`.
 Color PatternsMarkColour(int k, int number, BonusMode bonusMode, int testedNumber);
+// Whether the grid shows a mark of `number` in RecentDraws slot `slot` (1..208).
+bool PatternsShowsMark(const DrawStore& store, int slot, int number, BonusMode bonusMode);
+// The figures the screen shows: the indicated number, then one row per number with a 1
+// for each of the 208 draws (oldest first) where it has a mark, 0 where not.
+FigureTable PatternsFigures(const DrawStore& store, BonusMode bonusMode, int testedNumber);
 
 // Column x of RecentDraws slot i (1..208) and top y of number n's mark (1..49).
 inline constexpr int PatternsColumnX(int slot) { return 3 * slot + 5; }

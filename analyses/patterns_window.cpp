@@ -26,4 +26,9 @@ void PatternsWindow::LeftButtonDown(int, int y) {
   if (PatternsAcceptsPick(y)) SetTestedNumber(App(), PatternsPickedNumber(y));
 }
 
+std::optional<FigureTable> PatternsWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return PatternsFigures(s.store, s.bonusMode, s.TestedNumber);
+}
+
 }  // namespace tw

@@ -11,6 +11,7 @@ class PatternsWindow : public AnalyzerWindow {
  public:
   PatternsWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
   void LeftButtonDown(int x, int y) override;
 
  private:

@@ -15,4 +15,9 @@ void RandomnessCheckWindow::Paint(Canvas& dc) const {
   PaintRandomnessCheck(dc, ComputeRandomnessCheck(s.store, s.timePeriod, s.bonusMode));
 }
 
+std::optional<FigureTable> RandomnessCheckWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return RandomnessFigureTable(ComputeRandomnessCheck(s.store, s.timePeriod, s.bonusMode).figures);
+}
+
 }  // namespace tw

@@ -145,4 +145,28 @@ void PaintRegressionChart(Canvas& dc, const RegressionChart& m) {
   }
 }
 
+namespace {
+// A text of the row as a figure: without the blanks that pad it and the braces and percent
+// sign around it.
+std::string Figure(const std::string& text) {
+  std::string f;
+  for (const char c : text)
+    if (c != ' ' && c != '{' && c != '}' && c != '%') f += c;
+  return f;
+}
+}  // namespace
+
+FigureTable RegressionFigures(const RegressionChart& m) {
+  FigureTable t{{"figure", "period", "draws", "factor", "correlation", "percent", "frequency", "expected"}, {}};
+  t.Add("draws", {std::to_string(kRingSlots)});
+  t.Add("number", {std::to_string(m.TestedNumber)});
+  for (int i = 1; i <= kRingSlots; ++i)
+    if (m.drawHit[static_cast<std::size_t>(i)]) t.Add("hit", {std::to_string(i)});
+  for (const RegressionRow& r : m.rows)
+    t.Add("period",
+          {std::to_string(r.period), std::to_string(r.length), Figure(r.factorText), Figure(r.correlationText),
+           Figure(r.percentText), Figure(r.frequencyText), Figure(r.expectedText)});
+  return t;
+}
+
 }  // namespace tw

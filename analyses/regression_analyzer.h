@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/figure_table.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
 
@@ -51,6 +52,9 @@ std::array<std::uint8_t, kRingSlots + 1> RegressionDrawHit(const DrawStore& stor
 // Statistics, texts and line of period `k` (1..5) over the hits.
 RegressionRow RegressionRowFor(const std::array<std::uint8_t, kRingSlots + 1>& drawHit, int k, BonusMode bonusMode);
 RegressionChart ComputeRegressionChart(const DrawStore& store, int testedNumber, BonusMode bonusMode);
+// The figures the screen shows: the positions (1 the oldest of the latest 208 draws) of the
+// draws with the tested number, then each period's figures as its row writes them.
+FigureTable RegressionFigures(const RegressionChart& m);
 void PaintRegressionChart(Canvas& dc, const RegressionChart& m);
 
 }  // namespace tw

@@ -14,4 +14,9 @@ void RegressionAnalyzerWindow::Paint(Canvas& dc) const {
   PaintRegressionChart(dc, ComputeRegressionChart(s.store, s.TestedNumber, s.bonusMode));
 }
 
+std::optional<FigureTable> RegressionAnalyzerWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return RegressionFigures(ComputeRegressionChart(s.store, s.TestedNumber, s.bonusMode));
+}
+
 }  // namespace tw

@@ -126,4 +126,13 @@ void PaintSkippingState(Canvas& dc, const SkippingTable& t) {
   }
 }
 
+FigureTable SkippingFigures(const SkippingTable& t) {
+  FigureTable f{{"figure", "skipped", "times"}, {}};
+  f.Add("draws", {std::to_string(t.PeriodLength)});
+  f.Add("number", {std::to_string(t.TestedNumber)});
+  for (int s = 0; s < kSkipCells; ++s)
+    f.Add("skip", {std::to_string(s), std::to_string(t.SkipCount[static_cast<std::size_t>(s)])});
+  return f;
+}
+
 }  // namespace tw

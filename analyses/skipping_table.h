@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/figure_table.h"
 #include "data/bonus_mode.h"
 #include "data/calendar.h"
 #include "data/draw_store.h"
@@ -29,6 +30,9 @@ struct SkippingTable {
 int SkipPeriodLength(TimePeriod timePeriod, int skipScanEnd);
 SkippingTable ComputeSkippingTable(const DrawStore& store, int testedNumber, BonusMode bonusMode,
                                    TimePeriod timePeriod);
+// The figures the screen shows: the draws whose appearances close a skip, then how often
+// the number skipped each count of draws (99: 99 or more).
+FigureTable SkippingFigures(const SkippingTable& t);
 
 // The caption right of the draw count, with its blanks; empty for no known period.
 // All draws (period 6) are counted since `firstDate`.

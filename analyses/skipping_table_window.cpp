@@ -21,4 +21,9 @@ void SkippingTableWindow::Paint(Canvas& dc) const {
   DrawState(dc);
 }
 
+std::optional<FigureTable> SkippingTableWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return SkippingFigures(ComputeSkippingTable(s.store, s.TestedNumber, s.bonusMode, s.timePeriod));
+}
+
 }  // namespace tw

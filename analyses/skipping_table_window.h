@@ -11,6 +11,7 @@ class SkippingTableWindow : public AnalyzerWindow {
  public:
   SkippingTableWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
 
  private:
   void DrawState(Canvas& dc) const;

@@ -66,4 +66,12 @@ void TicketCheckWindow::ClearTicket() {
   InvalidateChartArea();
 }
 
+std::optional<FigureTable> TicketCheckWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  const TicketCheck m = ComputeTicketCheck(s.store, s.timePeriod, ticket_);
+  // Until six numbers are picked there are no figures of a ticket.
+  if (!m.figures) return std::nullopt;
+  return TicketFigureTable(*m.figures);
+}
+
 }  // namespace tw

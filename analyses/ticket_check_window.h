@@ -14,6 +14,7 @@ class TicketCheckWindow final : public AnalyzerWindow {
   TicketCheckWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
 
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
   void LeftButtonDown(int x, int y) override;
   // Arrows move the grid cursor; Space picks or unpicks the number under it.
   bool KeyDown(platform::Key key, bool shift) override;

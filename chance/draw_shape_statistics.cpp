@@ -279,4 +279,8 @@ std::vector<std::string> ShapeReportLines(const ShapeFigures& f) {
   return lines;
 }
 
+FigureTable ShapeFigureTable(const ShapeFigures& f) {
+  return FigureTableOfLines({"figure", "value"}, ShapeReportLines(f));
+}
+
 }  // namespace tw

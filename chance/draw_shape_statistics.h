@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
 
 namespace tw {
@@ -97,5 +98,8 @@ void WorkOutShapeChances(ShapeFigures& f, long sum);
 // R3", "repeats-expected …" with two decimals, then "verdict usual" or "verdict unusual
 // PANEL P" with the verdict's chance to four.
 std::vector<std::string> ShapeReportLines(const ShapeFigures& f);
+
+// The figures as a table: the report's lines, one field per value.
+FigureTable ShapeFigureTable(const ShapeFigures& f);
 
 }  // namespace tw

@@ -252,4 +252,8 @@ std::vector<std::string> PairReportLines(const PairFigures& f) {
   return lines;
 }
 
+FigureTable PairFigureTable(const PairFigures& f) {
+  return FigureTableOfLines({"figure", "value"}, PairReportLines(f));
+}
+
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
 
 namespace tw {
@@ -80,5 +81,8 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
 // The figures one per line, for scripts: "draws N", "expected E", a "pair A B COUNT" for
 // each of the top pairs and "most-chance P", with four decimals.
 std::vector<std::string> PairReportLines(const PairFigures& f);
+
+// The figures as a table: the report's lines, one field per value.
+FigureTable PairFigureTable(const PairFigures& f);
 
 }  // namespace tw

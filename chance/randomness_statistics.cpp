@@ -329,4 +329,8 @@ std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f) {
   return lines;
 }
 
+FigureTable RandomnessFigureTable(const RandomnessFigures& f) {
+  return FigureTableOfLines({"figure", "value"}, RandomnessReportLines(f));
+}
+
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
 
 namespace tw {
@@ -108,5 +109,8 @@ std::string AbsenceText(const RandomnessFigures& f);
 // decimals), "band LOW HIGH", and "verdict usual" or "verdict unusual FIGURE P" (P to
 // three significant digits).
 std::vector<std::string> RandomnessReportLines(const RandomnessFigures& f);
+
+// The figures as a table: the report's lines, one field per value.
+FigureTable RandomnessFigureTable(const RandomnessFigures& f);
 
 }  // namespace tw

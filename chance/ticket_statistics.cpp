@@ -205,4 +205,8 @@ std::vector<std::string> TicketReportLines(const TicketFigures& f) {
   return lines;
 }
 
+FigureTable TicketFigureTable(const TicketFigures& f) {
+  return FigureTableOfLines({"figure", "value"}, TicketReportLines(f));
+}
+
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
 #include "data/time_period.h"
 
@@ -111,5 +112,8 @@ bool ShowsLowerTail(const TicketFigures& f);
 // CHANCE" (so few or fewer), with four decimals, and "verdict as-any", "verdict better P" or
 // "verdict worse P" (P to three significant digits).
 std::vector<std::string> TicketReportLines(const TicketFigures& f);
+
+// The figures as a table: the report's lines, one field per value.
+FigureTable TicketFigureTable(const TicketFigures& f);
 
 }  // namespace tw

@@ -49,6 +49,13 @@ constexpr HelpNote kNotes[] = {
      "count any six numbers get on average), three-or-more (the draws, their expected count "
      "and the chance of so many or more), lower-tail (the chance of so few or fewer) and verdict "
      "(as-any, or better or worse with its chance); the numbers 1 to 49, K as above."},
+    {"REPORTS",
+     "frequency, regression, conjunction, overdue, patterns, skipping, chart and trend print the "
+     "figures their screens show, one a line: a word, then its values; draws prints one draw a line, "
+     "as export writes it. N is the tested number, 1 to 49; DATE a draw's date in any form a "
+     "history file may write it (1996-12-25, 25.12.1996, 25\u00a0Dec\u00a01996, "
+     "Dec\u00a025,\u00a01996). --csv prints the same figures as one CSV table under a header "
+     "row. Numbers are decimal digits; leading zeros are allowed, a sign is not."},
     {"FILE NAMES",
      "A file name that starts with - goes after --, which ends the options: "
      "tidewell\u00a0check\u00a0--\u00a0-old.csv. A name is used as the shell gives it, byte for byte."},

@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 
 #include "commands/command_help.h"
-#include "commands/pairs_shapes_command.h"
-#include "commands/randomness_command.h"
+#include "commands/desktop_start.h"
+#include "commands/figure_commands.h"
 #include "commands/ticket_command.h"
+#include "data/command_options.h"
 #include "data/history_csv.h"
 #include "data/history_exchange.h"
 #include "data/history_file.h"
@@ -32,7 +33,7 @@ struct Io {
 // check of the user's guide's list read it, so its words are written once, here.
 struct Command {
   const char* name;
-  const char* arguments;  // as the usage shows them: "FILE", "[--period K]"; "" for none
+  std::string arguments;  // as the usage shows them: "FILE", "[--period K]"; "" for none
   const char* summary;    // one clause in lower case, without a full stop; --help wraps it
   // The run: an exit code, or -1 for operands it does not take (the usage follows).
   std::function<int(const std::vector<std::string>& operands, const Io& io)> run;
@@ -112,44 +113,51 @@ int Export(const std::vector<std::string>& operands, const Io& io) {
   return kExitDone;
 }
 
-// A report on the history in use: options read by `parse`, figures written by `print`.
-template <class Request>
-std::function<int(const std::vector<std::string>&, const Io&)> Report(
-    std::optional<Request> (*parse)(const std::vector<std::string>&, std::string&),
-    void (*print)(const DrawStore&, const Request&, std::ostream&)) {
-  return [parse, print](const std::vector<std::string>& options, const Io& io) {
+// A screen's figures for the history in use, as lines or as a CSV table. Those that need a
+// screen's model are the desktop program's: the command line is checked here, then handed over.
+std::function<int(const std::vector<std::string>&, const Io&)> Figures(const FigureCommandSpec& c) {
+  return [&c](const std::vector<std::string>& words, const Io& io) {
     std::string why;
-    const std::optional<Request> request = parse(options, why);
-    if (!request) {
+    const std::optional<CommandOptions> options = ReadFigureOptions(c, words, why);
+    if (!options || (std::string(c.name) == "ticket" && !TicketOfOperands(options->operands, why))) {
       io.err << "tidewell: " << why << "\n";
       return -1;
+    }
+    if (c.screenModel) {
+      std::vector<std::string> args = {"tidewell", c.name};
+      args.insert(args.end(), words.begin(), words.end());
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      io.out << std::flush;
+      return HandOverToDesktop(argv.data());
     }
     // Read only, so it serves while the program runs on the same folder.
     const SavedHistory saved = ReadSavedHistory(UserDataDir());
     if (saved.error) return io.Fail(*saved.error);
-    print(saved.store, *request, io.out);
-    return kExitDone;
+    const std::optional<FigureTable> t = DataCommandFigures(c, saved.store, *options, why);
+    if (!t) return io.Fail(std::string(c.name) + ": " + why);
+    io.out << (options->csv ? FigureCsv(*t) : FigureLinesText(*t)) << std::flush;
+    return io.out ? kExitDone : io.Fail("the figures could not be written to standard output");
   };
 }
 
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"check", "FILE", "read and check a draw history file and say what it holds; nothing changes",
-       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Check(a, io) : -1; }},
-      {"import", "FILE", "make FILE the draw history in use; the one in use is kept beside draws.csv",
-       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Import(a, io) : -1; }},
-      {"export", "FILE",
-       "write the draw history in use to FILE (- for standard output) in Tidewell's own form, with dates",
-       [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
-      {"randomness", "[--period K] [--bonus 6|7]", "the randomness check's figures",
-       Report(ParseRandomnessOptions, PrintRandomnessReport), false},
-      {"pairs", "[--period K] [--bonus 6|7] [--top N]", "the pairs screen's figures",
-       Report(ParsePairsOptions, PrintPairsReport), false},
-      {"shapes", "[--period K]", "the draw-shapes screen's figures", Report(ParseShapesOptions, PrintShapesReport),
-       false},
-      {"ticket", "N1 N2 N3 N4 N5 N6 [--period K]", "how a ticket would have done, beside any six numbers",
-       Report(ParseTicketOptions, PrintTicketReport), false},
-  };
+  static const std::vector<Command> commands = [] {
+    std::vector<Command> c = {
+        {"check", "FILE", "read and check a draw history file and say what it holds; nothing changes",
+         [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Check(a, io) : -1; }},
+        {"import", "FILE", "make FILE the draw history in use; the one in use is kept beside draws.csv",
+         [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Import(a, io) : -1; }},
+        {"export", "FILE",
+         "write the draw history in use to FILE (- for standard output) in Tidewell's own form, with dates",
+         [](const std::vector<std::string>& a, const Io& io) { return a.size() == 1 ? Export(a, io) : -1; }},
+    };
+    // The figures of a screen: a row each, from the table of figure commands.
+    for (const FigureCommandSpec& f : FigureCommandSpecs())
+      c.push_back({f.name, FigureCommandArguments(f), f.summary, Figures(f), false});
+    return c;
+  }();
   return commands;
 }
 

@@ -18,6 +18,9 @@ struct TicketRequest {
   TimePeriod timePeriod = TimePeriod::SinceDayOne;
 };
 
+// The six numbers of a ticket: distinct whole numbers 1..49 in any order; nullopt, with why.
+std::optional<Ticket> TicketOfOperands(const std::vector<std::string>& operands, std::string& why);
+
 // The operands after "ticket": six distinct numbers 1..49 in any order and the period,
 // anywhere among them; nullopt when they are not that, with why in `why`.
 std::optional<TicketRequest> ParseTicketOptions(const std::vector<std::string>& operands, std::string& why);

@@ -6,12 +6,15 @@
 #include <limits>
 
 #include "data/text_format.h"
+#include "data/whole_number.h"
 
 namespace tw {
 
 namespace {
 
 constexpr int kMostDraws = std::numeric_limits<std::int16_t>::max();
+// Nine digits: the official numbering, and the draws counted on from it, stay well inside an int.
+constexpr long kMostDrawNumber = 999'999'999;
 constexpr const char* kDateForms = "YYYY-MM-DD, DD.MM.YYYY, D Mon YYYY, D-Mon-YYYY or Month D, YYYY";
 
 std::string_view Trimmed(std::string_view s) {
@@ -370,11 +373,12 @@ HistoryImport ReadColumns(HistoryLineReader lines, char delimiter, const Columns
         // An extra draw of the same date, not a draw of the game's history.
         row.extra = *sequence != 0;
         if (!row.extra) {
-          const std::string_view number = Trimmed((*f)[static_cast<std::size_t>(c.drawNumber)]);
-          if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos)
+          const WholeNumber number =
+              ReadWholeNumber(Trimmed((*f)[static_cast<std::size_t>(c.drawNumber)]), 0, kMostDrawNumber);
+          if (!number.inRange)
             return refuse(lineNo, "DRAW NUMBER " + ShownText((*f)[static_cast<std::size_t>(c.drawNumber)]) +
-                                      " is not a whole number");
-          row.drawNumber = std::stol(std::string(number));
+                                      (number.whole ? " is out of range" : " is not a whole number"));
+          row.drawNumber = number.value;
         }
       }
       if (!row.extra) {
@@ -475,5 +479,7 @@ std::vector<std::string> ImportSummaryLines(const HistoryImport& h) {
   if (h.skipped > 0) lines.push_back("skipped: " + std::to_string(h.skipped) + " " + h.skippedWhy);
   return lines;
 }
+
+std::optional<DayNumber> ReadHistoryDate(std::string_view text, std::string& why) { return ReadDate(text, why); }
 
 }  // namespace tw

@@ -26,6 +26,10 @@ struct HistoryImport {
 
 HistoryImport ReadAnyHistory(std::string_view text, std::string_view fileName);
 
+// A date in one of the forms a history may write it (YYYY-MM-DD, DD.MM.YYYY, D Mon YYYY,
+// D-Mon-YYYY, Month D, YYYY); nullopt, with why in `why`, for anything else.
+std::optional<DayNumber> ReadHistoryDate(std::string_view text, std::string& why);
+
 // The summary printed by the command line: "N draws, FIRST to LAST" with ISO dates,
 // then the layout and, when rows were skipped, how many and why.
 std::vector<std::string> ImportSummaryLines(const HistoryImport& h);

@@ -1,6 +1,7 @@
 #include "data/text_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -22,8 +23,10 @@ std::string FixedPoint(double v, int decimals) {
   const int extra = 40;
   const double mag = std::fabs(v);
   char buf[512];  // 309 integer digits at most, plus the point and 70 decimals
-  const int len = std::snprintf(buf, sizeof buf, "%.*f", decimals + extra, mag);
-  std::string digits(buf, static_cast<std::size_t>(len));
+  // to_chars, unlike printf, writes '.' whatever the locale the program runs under.
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, decimals + extra);
+  std::string digits(buf, written.ptr);
 
   const std::size_t point = digits.find('.');
   const bool roundUp = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';

@@ -93,4 +93,16 @@ void PaintFrequencyChart(Canvas& dc, const FrequencyChart& m, BonusMode bonusMod
   PaintBarLines(dc, m.barTop, guided, 0, BarStyle{.guideLeft = 41, .barColour = Purple});
 }
 
+FigureTable FrequencyChartFigures(const DrawStore& store, int calendarCursor, BonusMode bonusMode) {
+  const FrequencyChart m = ComputeFrequencyChart(store.DrawHistory(), calendarCursor, bonusMode);
+  const int last = std::min(calendarCursor, store.TotalDraws() - 1);
+  FigureTable t{{"figure", "number", "count"}, {}};
+  t.Add("draws", {std::to_string(last + 1)});
+  t.Add("from", {IsoDateText(store.DayOfDraw(0))});
+  t.Add("to", {IsoDateText(store.DayOfDraw(last))});
+  for (int n = 1; n <= 49; ++n)
+    t.Add("count", {std::to_string(n), std::to_string(m.drawCounts[static_cast<std::size_t>(n)])});
+  return t;
+}
+
 }  // namespace tw

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
+#include "data/draw_store.h"
 #include "draw/canvas.h"
 
 namespace tw {
@@ -32,6 +34,9 @@ struct FrequencyChart {
 // history). When every count is equal the chart is scaled as if the counts spanned
 // one, so every bar is a one-pixel stub.
 FrequencyChart ComputeFrequencyChart(const std::vector<DrawRecord>& history, int calendarCursor, BonusMode bonusMode);
+// The figures the screen shows for the draws of `store` up to draw index `calendarCursor`:
+// how many draws, the picked draw's date, then each number's count.
+FigureTable FrequencyChartFigures(const DrawStore& store, int calendarCursor, BonusMode bonusMode);
 
 // The whole chart, from the red-bordered box over the client area to the bars;
 // `firstDateText` is the first draw's date, shown after "From:".

@@ -17,4 +17,9 @@ void FrequencyChartWindow::Paint(Canvas& dc) const {
   PaintFrequencyChart(dc, chart, s.bonusMode, LongDateText(s.store.DateOfDraw(0)), s.PickedSpanText);
 }
 
+std::optional<FigureTable> FrequencyChartWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return FrequencyChartFigures(s.store, s.CalendarCursor, s.bonusMode);
+}
+
 }  // namespace tw

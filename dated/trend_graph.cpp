@@ -40,8 +40,11 @@ TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int cal
   for (int i = calendarCursor; i < calendarCursor + kTrendMaxDraws; ++i) {
     if (i >= limit) break;
     ++x;
-    level += history[static_cast<std::size_t>(i)].Contains(testedNumber, bonusMode) ? hitStep : 1.0;
+    const bool hit = history[static_cast<std::size_t>(i)].Contains(testedNumber, bonusMode);
+    level += hit ? hitStep : 1.0;
     g.points.push_back({x, static_cast<int>(level)});  // truncation toward zero
+    g.hits.push_back(hit);
+    g.surplus.push_back(kZeroY - level);
   }
   return g;
 }
@@ -80,6 +83,20 @@ void PaintTrendGraph(Canvas& dc, const TrendGraph& g, int testedNumber, BonusMod
   const Pen previous = dc.SelectPen({PenStyle::Solid, 4, Red});
   for (const Point& p : g.points) dc.LineTo(p.x, p.y);
   dc.SelectPen(previous);
+}
+
+FigureTable TrendFigures(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
+                         BonusMode bonusMode) {
+  const TrendGraph g = ComputeTrendGraph(store, calendarCursor, calendarLimit, testedNumber, bonusMode);
+  FigureTable t{{"figure", "draw", "date", "hit", "surplus"}, {}};
+  t.Add("number", {std::to_string(testedNumber)});
+  t.Add("draws", {std::to_string(g.points.size())});
+  for (std::size_t i = 0; i < g.points.size(); ++i) {
+    const int index = calendarCursor + static_cast<int>(i);
+    t.Add("draw", {std::to_string(index + 1), IsoDateText(store.DayOfDraw(index)), g.hits[i] ? "1" : "0",
+                   FixedPoint(g.surplus[i], 4)});
+  }
+  return t;
 }
 
 }  // namespace tw

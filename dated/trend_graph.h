@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/figure_table.h"
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "draw/canvas.h"
@@ -19,6 +20,10 @@ struct TrendGraph {
   int endIndex = 0;           // draw index of the last draw covered
   std::string endDateText;    // its date, two blanks after the weekday
   std::vector<Point> points;  // the line's points after its start at (7, 220)
+  // After each draw of the line: whether the tested number came up, and the line's height
+  // above its start (220 less the level before truncation).
+  std::vector<bool> hits;
+  std::vector<double> surplus;
 };
 
 // Draw indexes from calendarCursor up to 600 of them and below calendarLimit (and
@@ -26,6 +31,11 @@ struct TrendGraph {
 // 1..bonusMode lifts the line by 49 / bonusMode - 1, a miss lowers it by 1.
 TrendGraph ComputeTrendGraph(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
                              BonusMode bonusMode);
+// The figures the screen shows: the tested number, the number of draws of the line, then
+// each draw's number, date, whether the tested number came up (1) or not (0) and the line's
+// level after it, the running surplus: a hit adds 49 / bonusMode - 1, a miss takes 1 away.
+FigureTable TrendFigures(const DrawStore& store, int calendarCursor, int calendarLimit, int testedNumber,
+                         BonusMode bonusMode);
 
 void PaintTrendGraph(Canvas& dc, const TrendGraph& graph, int testedNumber, BonusMode bonusMode,
                      const std::string& pickedDateText);

@@ -16,4 +16,9 @@ void TrendGraphWindow::Paint(Canvas& dc) const {
   PaintTrendGraph(dc, graph, s.TestedNumber, s.bonusMode, s.PickedDateText);
 }
 
+std::optional<FigureTable> TrendGraphWindow::ScreenFigures() const {
+  const SharedState& s = State();
+  return TrendFigures(s.store, s.CalendarCursor, s.CalendarLimit, s.TestedNumber, s.bonusMode);
+}
+
 }  // namespace tw

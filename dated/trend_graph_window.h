@@ -11,6 +11,7 @@ class TrendGraphWindow final : public AnalyzerWindow {
  public:
   TrendGraphWindow(AnalyzerApp& app, AnalyzerWindow* parent, const std::string& caption);
   void Paint(Canvas& dc) const override;
+  std::optional<FigureTable> ScreenFigures() const override;
 };
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/figure_sharing.h"
 #include "platform/picture_sharing.h"
 #include "platform/window.h"
 
@@ -66,6 +67,10 @@ void TopLevelWidget::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
     window_.HelpPressed();
+    return;
+  }
+  if (e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_C) {
+    CopyTopmostFigures(window_);
     return;
   }
   if (e->modifiers() == Qt::ControlModifier) {

@@ -88,6 +88,13 @@ class Window {
   // A key pressed over the client area; true when the window used it. `shift`: Shift held.
   // Only windows that asked for the keyboard (SetKeyboardArea) get the client area's focus.
   virtual bool KeyDown(Key key, bool shift);
+  // The figures the window shows, for Ctrl+Shift+C: tab-separated text and the same table
+  // as CSV; nullopt for a window that shows none.
+  struct FigureTexts {
+    std::string tabSeparated;
+    std::string csv;
+  };
+  virtual std::optional<FigureTexts> Figures() const { return std::nullopt; }
   // Opens the first menu of the bar for keyboard use; false when the window has no menu.
   bool OpenMenuBar();
 

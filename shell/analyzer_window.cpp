@@ -1,5 +1,7 @@
 #include "shell/analyzer_window.h"
 
+#include "data/draw_figures.h"
+
 #include "data/history_csv.h"
 #include "dialogs/help_dialogs.h"
 #include "resources/command_ids.h"
@@ -126,6 +128,16 @@ void AnalyzerWindow::SecondLevelExit() {
 QDialog* RunHelpCommand(AnalyzerWindow& owner, int id, const std::string& historyLine) {
   const platform::DialogTemplate* dialog = owner.App().Screens().DialogFor(id);
   return dialog ? RunDialog(owner, *dialog, historyLine) : nullptr;
+}
+
+std::optional<platform::Window::FigureTexts> AnalyzerWindow::Figures() const {
+  const std::optional<FigureTable> t = ScreenFigures();
+  if (!t) return std::nullopt;
+  return FigureTexts{FigureTabText(*t), FigureCsv(*t)};
+}
+
+std::optional<FigureTable> AnalyzerWindow::ScreenFigures() const {
+  return DrawFigures(State().store, TimePeriod::SinceDayOne);
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "data/figure_table.h"
 #include "platform/window.h"
 #include "shell/shared_state.h"
 
@@ -36,6 +37,12 @@ class AnalyzerWindow : public platform::Window {
   AnalyzerApp& App() const { return app_; }
   // The screen state this window was opened for (0 for the main window).
   int OwnState() const { return ownState_; }
+
+  // Ctrl+Shift+C: the figures of ScreenFigures as tab-separated text and as CSV.
+  std::optional<FigureTexts> Figures() const override;
+  // The figures the window shows for the view it shows, from the same model as its paint;
+  // the main window and a screen without figures of its own give the draws in use.
+  virtual std::optional<FigureTable> ScreenFigures() const;
 
   // Brings up to date what this window shows of `field`, as it declared with RedrawOn;
   // nothing when it shows none of it. The operations of shell/state_changes.h call it.

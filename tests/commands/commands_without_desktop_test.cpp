@@ -59,9 +59,17 @@ TEST(CommandsWithoutTheDesktop, NoCommandLoadsQtAndAStartWithoutOneLoadsTheDeskt
   ASSERT_TRUE(f.temp.isValid());
   f.Write("history.csv", DistinctCsv(300));
   const QStringList commands[] = {
-      {"--version"},     {"--help"}, {"check", f.Path("history.csv")},         {"randomness"},
-      {"pairs"},         {"shapes"}, {"ticket", "1", "2", "3", "4", "5", "6"}, {"export", "-"},
+      {"--version"},
+      {"--help"},
+      {"check", f.Path("history.csv")},
+      {"randomness"},
+      {"pairs"},
+      {"shapes"},
+      {"ticket", "1", "2", "3", "4", "5", "6"},
+      {"export", "-"},
       {"not-a-command"},
+      {"draws", "--csv"},
+      {"randomness", "--csv", "--"},
   };
   for (const QStringList& args : commands) {
     const std::set<std::string> loaded = LoadedLibraries(f, args, {});

@@ -79,11 +79,13 @@ TEST(PairsAndShapesCommands, TheBuiltInHistoryWithoutAFile) {
 TEST(PairsAndShapesCommands, OptionsNotUnderstoodAreAUsageError) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find(
-                "\n  pairs [--period K] [--bonus 6|7] [--top N]\n                        the pairs screen's figures\n"),
+  EXPECT_NE(help.out.find("\n  pairs [--period K] [--bonus 6|7] [--top N] [--csv]\n                        the pairs "
+                          "screen's figures\n"),
             std::string::npos)
       << help.out;
-  EXPECT_NE(help.out.find("\n  shapes [--period K]   the draw-shapes screen's figures\n"), std::string::npos)
+  EXPECT_NE(
+      help.out.find("\n  shapes [--period K] [--csv]\n                        the draw-shapes screen's figures\n"),
+      std::string::npos)
       << help.out;
   struct Case {
     const char* command;

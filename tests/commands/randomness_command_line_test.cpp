@@ -60,8 +60,8 @@ TEST(RandomnessCommand, ASavedHistoryOfOneRepeatedDraw) {
 TEST(RandomnessCommand, OptionsNotUnderstoodAreAUsageError) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find(
-                "\n  randomness [--period K] [--bonus 6|7]\n                        the randomness check's figures\n"),
+  EXPECT_NE(help.out.find("\n  randomness [--period K] [--bonus 6|7] [--csv]\n                        the randomness "
+                          "check's figures\n"),
             std::string::npos)
       << help.out;
   for (const QStringList& args : {QStringList{"--period", "9"}, QStringList{"--bonus"}, QStringList{"--bonus", "8"},

@@ -34,19 +34,20 @@ TEST_P(RandomnessOptions, ReadOrRefused) {
   EXPECT_EQ(r->bonusMode, testing::BonusCount(c.bonus));
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, RandomnessOptions,
-                         ::testing::Values(OptionCase{{}, 6, 7}, OptionCase{{"--period", "1"}, 1, 7},
-                                           OptionCase{{"--period", "5"}, 5, 7}, OptionCase{{"--bonus", "6"}, 6, 6},
-                                           OptionCase{{"--bonus", "7"}, 6, 7},
-                                           OptionCase{{"--bonus", "6", "--period", "3"}, 3, 6},
-                                           OptionCase{{"--period", "2", "--bonus", "6"}, 2, 6},
-                                           OptionCase{{"--period"}, 0, 0}, OptionCase{{"--period", "0"}, 0, 0},
-                                           OptionCase{{"--period", "7"}, 0, 0}, OptionCase{{"--period", "6x"}, 0, 0},
-                                           OptionCase{{"--period", "+6"}, 0, 0}, OptionCase{{"--period", ""}, 0, 0},
-                                           OptionCase{{"--bonus", "5"}, 0, 0}, OptionCase{{"--bonus", "06"}, 0, 0},
-                                           OptionCase{{"--period", "1", "--period", "2"}, 0, 0},
-                                           OptionCase{{"--bonus"}, 0, 0}, OptionCase{{"--frobnicate"}, 0, 0},
-                                           OptionCase{{"1"}, 0, 0}, OptionCase{{"--period=1"}, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Options, RandomnessOptions,
+    ::testing::Values(OptionCase{{}, 6, 7}, OptionCase{{"--period", "1"}, 1, 7}, OptionCase{{"--period", "5"}, 5, 7},
+                      OptionCase{{"--bonus", "6"}, 6, 6}, OptionCase{{"--bonus", "7"}, 6, 7},
+                      OptionCase{{"--bonus", "6", "--period", "3"}, 3, 6},
+                      OptionCase{{"--period", "2", "--bonus", "6"}, 2, 6}, OptionCase{{"--period"}, 0, 0},
+                      OptionCase{{"--period", "0"}, 0, 0}, OptionCase{{"--period", "7"}, 0, 0},
+                      OptionCase{{"--period", "6x"}, 0, 0}, OptionCase{{"--period", "+6"}, 0, 0},
+                      OptionCase{{"--period", ""}, 0, 0}, OptionCase{{"--bonus", "5"}, 0, 0},
+                      OptionCase{{"--bonus", "06"}, 6, 6}, OptionCase{{"--period", "0005"}, 5, 7},
+                      OptionCase{{"--period", "-5"}, 0, 0}, OptionCase{{"--period", "1", "--"}, 1, 7},
+                      OptionCase{{"--", "--period", "1"}, 0, 0}, OptionCase{{"--period", "1", "--period", "2"}, 0, 0},
+                      OptionCase{{"--bonus"}, 0, 0}, OptionCase{{"--frobnicate"}, 0, 0}, OptionCase{{"1"}, 0, 0},
+                      OptionCase{{"--period=1"}, 0, 0}));
 
 TEST(RandomnessReport, TheBuiltInHistoryLineByLine) {
   const DrawStore store = EmbeddedStore();

@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         OperandCase{{"1", "2", "3", "4", "5", ""}, {}, 0, "is not a number"},
         OperandCase{{"1", "2", "3", "4", "2", "6"}, {}, 0, "2 is given twice"},
         OperandCase{{"1", "2", "3", "4", "5", "6", "--period", "7"}, {}, 0, "--period takes 1 to 6, not 7"},
-        OperandCase{{"1", "2", "3", "4", "5", "6", "--period", "06"}, {}, 0, "--period takes 1 to 6, not 06"},
+        OperandCase{{"1", "2", "3", "4", "5", "6", "--period", "06"}, {1, 2, 3, 4, 5, 6}, 6, ""},
+        OperandCase{{"01", "002", "3", "4", "5", "0049"}, {1, 2, 3, 4, 5, 49}, 6, ""},
+        OperandCase{{"--", "1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}, 6, ""},
+        OperandCase{{"1", "2", "3", "--", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}, 6, ""},
+        OperandCase{{"1", "2", "3", "4", "5", "--", "--period"}, {}, 0, "--period is not a number from 1 to 49"},
+        OperandCase{{"1", "2", "3", "4", "5", "99999999999999999999"}, {}, 0, "is not a number from 1 to 49"},
+        OperandCase{{"1", "2", "3", "4", "5", "6", "--period", "0"}, {}, 0, "--period takes 1 to 6, not 0"},
         OperandCase{{"1", "2", "3", "4", "5", "6", "--period"}, {}, 0, "--period needs a value"},
         OperandCase{{"--period", "1", "--period", "2", "1", "2", "3", "4", "5", "6"}, {}, 0, "given twice"},
         OperandCase{{"1", "2", "3", "4", "5", "6", "--bonus", "6"}, {}, 0, "unknown option --bonus"}));
@@ -161,7 +167,7 @@ TEST(TicketCommand, ASavedHistoryWhileTheProgramRuns) {
 TEST(TicketCommand, ATicketNotUnderstoodIsAUsageErrorWithItsReason) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find("\n  ticket N1 N2 N3 N4 N5 N6 [--period K]\n                        how a ticket"),
+  EXPECT_NE(help.out.find("\n  ticket N1 N2 N3 N4 N5 N6 [--period K] [--csv]\n                        how a ticket"),
             std::string::npos)
       << help.out;
   struct Case {

@@ -329,6 +329,30 @@ TEST(HistoryImport, OfficialDrawNumbersRunOnByOne) {
                      "f.csv");
   ASSERT_FALSE(notANumber.ok());
   EXPECT_EQ(notANumber.error->Message(), "f.csv, line 3: DRAW NUMBER two is not a whole number");
+
+  // Digits that no draw number can be are out of range, not "not a whole number"; leading
+  // zeros take nothing from a number that fits.
+  struct TooLarge {
+    const char* number;
+    const char* says;
+  };
+  for (const TooLarge& c :
+       {TooLarge{"2147483349", "f.csv, line 2: DRAW NUMBER 2147483349 is out of range"},
+        TooLarge{"99999999999999999999999", "f.csv, line 2: DRAW NUMBER 99999999999999999999999 is out of range"},
+        TooLarge{"-1", "f.csv, line 2: DRAW NUMBER -1 is not a whole number"}}) {
+    const HistoryImport r =
+        ReadAnyHistory(WithLine(WithHeader(OfficialRows(250, plain)), 2,
+                                std::string("\"649\",\"") + c.number +
+                                    "\",\"0\",\"1982-06-12\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+                       "f.csv");
+    ASSERT_FALSE(r.ok()) << c.number;
+    EXPECT_EQ(r.error->Message(), c.says);
+  }
+  const HistoryImport zeros =
+      ReadAnyHistory(WithLine(WithHeader(OfficialRows(250, plain)), 2,
+                              "\"649\",\"0000000001\",\"0\",\"1982-06-12\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\""),
+                     "f.csv");
+  EXPECT_TRUE(zeros.ok()) << zeros.error->Message();
 }
 
 // Newest first, as some exports come: draw numbers and dates falling throughout, read in
