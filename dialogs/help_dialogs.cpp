@@ -405,7 +405,7 @@ const std::vector<DialogTemplate>& Templates() {
        55,
        14,
        210,
-       213,
+       234,
        {Text(6, 3, 198, 27,
              "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an "
              "item and Escape closes it."),
@@ -425,7 +425,9 @@ const std::vector<DialogTemplate>& Templates() {
         Text(6, 165, 198, 18,
              "Pictures of the topmost window: Ctrl+C copies it to the clipboard, Ctrl+S saves it as a PNG file and "
              "Ctrl+P prints it."),
-        Ok(85, 189)}},
+        Text(6, 186, 198, 18,
+             "Figures: Ctrl+Shift+C copies the topmost window's figures as a table, to paste into a spreadsheet."),
+        Ok(85, 210)}},
       {"DIALOG_T",
        "Ticket Check Help",
        20,

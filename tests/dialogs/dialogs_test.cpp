@@ -203,7 +203,7 @@ const HelpCase kHelpCases[] = {
      {},
      "DIALOG_K",
      "Keyboard Help",
-     7,
+     8,
      "Menus: F10, or Alt pressed alone, opens the menu bar. The arrows move through it, Enter chooses an item and "
      "Escape closes it."},
     {123, {}, "DIALOG_T", "Ticket Check Help", 6, kTicketHelpFirst},
@@ -225,7 +225,7 @@ const std::map<std::string, DialogFrame> kFrames = {
     {"DIALOG_8B", {76, 14, 169, 124, 64, 104}}, {"DIALOG_9", {61, 14, 199, 138, 79, 118}},
     {"DIALOG_0", {79, 14, 163, 61, 61, 38}},    {"DIALOG_R", {20, 14, 300, 205, 130, 183}},
     {"DIALOG_P", {55, 14, 210, 203, 85, 179}},  {"DIALOG_S", {55, 14, 210, 205, 85, 181}},
-    {"DIALOG_K", {55, 14, 210, 213, 85, 189}},  {"DIALOG_T", {20, 14, 300, 192, 130, 170}},
+    {"DIALOG_K", {55, 14, 210, 234, 85, 210}},  {"DIALOG_T", {20, 14, 300, 192, 130, 170}},
 };
 
 class HelpCommand : public ::testing::TestWithParam<HelpCase> {};
@@ -571,7 +571,7 @@ TEST(KeyboardHelp, NamesEveryKeyTheProgramAnswers) {
   QString all;
   for (const QLabel* l : TextLabels(*dlg)) all += l->text() + " ";
   for (const char* key : {"F10", "Alt", "arrows", "Enter", "Escape", "Tab", "Space", "Shift+Space", "Ctrl+C", "Ctrl+S",
-                          "Ctrl+P", "cursor", "F1"})
+                          "Ctrl+P", "Ctrl+Shift+C", "cursor", "F1"})
     EXPECT_TRUE(all.contains(key)) << key << " missing from: " << all.toStdString();
   dlg->close();
   Flush();
