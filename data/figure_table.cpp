@@ -12,37 +12,48 @@ std::size_t Width(const FigureTable& t) {
   return w;
 }
 
-// Each record of the table (the header first) as its fields, padded to the same width.
-std::vector<std::vector<std::string>> Records(const FigureTable& t) {
-  const std::size_t w = Width(t);
-  std::vector<std::vector<std::string>> records;
-  records.reserve(t.rows.size() + 1);
-  records.push_back(t.header);
-  for (const FigureRow& r : t.rows) {
-    std::vector<std::string> fields;
-    fields.reserve(w);
-    fields.push_back(r.word);
-    fields.insert(fields.end(), r.values.begin(), r.values.end());
-    records.push_back(std::move(fields));
+void CsvField(std::string& s, const std::string& v) {
+  if (v.find_first_of(",\"\r\n") == std::string::npos) {
+    s += v;
+    return;
   }
-  for (std::vector<std::string>& f : records) f.resize(w);
-  return records;
-}
-
-std::string CsvField(const std::string& v) {
-  if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
-  std::string q = "\"";
+  s += '"';
   for (const char c : v) {
-    if (c == '"') q += '"';
-    q += c;
+    if (c == '"') s += '"';
+    s += c;
   }
-  return q + '"';
+  s += '"';
 }
 
-std::string TabField(std::string v) {
-  std::replace_if(
-      v.begin(), v.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-  return v;
+void TabField(std::string& s, const std::string& v) {
+  for (const char c : v) s += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+}
+
+// The header, then every row as its word and values, each record padded with empty fields
+// to the table's width, written straight into one string (a long history has many rows).
+template <class Field>
+std::string Records(const FigureTable& t, char separator, const char* end, Field field) {
+  const std::size_t w = Width(t);
+  std::string s;
+  s.reserve(8 * w * (t.rows.size() + 1));
+  const auto pad = [&](std::size_t n) {
+    for (; n < w; ++n) s += separator;
+    s += end;
+  };
+  for (std::size_t i = 0; i < t.header.size(); ++i) {
+    if (i) s += separator;
+    field(s, t.header[i]);
+  }
+  pad(std::max<std::size_t>(t.header.size(), 1));
+  for (const FigureRow& r : t.rows) {
+    field(s, r.word);
+    for (const std::string& v : r.values) {
+      s += separator;
+      field(s, v);
+    }
+    pad(r.values.size() + 1);
+  }
+  return s;
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ std::vector<std::string> FigureLines(const FigureTable& t) {
   lines.reserve(t.rows.size());
   for (const FigureRow& r : t.rows) {
     std::string line = r.word;
-    for (const std::string& v : r.values) line += " " + v;
+    for (const std::string& v : r.values) (line += ' ') += v;
     lines.push_back(std::move(line));
   }
   return lines;
@@ -77,26 +88,17 @@ std::vector<std::string> FigureLines(const FigureTable& t) {
 
 std::string FigureLinesText(const FigureTable& t) {
   std::string s;
-  for (const std::string& line : FigureLines(t)) s += line + "\n";
-  return s;
-}
-
-std::string FigureCsv(const FigureTable& t) {
-  std::string s;
-  for (const std::vector<std::string>& record : Records(t)) {
-    for (std::size_t i = 0; i < record.size(); ++i) s += (i ? "," : "") + CsvField(record[i]);
-    s += "\r\n";
+  s.reserve(32 * t.rows.size());
+  for (const FigureRow& r : t.rows) {
+    s += r.word;
+    for (const std::string& v : r.values) (s += ' ') += v;
+    s += '\n';
   }
   return s;
 }
 
-std::string FigureTabText(const FigureTable& t) {
-  std::string s;
-  for (const std::vector<std::string>& record : Records(t)) {
-    for (std::size_t i = 0; i < record.size(); ++i) s += (i ? "\t" : "") + TabField(record[i]);
-    s += "\n";
-  }
-  return s;
-}
+std::string FigureCsv(const FigureTable& t) { return Records(t, ',', "\r\n", CsvField); }
+
+std::string FigureTabText(const FigureTable& t) { return Records(t, '\t', "\n", TabField); }
 
 }  // namespace tw
