@@ -1,6 +1,7 @@
-// Every command's output, as lines and as CSV, at the built-in history and at the longest one
-// a history may hold (32,767 draws): what a command does once the history is read. The four
-// analyses that had a command before (randomness, pairs, shapes, ticket) are the yardstick.
+// Every figure command's output, as lines and as CSV, at the built-in history and at the
+// longest one a history may hold (32,767 draws): what a command does once the history is read.
+// The four analyses that had a command before (randomness, pairs, shapes, ticket) are the
+// yardstick.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/figure_commands.h"
 #include "bench/bench_histories.h"
+#include "commands/figure_commands.h"
 
 namespace tw::bench {
 namespace {
@@ -30,7 +32,7 @@ std::vector<std::string> Options(const std::string& command) {
   return {};
 }
 
-void BM_Command(benchmark::State& state, const FigureCommand* c, bool csv) {
+void BM_Command(benchmark::State& state, const FigureCommandSpec* c, bool csv) {
   const DrawStore& store = Store(static_cast<int>(state.range(0)));
   std::vector<std::string> words = Options(c->name);
   if (csv) words.push_back("--csv");
@@ -40,11 +42,15 @@ void BM_Command(benchmark::State& state, const FigureCommand* c, bool csv) {
     state.SkipWithError(why.c_str());
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(FigureOutput(*c, store, *options, why));
+  for (auto _ : state) {
+    const std::optional<FigureTable> t =
+        c->screenModel ? ScreenCommandFigures(*c, store, *options, why) : DataCommandFigures(*c, store, *options, why);
+    benchmark::DoNotOptimize(options->csv ? FigureCsv(*t) : FigureLinesText(*t));
+  }
 }
 
 const bool kRegistered = [] {
-  for (const FigureCommand& c : FigureCommands())
+  for (const FigureCommandSpec& c : FigureCommandSpecs())
     for (const bool csv : {false, true})
       benchmark::RegisterBenchmark((std::string("BM_Command/") + c.name + (csv ? "/csv" : "/lines")).c_str(),
                                    BM_Command, &c, csv)
