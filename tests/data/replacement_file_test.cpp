@@ -194,9 +194,12 @@ TEST_F(Writer, ARaceNeverHasAPipeReplacedByTheExport) {
       "nothing was replaced";
   std::mt19937 random(31415);
   int written = 0, refusedAsChanged = 0, refusedBefore = 0, lost = 0;
-  for (int round = 0; round < 300 && lost == 0; ++round) {
+  // 300 rounds at least, and on until both ways out were met (a loaded machine can let the
+  // swapper catch every export for a while): every fourth round the swapper rests longer.
+  for (int round = 0; (round < 300 || written == 0 || refusedAsChanged == 0) && round < 3000 && lost == 0; ++round) {
     std::atomic<bool> stop = false;
-    const unsigned pause = std::uniform_int_distribution<unsigned>(0, 400)(random);
+    const unsigned pause = round % 4 == 3 ? std::uniform_int_distribution<unsigned>(400, 4000)(random)
+                                          : std::uniform_int_distribution<unsigned>(0, 400)(random);
     std::thread swapper([&] {
       while (!stop) {
         renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, side.c_str(), RENAME_EXCHANGE);
