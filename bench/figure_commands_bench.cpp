@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/figure_commands.h"
 #include "bench/bench_histories.h"
 #include "commands/figure_commands.h"
+#include "commands/screen_figure_commands.h"
 
 namespace tw::bench {
 namespace {

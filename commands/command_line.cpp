@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include "commands/command_help.h"
-#include "commands/desktop_start.h"
 #include "commands/figure_commands.h"
+#include "commands/screen_figure_commands.h"
 #include "commands/ticket_command.h"
 #include "data/command_options.h"
 #include "data/history_csv.h"
@@ -113,8 +113,8 @@ int Export(const std::vector<std::string>& operands, const Io& io) {
   return kExitDone;
 }
 
-// A screen's figures for the history in use, as lines or as a CSV table. Those that need a
-// screen's model are the desktop program's: the command line is checked here, then handed over.
+// A screen's figures for the history in use, as lines or as a CSV table, from the draw data or
+// from the screen's own model.
 std::function<int(const std::vector<std::string>&, const Io&)> Figures(const FigureCommandSpec& c) {
   return [&c](const std::vector<std::string>& words, const Io& io) {
     std::string why;
@@ -123,20 +123,20 @@ std::function<int(const std::vector<std::string>&, const Io&)> Figures(const Fig
       io.err << "tidewell: " << why << "\n";
       return -1;
     }
-    if (c.screenModel) {
-      std::vector<std::string> args = {"tidewell", c.name};
-      args.insert(args.end(), words.begin(), words.end());
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      io.out << std::flush;
-      return HandOverToDesktop(argv.data());
-    }
     // Read only, so it serves while the program runs on the same folder.
     const SavedHistory saved = ReadSavedHistory(UserDataDir());
     if (saved.error) return io.Fail(*saved.error);
-    const std::optional<FigureTable> t = DataCommandFigures(c, saved.store, *options, why);
-    if (!t) return io.Fail(std::string(c.name) + ": " + why);
+    const std::optional<FigureTable> t = c.screenModel ? ScreenCommandFigures(c, saved.store, *options, why)
+                                                       : DataCommandFigures(c, saved.store, *options, why);
+    if (!t) {
+      // A screen's view of a date the history holds no draw on: understood, but naming what
+      // this history does not hold, a usage error all the same.
+      if (c.screenModel) {
+        io.err << "tidewell: " << c.name << ": " << why << "\n";
+        return kExitUsage;
+      }
+      return io.Fail(std::string(c.name) + ": " + why);
+    }
     io.out << (options->csv ? FigureCsv(*t) : FigureLinesText(*t)) << std::flush;
     return io.out ? kExitDone : io.Fail("the figures could not be written to standard output");
   };

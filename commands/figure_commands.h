@@ -1,7 +1,7 @@
 #pragma once
 // The figure commands run on the draw data alone (data/command_options.h names them all):
-// the draws and the four analyses that weigh draws against chance. The others need a
-// screen's model and are handed over to the desktop program.
+// the draws and the four analyses that weigh draws against chance. The others come from a
+// screen's model (screen_figure_commands.h).
 #include <optional>
 #include <string>
 

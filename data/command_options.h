@@ -55,7 +55,7 @@ std::string OptionUsage(CommandOption option);
 
 // A command that prints a screen's figures: its name, what it takes and what it says it
 // does. The one table of them serves --help, the reading of their options, the commands run
-// on the draw data alone and those that need a screen's model, which the desktop program runs.
+// on the draw data alone and those that come from a screen's model.
 struct FigureCommandSpec {
   const char* name;
   const char* operands;  // as the usage shows them before the options ("" for none)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/desktop_start.h"
-#include "app/figure_commands.h"
 #include "app/program_lock.h"
 #include "app/start_program.h"
 #include "data/history_file.h"
@@ -39,8 +38,6 @@ int main(int argc, char** argv) {
   // `tidewell` hands over a start with a file to open (from a file manager, say): the window
   // opens and offers its import.
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // A command whose figures come from a screen's model, handed over by `tidewell`: no window.
-  if (const int code = tw::RunScreenFigureCommand(args, std::cout, std::cerr); code >= 0) return code;
   std::optional<std::string> file;
   if (args.size() == 1) file = FromHere(args.front());
   tw::platform::UseWholeDevicePixelRatios();

@@ -70,6 +70,8 @@ TEST(CommandsWithoutTheDesktop, NoCommandLoadsQtAndAStartWithoutOneLoadsTheDeskt
       {"not-a-command"},
       {"draws", "--csv"},
       {"randomness", "--csv", "--"},
+      {"frequency", "--csv"},
+      {"trend", "--number", "7", "--from", "1996-12-25"},
   };
   for (const QStringList& args : commands) {
     const std::set<std::string> loaded = LoadedLibraries(f, args, {});

@@ -1,10 +1,8 @@
 #pragma once
-// The commands whose figures come from a screen's model (data/command_options.h names them),
-// run by the desktop program, which holds the models, before it opens any window.
+// The figure commands whose figures come from a screen's model (data/command_options.h names
+// them): the same models the windows draw, which need no part of the desktop.
 #include <optional>
-#include <ostream>
 #include <string>
-#include <vector>
 
 #include "data/command_options.h"
 #include "data/draw_store.h"

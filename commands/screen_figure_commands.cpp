@@ -1,4 +1,4 @@
-#include "app/figure_commands.h"
+#include "commands/screen_figure_commands.h"
 
 #include <algorithm>
 
@@ -9,7 +9,6 @@
 #include "analyses/regression_analyzer.h"
 #include "analyses/skipping_table.h"
 #include "data/history_exchange.h"
-#include "data/history_file.h"
 #include "dated/frequency_chart.h"
 #include "dated/trend_graph.h"
 
@@ -60,35 +59,6 @@ std::optional<FigureTable> ScreenCommandFigures(const FigureCommandSpec& c, cons
   }
   why = "no screen gives the figures of " + name;
   return std::nullopt;
-}
-
-int RunScreenFigureCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const FigureCommandSpec* c = args.empty() ? nullptr : FindFigureCommand(args[0]);
-  if (!c || !c->screenModel) return -1;
-  std::string why;
-  // `tidewell` read them before it handed the command over; read here for their values.
-  const std::optional<CommandOptions> o =
-      ReadFigureOptions(*c, std::vector<std::string>(args.begin() + 1, args.end()), why);
-  if (!o) {
-    err << "tidewell: " << why << "\n";
-    return 2;
-  }
-  // Read only, so it serves while the program runs on the same folder.
-  const SavedHistory saved = ReadSavedHistory(UserDataDir());
-  if (saved.error) {
-    err << "tidewell: " << *saved.error << "\n";
-    return 1;
-  }
-  const std::optional<FigureTable> t = ScreenCommandFigures(*c, saved.store, *o, why);
-  // Understood, but naming what this history does not hold: a usage error all the same.
-  if (!t) {
-    err << "tidewell: " << c->name << ": " << why << "\n";
-    return 2;
-  }
-  out << (o->csv ? FigureCsv(*t) : FigureLinesText(*t)) << std::flush;
-  if (out) return 0;
-  err << "tidewell: the figures could not be written to standard output\n";
-  return 1;
 }
 
 }  // namespace tw
