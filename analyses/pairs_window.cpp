@@ -38,7 +38,8 @@ bool PairsWindow::KeyDown(platform::Key key, bool) {
 
 std::optional<FigureTable> PairsWindow::ScreenFigures() const {
   const SharedState& s = State();
-  return PairFigureTable(ComputePairsScreen(s.store, s.timePeriod, s.bonusMode, picked_).figures);
+  const PairsScreen m = ComputePairsScreen(s.store, s.timePeriod, s.bonusMode, picked_);
+  return PairFigureTable(m.figures, m.picked.low, m.picked.high);
 }
 
 }  // namespace tw

@@ -252,8 +252,19 @@ std::vector<std::string> PairReportLines(const PairFigures& f) {
   return lines;
 }
 
-FigureTable PairFigureTable(const PairFigures& f) {
-  return FigureTableOfLines({"figure", "value"}, PairReportLines(f));
+std::vector<std::string> PickedPairLines(const PairFigures& f, int low, int high) {
+  const int count = f.Count(low, high);
+  const PairOwnChance own = OwnChanceOfPair(count, f.draws, f.perDraw);
+  const char* side = own.side == PairSide::High ? "high" : own.side == PairSide::Low ? "low" : "usual";
+  return {"picked " + std::to_string(std::min(low, high)) + " " + std::to_string(std::max(low, high)) + " " +
+              std::to_string(count),
+          std::string("picked-chance ") + side + " " + FixedPoint(own.chance, 4)};
+}
+
+FigureTable PairFigureTable(const PairFigures& f, int pickedLow, int pickedHigh) {
+  std::vector<std::string> lines = PairReportLines(f);
+  for (std::string& line : PickedPairLines(f, pickedLow, pickedHigh)) lines.push_back(std::move(line));
+  return FigureTableOfLines({"figure", "value"}, lines);
 }
 
 }  // namespace tw

@@ -82,7 +82,12 @@ PairFigures ComputePairFigures(std::span<const DrawRecord> draws, int perDraw, i
 // each of the top pairs and "most-chance P", with four decimals.
 std::vector<std::string> PairReportLines(const PairFigures& f);
 
-// The figures as a table: the report's lines, one field per value.
-FigureTable PairFigureTable(const PairFigures& f);
+// The picked pair's figures, "picked A B COUNT" and "picked-chance SIDE P" (SIDE usual, high
+// or low, as the screen names it; P that side's tail, 1 for a usual count), four decimals.
+std::vector<std::string> PickedPairLines(const PairFigures& f, int low, int high);
+
+// The figures as a table: the report's lines and the picked pair's (1 and 2, as the screen
+// opens), one field per value.
+FigureTable PairFigureTable(const PairFigures& f, int pickedLow = 1, int pickedHigh = 2);
 
 }  // namespace tw

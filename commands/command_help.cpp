@@ -41,7 +41,9 @@ constexpr HelpNote kNotes[] = {
      "5 12, 6 every draw "
      "(the default); --bonus 6 leaves the bonus number out, 7 (the default) counts it."},
     {"REPORTS",
-     "pairs prints draws, expected, N pair lines (10 unless --top says) and most-chance; shapes "
+     "pairs prints draws, expected, N pair lines (10 unless --top says), most-chance, and picked and "
+     "picked-chance for the pair the screen has picked (1 and 2 unless --pair A,B says: its count, and the side "
+     "of a fair count it lies on, usual, high or low, with that side's chance); shapes "
      "prints the six regular numbers' shape against a fair draw and a verdict. Both take K as "
      "randomness does, pairs its --bonus too."},
     {"REPORTS",

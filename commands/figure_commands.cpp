@@ -18,7 +18,8 @@ std::optional<FigureTable> DataCommandFigures(const FigureCommandSpec& c, const 
   if (name == "draws") return DrawFigures(s, period);
   if (name == "randomness") return RandomnessFigureTable(ComputeRandomnessFigures(PeriodDraws(s, period), counted));
   if (name == "pairs")
-    return PairFigureTable(ComputePairFigures(PeriodDraws(s, period), counted, o.top.value_or(kPairTopDefault)));
+    return PairFigureTable(ComputePairFigures(PeriodDraws(s, period), counted, o.top.value_or(kPairTopDefault)),
+                           o.pair ? o.pair->first : 1, o.pair ? o.pair->second : 2);
   if (name == "shapes") return ShapeFigureTable(ComputeShapeFigures(PeriodDraws(s, period)));
   if (name == "ticket") {
     const std::optional<Ticket> ticket = TicketOfOperands(o.operands, why);

@@ -19,7 +19,7 @@ constexpr OptionName kNames[] = {
     {CommandOption::Period, "--period", "K"}, {CommandOption::Bonus, "--bonus", "6|7"},
     {CommandOption::Number, "--number", "N"}, {CommandOption::To, "--to", "DATE"},
     {CommandOption::From, "--from", "DATE"},  {CommandOption::Top, "--top", "N"},
-    {CommandOption::Csv, "--csv", nullptr},
+    {CommandOption::Pair, "--pair", "A,B"},   {CommandOption::Csv, "--csv", nullptr},
 };
 
 const OptionName* Find(const std::string& word) {
@@ -55,6 +55,21 @@ bool ReadValue(CommandOption option, const OptionRules& rules, const std::string
     case CommandOption::Number: return (out.number = Whole(v, 1, 49, "a number from 1 to 49", why)).has_value();
     case CommandOption::Top:
       return (out.top = Whole(v, 1, rules.mostTop, "1 to " + std::to_string(rules.mostTop), why)).has_value();
+    case CommandOption::Pair: {
+      const std::size_t comma = v.find(',');
+      const std::string takes = "two different numbers from 1 to 49 joined by a comma (1,2)";
+      std::string unused;
+      const std::optional<int> a =
+          comma == std::string::npos ? std::nullopt : Whole(v.substr(0, comma), 1, 49, "", unused);
+      const std::optional<int> b =
+          comma == std::string::npos ? std::nullopt : Whole(v.substr(comma + 1), 1, 49, "", unused);
+      if (!a || !b || *a == *b) {
+        why = "takes " + takes + ", not " + v;
+        return false;
+      }
+      out.pair = std::pair(std::min(*a, *b), std::max(*a, *b));
+      return true;
+    }
     case CommandOption::To:
     case CommandOption::From: {
       std::string rule;
@@ -189,7 +204,7 @@ const std::vector<FigureCommandSpec>& FigureCommandSpecs() {
       {"pairs",
        "",
        "the pairs screen's figures",
-       {{O::Period, O::Bonus, O::Top, O::Csv}, TimePeriod::SinceDayOne, 1176},
+       {{O::Period, O::Bonus, O::Top, O::Pair, O::Csv}, TimePeriod::SinceDayOne, 1176},
        {}},
       {"shapes", "", "the draw-shapes screen's figures", {{O::Period, O::Csv}}, {}},
       {"ticket",

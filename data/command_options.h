@@ -7,11 +7,13 @@
 //   --number N   the tested number, 1 to 49
 //   --to DATE, --from DATE   a draw's date, in any form a history file may write it
 //   --top N      how many of the leading pairs are listed
+//   --pair A,B   the pair picked on the pairs screen, two numbers from 1 to 49
 //   --csv        the figures as one CSV table under a header row
 //   --           ends the options: every word after it is an operand
 // Whole numbers are decimal digits only, leading zeros allowed, no sign.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/bonus_mode.h"
@@ -20,7 +22,7 @@
 
 namespace tw {
 
-enum class CommandOption { Period, Bonus, Number, To, From, Top, Csv };
+enum class CommandOption { Period, Bonus, Number, To, From, Top, Pair, Csv };
 
 // What a command takes: its options, the periods its screen offers and how many operands
 // (words that are no option, such as a ticket's numbers).
@@ -36,6 +38,7 @@ struct CommandOptions {
   std::optional<BonusMode> bonus;
   std::optional<int> number;
   std::optional<int> top;
+  std::optional<std::pair<int, int>> pair;  // the lower number first
   std::optional<DayNumber> to;
   std::optional<DayNumber> from;
   // The words as typed, since a DATE read into a day loses how it was written.

@@ -29,11 +29,32 @@ TEST(PairsCommand, ASavedHistoryOfOneRepeatedDraw) {
   EXPECT_EQ(all.err, "");
   EXPECT_EQ(all.out,
             "draws 208\nexpected 3.7143\npair 1 2 208\npair 1 3 208\npair 1 4 208\npair 1 5 208\npair 1 6 208\n"
-            "pair 1 7 208\npair 2 3 208\npair 2 4 208\npair 2 5 208\npair 2 6 208\nmost-chance 0.0000\n");
+            "pair 1 7 208\npair 2 3 208\npair 2 4 208\npair 2 5 208\npair 2 6 208\nmost-chance 0.0000\n"
+            "picked 1 2 208\npicked-chance high 0.0000\n");
   // The latest 12 without the bonus: pairs of 1..6 twelve times, E = 12·30/2352.
   const Outcome six = f.Tidewell({"pairs", "--period", "5", "--bonus", "6", "--top", "2"});
   ASSERT_EQ(six.exitCode, 0) << six.err;
-  EXPECT_EQ(six.out, "draws 12\nexpected 0.1531\npair 1 2 12\npair 1 3 12\nmost-chance 0.0000\n");
+  EXPECT_EQ(six.out,
+            "draws 12\nexpected 0.1531\npair 1 2 12\npair 1 3 12\nmost-chance 0.0000\npicked 1 2 12\n"
+            "picked-chance high 0.0000\n");
+  // The pair picked as on the screen, either order: 1 and 8 never came up, where a fair history
+  // gives 208·42/2352 = 3.71 and so low a count has chance (1 − 42/2352)^208 = 0.0236; 3 and 4
+  // came up every time, 208.
+  const Outcome never = f.Tidewell({"pairs", "--pair", "8,1", "--top", "1"});
+  ASSERT_EQ(never.exitCode, 0) << never.err;
+  EXPECT_EQ(never.out,
+            "draws 208\nexpected 3.7143\npair 1 2 208\nmost-chance 0.0000\npicked 1 8 0\n"
+            "picked-chance low 0.0236\n");
+  const Outcome always = f.Tidewell({"pairs", "--pair", "03,4", "--top", "1", "--csv"});
+  ASSERT_EQ(always.exitCode, 0) << always.err;
+  EXPECT_NE(always.out.find("picked,3,4,208\r\npicked-chance,high,0.0000,\r\n"), std::string::npos) << always.out;
+  for (const char* bad : {"3,3", "1,50", "0,2", "1", "1,2,3", "1;2", "+1,2", "1,"}) {
+    const Outcome refused = f.Tidewell({"pairs", "--pair", bad});
+    EXPECT_EQ(refused.exitCode, 2) << bad;
+    EXPECT_NE(refused.err.find("tidewell: pairs: --pair takes two different numbers from 1 to 49 joined by a comma"),
+              std::string::npos)
+        << bad << ": " << refused.err;
+  }
   EXPECT_EQ(Files(f), QStringList{"draws.csv"});
 }
 
@@ -79,9 +100,11 @@ TEST(PairsAndShapesCommands, TheBuiltInHistoryWithoutAFile) {
 TEST(PairsAndShapesCommands, OptionsNotUnderstoodAreAUsageError) {
   DataFolder f;
   const Outcome help = f.Tidewell({"--help"});
-  EXPECT_NE(help.out.find("\n  pairs [--period K] [--bonus 6|7] [--top N] [--csv]\n                        the pairs "
-                          "screen's figures\n"),
-            std::string::npos)
+  EXPECT_NE(
+      help.out.find(
+          "\n  pairs [--period K] [--bonus 6|7] [--top N] [--pair A,B] [--csv]\n                        the pairs "
+          "screen's figures\n"),
+      std::string::npos)
       << help.out;
   EXPECT_NE(
       help.out.find("\n  shapes [--period K] [--csv]\n                        the draw-shapes screen's figures\n"),

@@ -38,6 +38,7 @@ namespace {
 struct Step {
   bool menu;  // a menu item, or else a button
   int id;
+  int key = 0;  // or else a key pressed on the window's chart
 };
 
 struct View {
@@ -49,6 +50,7 @@ struct View {
 
 Step Button(int id) { return {false, id}; }
 Step Menu(int id) { return {true, id}; }
+Step Key(int key) { return {false, 0, key}; }
 Step Period(int k) { return Menu(cmd::TimePeriodFirst + k - 1); }
 Step Number(int n) { return Menu(cmd::NumberFirst + n - 1); }
 
@@ -111,6 +113,10 @@ TEST(FigureCopy, CtrlShiftCCopiesTheViewShownAsTheCommandPrintsIt) {
        {Menu(cmd::OpenPairs), Period(2), Button(cmd::BonusExcluded)},
        {"pairs", "--period", "2", "--bonus", "6"},
        [](const DrawStore& s) { return PairFigureTable(ComputePairFigures(PeriodDraws(s, P::PastYear), 6)); }},
+      {"pairs, every draw, the pair below 1 and 2 picked",
+       {Menu(cmd::OpenPairs), Key(Qt::Key_Down)},
+       {"pairs", "--pair", "3,1"},
+       [](const DrawStore& s) { return PairFigureTable(ComputePairFigures(PeriodDraws(s, P::SinceDayOne), 7), 1, 3); }},
       {"shapes, 6 months",
        {Menu(cmd::OpenDrawShapes), Period(3)},
        {"shapes", "--period", "3"},
@@ -121,7 +127,10 @@ TEST(FigureCopy, CtrlShiftCCopiesTheViewShownAsTheCommandPrintsIt) {
   for (const View& v : views) {
     SCOPED_TRACE(v.name);
     testing::AppFixture f;
-    for (const Step& s : v.steps) ASSERT_TRUE(s.menu ? f.Choose(s.id) : f.Press(s.id)) << s.id;
+    for (const Step& s : v.steps) {
+      if (s.key) testing::PressKey(f.Top().ClientWidget(), static_cast<Qt::Key>(s.key));
+      else ASSERT_TRUE(s.menu ? f.Choose(s.id) : f.Press(s.id)) << s.id;
+    }
     QGuiApplication::clipboard()->clear();
     testing::PressKey(f.Top().Widget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
