@@ -13,7 +13,10 @@ FigureTable DrawFigures(const DrawStore& store, TimePeriod timePeriod) {
   t.rows.reserve(static_cast<std::size_t>(total - first));
   for (int i = first; i < total; ++i) {
     const DrawRecord& r = store.DrawHistory()[static_cast<std::size_t>(i)];
-    std::vector<std::string> values = {IsoDateText(store.DayOfDraw(i))};
+    // At their full size at once: grown one value at a time, each row was moved three times.
+    std::vector<std::string> values;
+    values.reserve(8);
+    values.push_back(IsoDateText(store.DayOfDraw(i)));
     for (int j = 1; j <= 7; ++j) values.push_back(std::to_string(r[j]));
     t.Add(std::to_string(i + 1), std::move(values));
   }
