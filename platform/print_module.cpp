@@ -57,14 +57,16 @@ extern "C" __attribute__((visibility("default"))) tw::platform::PrintOutcome tid
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
   }
   const QString file = printer.outputFileName();
-  if (file.isEmpty() || !job.checkFile || !job.writeFile)
+  if (file.isEmpty())
     return tw::platform::PrintOnOnePage(*job.picture, printer) ? PrintOutcome::Printed : PrintOutcome::Failed;
 
-  // To a file: made in memory with the printer's page, then written as every file is.
+  // To a file: made in memory with the printer's page, then written as every file is; never
+  // by the print system itself.
   const auto failed = [&job](const std::string& why) {
     if (job.problem) *job.problem = why;
     return PrintOutcome::Failed;
   };
+  if (!job.checkFile || !job.writeFile) return failed("a print to a file needs the program's writer");
   if (const std::string why = (*job.checkFile)(file); !why.empty()) return failed(why);
   QByteArray pdf;
   {
