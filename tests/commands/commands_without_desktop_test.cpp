@@ -18,14 +18,19 @@ namespace {
 using tw::testing::DataFolder;
 using tw::testing::DistinctCsv;
 
-// The libraries the loader initialised in a run of the program with `args`.
-std::set<std::string> LoadedLibraries(const DataFolder& f, const QStringList& args, const QStringList& extraEnv) {
+// The libraries the loader initialised in a run of the program with `args`; `err`, when
+// given, gets all the run wrote on standard error.
+std::set<std::string> LoadedLibraries(const DataFolder& f, const QStringList& args, const QStringList& extraEnv,
+                                      QString* err = nullptr) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("TIDEWELL_DATA_DIR", f.data);
   env.insert("LD_DEBUG", "libs");
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  for (const QString& e : extraEnv) env.insert(e.section('=', 0, 0), e.section('=', 1));
+  // NAME=VALUE sets a variable, a NAME alone takes it away.
+  for (const QString& e : extraEnv)
+    if (e.contains('=')) env.insert(e.section('=', 0, 0), e.section('=', 1));
+    else env.remove(e);
   p.setProcessEnvironment(env);
   p.start(tw::testing::kProgram, args);
   if (!p.waitForFinished(30000)) {
@@ -35,7 +40,9 @@ std::set<std::string> LoadedLibraries(const DataFolder& f, const QStringList& ar
   }
   std::set<std::string> loaded;
   const QRegularExpression init("calling init: (\\S+)");
-  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardError()).split('\n')) {
+  const QString written = QString::fromLocal8Bit(p.readAllStandardError());
+  if (err) *err = written;
+  for (const QString& line : written.split('\n')) {
     const QRegularExpressionMatch m = init.match(line);
     if (m.hasMatch()) loaded.insert(m.captured(1).section('/', -1).toStdString());
   }
@@ -83,6 +90,21 @@ TEST(CommandsWithoutTheDesktop, NoCommandLoadsQtAndAStartWithoutOneLoadsTheDeskt
   }
   const std::set<std::string> desktop = LoadedLibraries(f, {}, {"TIDEWELL_END_AFTER_FIRST_PAINT=1"});
   EXPECT_TRUE(AnyStartsWith(desktop, "libQt6Widgets")) << Joined(desktop);
+}
+
+// What a start to its first paint pays for: neither printing (a module loaded on the first
+// print) nor an image plugin, and not the system's font rules (fontconfig, at FC_DEBUG=1024,
+// names every configuration file it reads), so none of them creeps back into every start.
+TEST(CommandsWithoutTheDesktop, AStartToItsFirstPaintLoadsNeitherPrintingNorImagePluginsNorTheFontRules) {
+  DataFolder f;
+  ASSERT_TRUE(f.temp.isValid());
+  QString err;
+  const std::set<std::string> loaded = LoadedLibraries(
+      f, {}, {"TIDEWELL_END_AFTER_FIRST_PAINT=1", "FC_DEBUG=1024", "FONTCONFIG_FILE", "FONTCONFIG_PATH"}, &err);
+  ASSERT_TRUE(AnyStartsWith(loaded, "libQt6Widgets")) << Joined(loaded);
+  for (const char* absent : {"libQt6PrintSupport", "tidewell-print", "libcups", "libqgif", "libqico", "libqjpeg"})
+    EXPECT_FALSE(AnyStartsWith(loaded, absent)) << absent << " was loaded:" << Joined(loaded);
+  EXPECT_FALSE(err.contains(QLatin1String("conf.d"))) << err.left(4000).toStdString();
 }
 
 // A `tidewell` whose desktop program is not where it looks says so and ends with 1, rather
