@@ -17,6 +17,4 @@ python3 bench/summarize.py "$build/bench.json"
 echo
 bash tools/measure_startup.sh "$build"
 echo
-bash tools/measure_check.sh "$build"
-echo
 bash tools/measure_commands.sh "$build"

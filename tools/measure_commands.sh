@@ -43,47 +43,18 @@ TIDEWELL_DATA_DIR="$work/data" "$build/tidewell" randomness | head -1 | grep -qx
   { echo "the saved history of 32,767 draws was not taken" >&2; exit 1; }
 
 python3 - "$build" "$work" "$pairs" <<'PY'
-import os, statistics, sys, time
+import os, sys
+sys.path.insert(0, "tools")
+from alternating_runs import alternate as alternate_pairs, ms, spread
 
 build, work, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 env = dict(os.environ, TIDEWELL_DATA_DIR=os.path.join(work, "data"))
 for name in ("DISPLAY", "WAYLAND_DISPLAY"):
     env.pop(name, None)
 
-def run(argv):
-    devnull = os.open(os.devnull, os.O_RDWR)
-    start = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
-                                                            (os.POSIX_SPAWN_DUP2, devnull, 2)])
-    _, status, usage = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - start
-    os.close(devnull)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{argv} failed with {os.waitstatus_to_exitcode(status)}")
-    return elapsed, usage.ru_utime + usage.ru_stime
-
-def quartiles(values):
-    q = statistics.quantiles(values, n=4, method="inclusive")
-    return q[0], statistics.median(values), q[2]
-
 def alternate(a, b):
-    for _ in range(5):
-        run(a), run(b)
-    ra, rb = [], []
-    for _ in range(pairs):
-        ra.append(run(a))
-        rb.append(run(b))
-    wall_a, wall_b = [r[0] for r in ra], [r[0] for r in rb]
-    cpu_a, cpu_b = [r[1] for r in ra], [r[1] for r in rb]
-    return wall_a, wall_b, cpu_a, cpu_b, [y / x for x, y in zip(wall_a, wall_b)], [y / x for x, y in zip(cpu_a, cpu_b)]
-
-def ms(values):
-    lo, mid, hi = quartiles(values)
-    return f"{mid * 1e3:.2f} ms ({lo * 1e3:.2f}-{hi * 1e3:.2f})"
-
-def spread(ratios):
-    lo, mid, hi = quartiles(ratios)
-    return f"{mid:.2f} x (middle half {lo:.2f}-{hi:.2f}, all {min(ratios):.2f}-{max(ratios):.2f})"
+    r = alternate_pairs((a, env), (b, env), pairs)
+    return r["wall_a"], r["wall_b"], r["cpu_a"], r["cpu_b"], r["wall"], r["cpu"]
 
 tidewell = os.path.join(build, "tidewell")
 printer = [os.path.join(build, "line_printer")]
@@ -100,7 +71,7 @@ for command in (["check", os.path.join(work, "649.csv")], ["randomness"], ["pair
 for name, floor, program in rows:
     wall_a, wall_b, cpu_a, cpu_b, walls, cpus = alternate(floor, program)
     floor_name = "--version" if floor is version else "line printer"
-    print(f"| {name} | {floor_name} | {ms(wall_b)} | {ms(cpu_b)} | {ms(wall_a)} / {ms(cpu_a)} | {spread(walls)} "
+    print(f"| {name} | {floor_name} | {ms(wall_b, 2)} | {ms(cpu_b, 2)} | {ms(wall_a, 2)} / {ms(cpu_a, 2)} | {spread(walls)} "
           f"| {spread(cpus)} |")
 print()
 print("Targets: --version within 2 x the line printer; the check within 1.5 x --version; every command")

@@ -39,7 +39,9 @@ with open(sys.argv[1], "w") as out:
 PY
 
 python3 - "$build" "$work" "$pairs" <<'PY'
-import os, statistics, sys, time
+import os, sys
+sys.path.insert(0, "tools")
+from alternating_runs import alternate as alternate_pairs, mib, ms, spread
 
 build, work, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
@@ -55,49 +57,8 @@ button = program("minimal_qt", "--button")
 tidewell = program("tidewell", first_paint=True)
 largest = program("tidewell", data="big", first_paint=True)
 
-def run(cmd):
-    """One run: wall and CPU seconds from spawn to exit, and peak resident memory in KiB."""
-    argv, env = cmd
-    devnull = os.open(os.devnull, os.O_RDWR)
-    start = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env, file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
-                                                            (os.POSIX_SPAWN_DUP2, devnull, 2)])
-    _, status, usage = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - start
-    os.close(devnull)
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{argv} failed with {os.waitstatus_to_exitcode(status)}")
-    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
-
-def quartiles(values):
-    q = statistics.quantiles(values, n=4, method="inclusive")
-    return q[0], statistics.median(values), q[2]
-
 def alternate(a, b):
-    for _ in range(5):  # warm-up: caches and the page cache, not counted
-        run(a), run(b)
-    runs = {"a": [], "b": []}
-    for _ in range(pairs):
-        runs["a"].append(run(a))
-        runs["b"].append(run(b))
-    out = {}
-    for k, name in enumerate(("wall", "cpu", "memory")):
-        out[name + "_a"] = [r[k] for r in runs["a"]]
-        out[name + "_b"] = [r[k] for r in runs["b"]]
-        out[name] = [y / x for x, y in zip(out[name + "_a"], out[name + "_b"])]
-    return out
-
-def spread(ratios):
-    lo, mid, hi = quartiles(ratios)
-    return f"{mid:.2f} x (middle half {lo:.2f}-{hi:.2f}, all {min(ratios):.2f}-{max(ratios):.2f})"
-
-def ms(values):
-    lo, mid, hi = quartiles(values)
-    return f"{mid * 1e3:.1f} ms ({lo * 1e3:.1f}-{hi * 1e3:.1f})"
-
-def mib(values):
-    lo, mid, hi = quartiles(values)
-    return f"{mid / 1024:.1f} MiB ({lo / 1024:.1f}-{hi / 1024:.1f})"
+    return alternate_pairs(a, b, pairs)
 
 print(f"{pairs} alternating pairs per comparison; medians, with the middle half of the runs in brackets.")
 print()
